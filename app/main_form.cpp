@@ -1,0 +1,74 @@
+#include "app/main_form.h"
+
+#include "widgets/guarded_tab_widget.h"
+#include "widgets/message_box.h"
+#include "widgets/text_convert.h"
+#include "workfile/directory.h"
+#include "workfile/status.h"
+#include "workfile/text.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    buildLayout();
+    connectHandlers();
+    FormCreate();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TMainForm::connectHandlers()
+{
+    PageControl1->setChangeGuard([this](int from, int to) { return PageControl1Changing(from, to); });
+    connect(PageControl1, &GuardedTabWidget::pageShown, this, [this](int index) {
+        QWidget* shown = PageControl1->widget(index);
+        if (shown == tsPredpr)
+            tsPredprShow();
+    });
+    connect(beditPredpr, &QPushButton::clicked, this, &TMainForm::beditPredprClick);
+    connect(bSavePredpr, &QPushButton::clicked, this, &TMainForm::bSavePredprClick);
+}
+
+void TMainForm::FormCreate()
+{
+    // Each step needs the one before; a file failure leaves the rest undone.
+    if (!LoadPredpr())
+        return;
+    PredprChange();
+    beditPredpr->setText(entryExists(kProducerFileName) ? QStringLiteral("Редактир.")
+                                                        : QStringLiteral("Ввод"));
+    agrMode = formMode = svvaMode = klassMode = QStringLiteral("0");
+}
+
+bool TMainForm::PageControl1Changing(int from, int /*to*/) const
+{
+    const QWidget* leaving = PageControl1->widget(from);
+    if (leaving == tsPredpr && PredprEditing)
+        return false;
+    if (leaving == tsOthod && OthodEditing)
+        return false;
+    if (leaving == tsPer && PerEditing)
+        return false;
+    return true;
+}
+
+bool TMainForm::report(const Status& status)
+{
+    if (status.isOk())
+        return true;
+    showError(this, toQ(status.text()));
+    return false;
+}
+
+bool TMainForm::refuseUnencodable(const std::string& name)
+{
+    if (name.empty())
+        return true;
+    showMessage(this, toQ(unencodableMessage(name)));
+    return false;
+}

@@ -1,0 +1,147 @@
+#pragma once
+
+#include "producer/producer_record.h"
+
+#include <QString>
+#include <QWidget>
+
+class DigitEdit;
+class FieldEdit;
+class GuardedTabWidget;
+class ModeCombo;
+class QFrame;
+class QLabel;
+class QPushButton;
+class ReadOnlyMemo;
+class Status;
+class StringGrid;
+
+// The program's one window. Its controls are the model: pages hold what is shown and entered,
+// working files hold what is saved. Handlers live beside the subsystem they belong to.
+class TMainForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget* parent = nullptr);
+
+    // Form state shared by the pages.
+    bool PredprSaved = false;
+    bool OthodSaved = false;
+    bool PerSaved = false;
+    bool PredprEditing = false;
+    bool OthodEditing = false;
+    bool PerEditing = false;
+    QString OthodMode;
+    QString SostavMode;
+    QString PerMode;
+    QString agrMode;
+    QString formMode;
+    QString svvaMode;
+    QString klassMode;
+
+    GuardedTabWidget* PageControl1;
+    QWidget* tsPredpr;
+    QWidget* tsOthod;
+    QWidget* tsPer;
+    QWidget* tsOutput;
+    QWidget* tsHelp;
+    QWidget* tsAbout;
+
+    // Producer page.
+    FieldEdit* ePoln;
+    FieldEdit* eKratk;
+    DigitEdit* eINN;
+    DigitEdit* eOKPO;
+    DigitEdit* eOKFS;
+    DigitEdit* eOKATO;
+    DigitEdit* eOKONH;
+    DigitEdit* eOKOPF;
+    FieldEdit* eJur;
+    FieldEdit* ePocht;
+    FieldEdit* ePhone;
+    FieldEdit* eFax;
+    FieldEdit* eMail;
+    FieldEdit* eRuk;
+    QPushButton* bSavePredpr;
+    QPushButton* beditPredpr;
+
+    // Production-waste page.
+    QPushButton* bdelsvva;
+    StringGrid* sgOthod;
+    QPushButton* bNewOthod;
+    QPushButton* bEditOthod;
+    QPushButton* bDelOth;
+    FieldEdit* eName;
+    DigitEdit* eKodFKKO;
+    FieldEdit* eNameFKKO;
+    ModeCombo* cbagr;
+    ModeCombo* cbform;
+    FieldEdit* eProc;
+    ModeCombo* cbsvva;
+    QPushButton* baddsvva;
+    ModeCombo* cbklass;
+    FieldEdit* eKlass;
+    StringGrid* sgSostav;
+    QPushButton* bNewSostav;
+    QPushButton* bEditSostav;
+    QPushButton* bdelsost;
+    FieldEdit* eVvo;
+    FieldEdit* eKolvo;
+    QPushButton* bAddSostav;
+    QPushButton* bDelSostav;
+    QPushButton* bSaveOthod;
+    QPushButton* bDelOthod;
+    FieldEdit* eAgr;
+    FieldEdit* eForm;
+    FieldEdit* eSvva;
+    FieldEdit* eUnit;
+    StringGrid* sgsvva;
+
+    // Consumption-waste page.
+    StringGrid* sgPer;
+    QPushButton* bNewPer;
+    QPushButton* bEditPer;
+    QPushButton* bDelPer;
+    DigitEdit* eKodPer;
+    FieldEdit* eNamePer;
+    QPushButton* bSavePer;
+    QPushButton* bCancelPer;
+
+    // Export page.
+    ReadOnlyMemo* mOutPredpr;
+    ReadOnlyMemo* moutper;
+    ReadOnlyMemo* moutothod;
+    QPushButton* ballsave;
+
+    // Help page.
+    ReadOnlyMemo* Memo1;
+
+    // Start-up and the page-change guard.
+    void FormCreate();
+    bool PageControl1Changing(int from, int to) const;
+
+    // Producer page.
+    bool LoadPredpr();
+    void beditPredprClick();
+    void bSavePredprClick();
+    void tsPredprShow();
+    void PredprChange();
+
+private:
+    void buildLayout();
+    void buildProducerPage();
+    void buildProductionWastePage();
+    void buildConsumptionWastePage();
+    void buildExportPage();
+    void buildHelpPage();
+    void buildAboutPage();
+    void connectHandlers();
+
+    // Shows a file failure in the error box; true when there was none.
+    bool report(const Status& status);
+    // Refuses a save when a value cannot be written in Windows-1251; true when all fit.
+    bool refuseUnencodable(const std::string& name);
+
+    FieldEdit* producerField(int index) const;
+    ProducerRecord producerValues() const;
+    void setProducerFieldsEnabled(bool enabled);
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "workfile/status.h"
+
+#include <array>
+#include <string>
+
+inline constexpr int kProducerValueCount = 14;
+inline constexpr const char* kProducerFileName = "tmp1.1";
+
+// One value of the producer record, in file order.
+struct ProducerField {
+    const char* control;     // the field's name on the page
+    const char* label;       // the caption above the field, also used by the preview
+    int digits;              // positions of a digit field; 0 for a text field
+    const char* missingName; // how a missing value is listed; nullptr when optional
+};
+
+extern const std::array<ProducerField, kProducerValueCount> kProducerFields;
+
+using ProducerRecord = std::array<std::string, kProducerValueCount>;
+
+// Reads up to 14 lines; a short file leaves the remaining values empty.
+Status readProducerFile(ProducerRecord& record);
+Status writeProducerFile(const ProducerRecord& record);
+
+// The names of the missing mandatory values, each followed by "\r".
+std::string missingProducerValues(const ProducerRecord& record);
+
+// The message that refuses a save with missing values.
+std::string producerRefusal(const std::string& missing);
+
+// The name of the first value Windows-1251 cannot hold, or empty.
+std::string unencodableProducerValue(const ProducerRecord& record);

@@ -1,0 +1,142 @@
+#include "support/sys_io_fault.h"
+#include "support/temp_dir.h"
+#include "workfile/cp1251.h"
+#include "workfile/reader.h"
+#include "workfile/status.h"
+#include "workfile/text.h"
+#include "workfile/writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+TEST(Cp1251, EveryByteSurvivesDecodeAndEncode)
+{
+    std::string all;
+    for (int b = 0; b < 256; ++b)
+        all += static_cast<char>(b);
+    EXPECT_EQ(cp1251::encode(cp1251::decode(all)).value(), all);
+    EXPECT_EQ(cp1251::decode("\xcf\xf0\xe8\xec\xe5\xf0 \xa8\xb8\xb9"), "Пример Ёё№");
+}
+
+TEST(Cp1251, RefusesCharactersOutsideTheEncoding)
+{
+    EXPECT_FALSE(cp1251::canEncode("木"));
+    EXPECT_FALSE(cp1251::canEncode("ok 😀"));
+    EXPECT_FALSE(cp1251::canEncode("\xff\xfe")); // not UTF-8 at all
+    EXPECT_FALSE(cp1251::canEncode("\xd0")); // cut in the middle of a character
+    EXPECT_TRUE(cp1251::canEncode("Общество «Пример» — №1"));
+}
+
+TEST(LineReader, FollowsTheWorkingFileLineRules)
+{
+    struct Case {
+        const char* bytes;
+        std::vector<std::string> lines;
+        const char* what;
+    } cases[] = {
+        {"a\r\nb\r\n", {"a", "b", "", ""}, "CR LF"},
+        {"a\rb\rc", {"a", "b", "c", ""}, "lone CR, last line without end"},
+        {"a\r\n\nb\r\n", {"a", "\nb", ""}, "only one LF after CR is skipped"},
+        {"a\nb\r\n", {"a\nb", ""}, "a lone LF is part of the line"},
+        {"a\r\nb\x1A" "c\r\n", {"a", "b", ""}, "byte 26 ends the file"},
+        {"", {"", ""}, "empty file reads as empty lines"},
+        {"\r\n\r\n", {"", "", ""}, "empty lines"},
+    };
+    for (const auto& c : cases) {
+        LineReader reader(c.bytes);
+        for (const auto& expected : c.lines)
+            EXPECT_EQ(reader.readLine(), expected) << c.what;
+        EXPECT_TRUE(reader.atEnd()) << c.what;
+    }
+}
+
+TEST(LineReader, ReadsLongLinesAndReportsTheEnd)
+{
+    const std::string longLine(100000, 'x');
+    LineReader reader(longLine + "\r\n\xc0");
+    EXPECT_FALSE(reader.atEnd());
+    EXPECT_EQ(reader.readLine(), longLine);
+    EXPECT_FALSE(reader.atEnd());
+    EXPECT_EQ(reader.readLine(), "А");
+    EXPECT_TRUE(reader.atEnd());
+}
+
+TEST(Status, NamesFailuresAsTheProgramAlwaysHas)
+{
+    EXPECT_EQ(Status::fromErrno(ENOENT).text(), "File not found.");
+    EXPECT_EQ(Status::fromErrno(EACCES).text(), "File access denied.");
+    EXPECT_EQ(Status::fromErrno(ENOSPC).text(), "Disk full.");
+    EXPECT_EQ(Status::fromErrno(ENAMETOOLONG).text(), "Invalid filename.");
+    EXPECT_EQ(Status::fromErrno(EMFILE).text(), "Too many open files.");
+    EXPECT_EQ(Status::fromErrno(EIO).text(), "I/O error 5.");
+}
+
+TEST(Text, TrimsCodesUpTo32AndParsesWholeNumbers)
+{
+    EXPECT_EQ(trimBlanks(" \t\r a b \n\x01"), "a b");
+    EXPECT_EQ(trimBlanks("   "), "");
+    int value = -1;
+    EXPECT_TRUE(parseInteger("05", value));
+    EXPECT_EQ(value, 5);
+    EXPECT_TRUE(parseInteger("-3", value));
+    EXPECT_EQ(value, -3);
+    for (const char* bad : {"", "bak", "1a", "--5", " 5", "+"})
+        EXPECT_FALSE(parseInteger(bad, value)) << bad;
+}
+
+class WorkFileWrite : public ::testing::Test {
+protected:
+    TempDirectory dir;
+};
+
+TEST_F(WorkFileWrite, WritesWindows1251WithCrLfAndLeavesNoTemporaryFile)
+{
+    ASSERT_TRUE(writeWorkFile("tmp3.1", {"12345    ", "Шины", ""}).isOk());
+    EXPECT_EQ(fileBytes("tmp3.1"), "12345    \r\n\xd8\xe8\xed\xfb\r\n\r\n");
+    EXPECT_EQ(directoryListing(), "tmp3.1");
+}
+
+TEST_F(WorkFileWrite, AFailedWriteKeepsThePreviousFileWhole)
+{
+    writeBytes("tmp2.5", "old\r\n");
+    struct Case {
+        SysIoFault::Call call;
+        int err;
+        const char* text;
+    } cases[] = {
+        {SysIoFault::Call::Open, EACCES, "File access denied."},
+        {SysIoFault::Call::Write, ENOSPC, "Disk full."},
+        {SysIoFault::Call::Fsync, EIO, "I/O error 5."},
+        {SysIoFault::Call::Close, ENOSPC, "Disk full."},
+        {SysIoFault::Call::Rename, EACCES, "File access denied."},
+    };
+    for (const auto& c : cases) {
+        SysIoFault fault(c.call, c.err);
+        const Status status = writeWorkFile("tmp2.5", {"new", "lines"});
+        EXPECT_EQ(status.text(), c.text);
+        EXPECT_EQ(fileBytes("tmp2.5"), "old\r\n");
+        EXPECT_EQ(directoryListing(), "tmp2.5") << "no temporary file is left behind";
+    }
+}
+
+TEST_F(WorkFileWrite, TheTemporaryNameNeverLooksLikeAWorkingFile)
+{
+    EXPECT_EQ(temporaryNameFor("tmp2.5"), "~tmp2.5.part");
+    EXPECT_EQ(temporaryNameFor("dir/1234.out"), "dir/~1234.out.part");
+}
+
+TEST_F(WorkFileWrite, RefusesTextThatWindows1251CannotHold)
+{
+    EXPECT_FALSE(writeWorkFile("tmp3.1", {"木"}).isOk());
+    EXPECT_FALSE(fileExists("tmp3.1"));
+}
+
+TEST_F(WorkFileWrite, ReportsAMissingFileOnRead)
+{
+    WorkFile file;
+    EXPECT_EQ(file.open("tmp1.1").text(), "File not found.");
+    writeBytes("tmp1.1", "x\r\n");
+    SysIoFault fault(SysIoFault::Call::Read, EIO);
+    EXPECT_EQ(file.open("tmp1.1").text(), "I/O error 5.");
+}

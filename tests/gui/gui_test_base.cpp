@@ -1,0 +1,111 @@
+#include "gui/gui_test_base.h"
+
+#include "widgets/guarded_tab_widget.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+GuiTest::GuiTest()
+{
+    setMessageHook([this](MessageKind kind, const QString& title, const QString& text) {
+        messages.push_back({kind, title, text});
+    });
+}
+
+GuiTest::~GuiTest()
+{
+    m_form.reset();
+    setMessageHook(nullptr);
+}
+
+TMainForm& GuiTest::form()
+{
+    if (!m_form) {
+        m_form = std::make_unique<TMainForm>();
+        m_form->show();
+        m_form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    return *m_form;
+}
+
+TMainForm& GuiTest::restart()
+{
+    m_form.reset();
+    return form();
+}
+
+void GuiTest::click(const char* name)
+{
+    QWidget* widget = find(name);
+    ASSERT_TRUE(widget->isEnabled()) << name << " is disabled";
+    ASSERT_TRUE(widget->isVisible()) << name << " is not visible";
+    QTest::mouseClick(widget, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+void GuiTest::clickTab(int index)
+{
+    QTabBar* bar = form().PageControl1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QApplication::processEvents();
+}
+
+void GuiTest::type(const char* name, const QString& text, bool replace)
+{
+    QWidget* widget = find(name);
+    ASSERT_TRUE(widget->isEnabled()) << name << " is disabled";
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, widget->height() / 2));
+    const auto* edit = qobject_cast<QLineEdit*>(widget);
+    if (replace)
+        QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    else if (edit && edit->inputMask().isEmpty())
+        QTest::keyClick(widget, Qt::Key_End); // append to what the field holds
+    typeText(widget, text);
+    QApplication::processEvents();
+}
+
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const uint codePoint : text.toUcs4()) {
+        if (codePoint < 0x80) {
+            QTest::keyClick(widget, static_cast<char>(codePoint));
+        } else {
+            // QTest knows keys only for ASCII; other characters arrive as text, as from an IME.
+            const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
+        }
+    }
+}
+
+void GuiTest::key(const char* name, int keyCode, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(find(name), static_cast<Qt::Key>(keyCode), modifiers);
+    QApplication::processEvents();
+}
+
+int GuiTest::currentPage() const { return m_form->PageControl1->currentIndex(); }
+
+QWidget* GuiTest::focused() const { return QApplication::focusWidget(); }
+
+QStringList GuiTest::takeMessages()
+{
+    QStringList texts;
+    for (const auto& m : messages)
+        texts << m.text;
+    messages.clear();
+    return texts;
+}
+
+QStringList GuiTest::takeErrors()
+{
+    QStringList texts;
+    for (const auto& m : messages) {
+        if (m.kind == MessageKind::Error)
+            texts << m.text;
+    }
+    messages.clear();
+    return texts;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "app/main_form.h"
+#include "support/temp_dir.h"
+#include "widgets/message_box.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QStringList& list, std::ostream* os)
+{
+    *os << '{';
+    for (const auto& text : list)
+        *os << '"' << text.toStdString() << "\" ";
+    *os << '}';
+}
+
+// Types `text` into `widget` key by key; characters outside ASCII arrive as key text.
+void typeText(QWidget* widget, const QString& text);
+
+// A fresh temporary directory as the current directory, a main window started in it on
+// demand, every message collected instead of shown, and helpers that act as a person would.
+class GuiTest : public ::testing::Test {
+protected:
+    struct Message {
+        MessageKind kind;
+        QString title;
+        QString text;
+    };
+
+    GuiTest();
+    ~GuiTest() override;
+
+    // Starts the program in the test directory the first time it is called.
+    TMainForm& form();
+    // Ends the running program and starts it again, as a user closing and reopening it would.
+    TMainForm& restart();
+
+    template <typename T = QWidget> T* find(const char* name)
+    {
+        T* widget = form().findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    void click(const char* name);
+    void clickTab(int index);
+    // Clicks into the field at its left edge and types: a digit field from its first position,
+    // a text field after its text; `replace` selects all text first.
+    void type(const char* name, const QString& text, bool replace = false);
+    void key(const char* name, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    int currentPage() const;
+    QWidget* focused() const;
+
+    // The texts of the messages shown since the last call, and forgets them.
+    QStringList takeMessages();
+    // The same for the error boxes only.
+    QStringList takeErrors();
+
+    std::vector<Message> messages;
+
+private:
+    TempDirectory m_dir;
+    std::unique_ptr<TMainForm> m_form;
+};

@@ -1,0 +1,149 @@
+#include "gui/gui_test_base.h"
+#include "widgets/field_edit.h"
+#include "widgets/mode_combo.h"
+#include "widgets/string_grid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+// Each widget is tried in a small window of its own.
+class WidgetTest : public ::testing::Test {
+protected:
+    WidgetTest()
+    {
+        window.resize(400, 300);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    QWidget window;
+};
+
+TEST_F(WidgetTest, DigitFieldKeepsEveryPositionAndBlank)
+{
+    DigitEdit edit(12, &window);
+    edit.setGeometry(10, 10, 150, 21);
+    edit.show();
+    EXPECT_EQ(edit.value(), QString(12, ' '));
+
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(2, 10));
+    QTest::keyClicks(&edit, "7701");
+    EXPECT_EQ(edit.value(), "7701        ");
+
+    QTest::keyClicks(&edit, "x-");
+    EXPECT_EQ(edit.value(), "7701        ") << "only digits can be typed";
+
+    edit.setValue("12   5");
+    EXPECT_EQ(edit.value(), "12   5      ");
+    edit.setValue("  34");
+    EXPECT_EQ(edit.value(), "  34        ");
+}
+
+TEST_F(WidgetTest, DigitFieldMakesStoredTextFit)
+{
+    DigitEdit edit(5, &window);
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"1234567", "12345"}, // too long: cut at the field's width
+        {"12a45", "12 45"},   // other characters become blanks in place
+        {"АБ9", "  9  "},
+        {"", "     "},
+    };
+    for (const auto& c : cases) {
+        edit.setValue(QString::fromUtf8(c.stored));
+        EXPECT_EQ(edit.value(), QString::fromLatin1(c.shown)) << c.stored;
+    }
+}
+
+TEST_F(WidgetTest, TextFieldDoesNotSelectItsTextOnTab)
+{
+    FieldEdit first(&window);
+    FieldEdit second(&window);
+    first.setGeometry(10, 10, 100, 21);
+    second.setGeometry(10, 40, 100, 21);
+    first.show();
+    second.show();
+    second.setText("keep me");
+    first.setFocus();
+    QTest::keyClick(&first, Qt::Key_Tab);
+    ASSERT_TRUE(second.hasFocus());
+    EXPECT_FALSE(second.hasSelectedText());
+}
+
+TEST_F(WidgetTest, ComboReportsOnlyTheUsersChanges)
+{
+    ModeCombo combo({"Порошок", "Пыль", "другое"}, &window);
+    combo.setGeometry(10, 10, 150, 21);
+    combo.show();
+    QSignalSpy changes(&combo, &ModeCombo::userChanged);
+
+    combo.setCurrentIndex(1);
+    combo.setEditableStyle();
+    combo.showTypedText("abc");
+    combo.clearChoice();
+    combo.setListStyle();
+    EXPECT_EQ(changes.count(), 0) << "program settings raise no change";
+
+    combo.setFocus();
+    QTest::keyClick(&combo, Qt::Key_Down);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(combo.currentIndex(), 0);
+
+    combo.setEditableStyle();
+    combo.setCurrentIndex(2);
+    QTest::mouseClick(combo.lineEdit(), Qt::LeftButton);
+    combo.lineEdit()->end(false);
+    QTest::keyClicks(combo.lineEdit(), "ab");
+    EXPECT_EQ(changes.count(), 3) << "every keystroke is a change";
+    EXPECT_EQ(combo.currentIndex(), -1) << "typing selects no item";
+    EXPECT_EQ(combo.currentText(), "другоеab");
+    EXPECT_EQ(combo.count(), 3) << "typed text is never added as an item";
+
+    combo.setListStyle();
+    EXPECT_FALSE(combo.isEditable());
+    combo.clearChoice();
+    EXPECT_EQ(combo.currentText(), "");
+}
+
+TEST_F(WidgetTest, GridReportsEveryRowChangeAndKeepsOneRow)
+{
+    StringGrid grid(2, 64, &window);
+    grid.setGeometry(10, 10, 200, 100);
+    grid.show();
+    QList<int> selected;
+    QObject::connect(&grid, &StringGrid::selectCell, [&](int row) { selected << row; });
+
+    grid.setRows(3);
+    grid.setCell(0, 2, "c");
+    grid.setRow(2);
+    EXPECT_EQ(selected, QList<int>{2});
+
+    grid.setRows(2);
+    EXPECT_EQ(selected, (QList<int>{2, 1})) << "shrinking under the current row reports the new last row";
+    EXPECT_EQ(grid.row(), 1);
+
+    grid.setRows(3);
+    EXPECT_EQ(grid.cell(0, 2), "") << "a new row is empty";
+
+    grid.setRows(0);
+    EXPECT_EQ(grid.rows(), 1);
+
+    grid.setRows(3);
+    for (int r = 0; r < 3; ++r)
+        grid.setCell(0, r, QString::number(r));
+    grid.setRow(1);
+    grid.removeRowAt(1);
+    EXPECT_EQ(grid.rows(), 2);
+    EXPECT_EQ(grid.cell(0, 1), "2");
+    EXPECT_EQ(grid.row(), 1);
+
+    selected.clear();
+    grid.setFocus();
+    QTest::keyClick(&grid, Qt::Key_Up);
+    EXPECT_EQ(grid.row(), 0);
+    EXPECT_EQ(selected, QList<int>{0});
+}

@@ -1,0 +1,59 @@
+#include "support/sys_io_fault.h"
+
+#include <cerrno>
+
+namespace {
+
+int g_err = 0;
+int g_skip = 0;
+int g_failures = 0;
+
+bool shouldFail()
+{
+    if (g_skip > 0) {
+        --g_skip;
+        return false;
+    }
+    ++g_failures;
+    errno = g_err;
+    return true;
+}
+
+int failOpen(const char* p, int f, mode_t m) { return shouldFail() ? -1 : realSysIo().open(p, f, m); }
+ssize_t failRead(int fd, void* b, size_t n) { return shouldFail() ? -1 : realSysIo().read(fd, b, n); }
+ssize_t failWrite(int fd, const void* b, size_t n)
+{
+    return shouldFail() ? -1 : realSysIo().write(fd, b, n);
+}
+int failFsync(int fd) { return shouldFail() ? -1 : realSysIo().fsync(fd); }
+int failClose(int fd)
+{
+    // The descriptor is released even when close reports an error.
+    const int rc = realSysIo().close(fd);
+    return shouldFail() ? -1 : rc;
+}
+int failRename(const char* a, const char* b) { return shouldFail() ? -1 : realSysIo().rename(a, b); }
+int failLink(const char* a, const char* b) { return shouldFail() ? -1 : realSysIo().link(a, b); }
+
+} // namespace
+
+SysIoFault::SysIoFault(Call call, int err, int skip)
+{
+    g_err = err;
+    g_skip = skip;
+    g_failures = 0;
+    SysIo& io = sysIo();
+    switch (call) {
+    case Call::Open: io.open = failOpen; break;
+    case Call::Read: io.read = failRead; break;
+    case Call::Write: io.write = failWrite; break;
+    case Call::Fsync: io.fsync = failFsync; break;
+    case Call::Close: io.close = failClose; break;
+    case Call::Rename: io.rename = failRename; break;
+    case Call::Link: io.link = failLink; break;
+    }
+}
+
+SysIoFault::~SysIoFault() { sysIo() = realSysIo(); }
+
+int SysIoFault::failures() const { return g_failures; }

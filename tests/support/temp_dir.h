@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Makes a fresh empty directory the current directory for the life of the object.
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_previous;
+    std::filesystem::path m_path;
+};
+
+// Raw bytes of a file in the current directory; empty when there is none.
+std::string fileBytes(const std::string& name);
+void writeBytes(const std::string& name, const std::string& bytes);
+bool fileExists(const std::string& name);
+
+// Working-file bytes from UTF-8 lines: Windows-1251, each line ended by CR LF.
+std::string cp1251Lines(std::initializer_list<std::string> lines);
+// Names in the current directory, sorted.
+std::string directoryListing();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A single-line field whose value is what the program stores. It never selects its whole
+// text when it gets the focus.
+class FieldEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    virtual QString value() const { return text(); }
+    virtual void setValue(const QString& value) { setText(value); }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};
+
+// A field of exactly N positions, each a digit or a blank; its value is always N characters,
+// blanks kept wherever they stand.
+class DigitEdit : public FieldEdit {
+    Q_OBJECT
+public:
+    DigitEdit(int positions, QWidget* parent);
+    int positions() const { return m_positions; }
+    QString value() const override;
+    // Text that does not fit is made to fit: other characters than digits become blanks,
+    // positions past N are dropped, missing ones are blank.
+    void setValue(const QString& value) override;
+
+private:
+    int m_positions;
+};

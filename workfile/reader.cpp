@@ -1,0 +1,63 @@
+#include "workfile/reader.h"
+
+#include "workfile/cp1251.h"
+#include "workfile/sys_io.h"
+
+#include <cerrno>
+#include <fcntl.h>
+
+Status readFileBytes(const std::string& path, std::string& bytes)
+{
+    const SysIo& io = sysIo();
+    const int fd = io.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return Status::fromErrno(errno);
+    bytes.clear();
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = io.read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            io.close(fd);
+            return Status::fromErrno(err);
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(got));
+    }
+    if (io.close(fd) != 0)
+        return Status::fromErrno(errno);
+    return Status::ok();
+}
+
+LineReader::LineReader(std::string bytes) : m_bytes(std::move(bytes))
+{
+    const size_t eof = m_bytes.find('\x1A');
+    if (eof != std::string::npos)
+        m_bytes.resize(eof);
+}
+
+std::string LineReader::readLine()
+{
+    if (atEnd())
+        return {};
+    size_t end = m_bytes.find('\r', m_pos);
+    if (end == std::string::npos)
+        end = m_bytes.size();
+    std::string line = cp1251::decode(std::string_view(m_bytes).substr(m_pos, end - m_pos));
+    m_pos = end + 1;
+    if (m_pos < m_bytes.size() && m_bytes[m_pos] == '\n')
+        ++m_pos;
+    return line;
+}
+
+Status WorkFile::open(const std::string& path)
+{
+    std::string bytes;
+    const Status status = readFileBytes(path, bytes);
+    if (status.isOk())
+        m_reader = LineReader(std::move(bytes));
+    return status;
+}

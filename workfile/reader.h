@@ -1,0 +1,34 @@
+#pragma once
+
+#include "workfile/status.h"
+
+#include <string>
+
+// Reads the whole of a working file into memory; the error names what failed.
+Status readFileBytes(const std::string& path, std::string& bytes);
+
+// Splits working-file bytes into lines: a line ends at CR and one LF right after it is
+// skipped, byte 26 ends the file, and reading past the end yields empty lines.
+// Lines come back decoded from Windows-1251 to UTF-8.
+class LineReader {
+public:
+    explicit LineReader(std::string bytes);
+
+    std::string readLine();
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
+
+private:
+    std::string m_bytes;
+    size_t m_pos = 0;
+};
+
+// Opens a working file for line-by-line reading.
+class WorkFile {
+public:
+    Status open(const std::string& path);
+    std::string readLine() { return m_reader.readLine(); }
+    bool atEnd() const { return m_reader.atEnd(); }
+
+private:
+    LineReader m_reader{std::string()};
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// Removes every character of code 32 or less from both ends, as the mandatory-field checks do.
+std::string trimBlanks(std::string_view text);
+
+// A value as it is checked on saving: the name it is listed under when missing, and its text.
+struct NamedValue {
+    std::string name;
+    std::string text;
+};
+
+// The names of the values that are empty after trimming, each followed by "\r", in order.
+std::string missingValues(const std::vector<NamedValue>& values);
+
+// The name of the first value that Windows-1251 cannot hold, or empty when all fit.
+std::string firstUnencodable(const std::vector<NamedValue>& values);
+
+// The message shown when a value cannot be written in Windows-1251.
+std::string unencodableMessage(const std::string& name);
+
+// Reads a whole decimal number with an optional sign; false when the text is not one.
+bool parseInteger(std::string_view text, int& value);
