@@ -2,6 +2,8 @@
 
 #include "widgets/guarded_tab_widget.h"
 #include "widgets/message_box.h"
+#include "widgets/mode_combo.h"
+#include "widgets/string_grid.h"
 #include "widgets/text_convert.h"
 #include "workfile/directory.h"
 #include "workfile/status.h"
@@ -29,9 +31,23 @@ void TMainForm::connectHandlers()
         QWidget* shown = PageControl1->widget(index);
         if (shown == tsPredpr)
             tsPredprShow();
+        else if (shown == tsOthod)
+            tsOthodShow();
     });
     connect(beditPredpr, &QPushButton::clicked, this, &TMainForm::beditPredprClick);
     connect(bSavePredpr, &QPushButton::clicked, this, &TMainForm::bSavePredprClick);
+
+    connect(sgOthod, &StringGrid::selectCell, this, &TMainForm::sgOthodSelectCell);
+    connect(bNewOthod, &QPushButton::clicked, this, &TMainForm::bNewOthodClick);
+    connect(bEditOthod, &QPushButton::clicked, this, &TMainForm::bEditOthodClick);
+    connect(bSaveOthod, &QPushButton::clicked, this, &TMainForm::bSaveOthodClick);
+    connect(bDelOthod, &QPushButton::clicked, this, &TMainForm::bDelOthodClick);
+    connect(cbagr, &ModeCombo::userChanged, this, &TMainForm::cbagrChange);
+    connect(cbform, &ModeCombo::userChanged, this, &TMainForm::cbformChange);
+    connect(cbsvva, &ModeCombo::userChanged, this, &TMainForm::cbsvvaChange);
+    connect(cbklass, &ModeCombo::userChanged, this, &TMainForm::cbklassChange);
+    connect(baddsvva, &QPushButton::clicked, this, &TMainForm::baddsvvaClick);
+    connect(bdelsvva, &QPushButton::clicked, this, &TMainForm::bdelsvvaClick);
 }
 
 void TMainForm::FormCreate()
@@ -40,6 +56,8 @@ void TMainForm::FormCreate()
     if (!LoadPredpr())
         return;
     PredprChange();
+    if (!LoadOthodList() || !othodChange())
+        return;
     beditPredpr->setText(entryExists(kProducerFileName) ? QStringLiteral("Редактир.")
                                                         : QStringLiteral("Ввод"));
     agrMode = formMode = svvaMode = klassMode = QStringLiteral("0");

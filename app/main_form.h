@@ -1,6 +1,7 @@
 #pragma once
 
 #include "producer/producer_record.h"
+#include "production_waste/record_file.h"
 
 #include <QString>
 #include <QWidget>
@@ -124,7 +125,26 @@ public:
     void beditPredprClick();
     void bSavePredprClick();
     void tsPredprShow();
+
+    // Production-waste page.
+    bool LoadOthodList();
+    bool LoadOthodRecord(int number);
+    void sgOthodSelectCell(int row);
+    void tsOthodShow();
+    void bNewOthodClick();
+    void bEditOthodClick();
+    void bSaveOthodClick();
+    void bDelOthodClick();
+    void cbagrChange();
+    void cbformChange();
+    void cbsvvaChange();
+    void cbklassChange();
+    void baddsvvaClick();
+    void bdelsvvaClick();
+
+    // Export page.
     void PredprChange();
+    bool othodChange();
 
 private:
     void buildLayout();
@@ -142,6 +162,11 @@ private:
     bool refuseUnencodable(const std::string& name);
 
     FieldEdit* producerField(int index) const;
+    void setRecordControlsEnabled(bool enabled);
+    void blankRecord();
+    bool firstComponentPresent() const;
+    void showFirstComponent();
+    RecordFile recordOnPage() const;
     ProducerRecord producerValues() const;
     void setProducerFieldsEnabled(bool enabled);
 };

@@ -231,6 +231,10 @@ void TMainForm::buildProductionWastePage()
                     QStringLiteral("Класс опасности"), {32, 408, 313, 21});
     eKlass = text(p, "eKlass", QStringLiteral("Класс опасности"), {32, 408, 313, 21});
     cbklass->raise(); // the value field lies under its combo box and is never seen
+    // Aggregate state and hazard class are chosen from their lists only; a stored text that
+    // is no item is shown, but cannot be typed over.
+    cbagr->setTypingAllowed(false);
+    cbklass->setTypingAllowed(false);
     sgSostav = grid(p, "sgSostav", 3, 300, false, {384, 160, 249, 97});
     sgSostav->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bNewSostav = button(p, "bNewSostav", QStringLiteral("Добавить"), false, {640, 160, 75, 25});

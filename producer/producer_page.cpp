@@ -1,11 +1,9 @@
 // The producer page: loading "tmp1.1", entering and saving the producer record.
 #include "app/main_form.h"
 
-#include "export/previews.h"
 #include "producer/producer_record.h"
 #include "widgets/field_edit.h"
 #include "widgets/message_box.h"
-#include "widgets/read_only_memo.h"
 #include "widgets/text_convert.h"
 #include "workfile/directory.h"
 #include "workfile/status.h"
@@ -80,10 +78,3 @@ void TMainForm::bSavePredprClick()
 }
 
 void TMainForm::tsPredprShow() { beditPredpr->setFocus(); }
-
-void TMainForm::PredprChange()
-{
-    const auto lines = producerPreview(producerValues());
-    for (int i = 0; i < kProducerValueCount; ++i)
-        mOutPredpr->setLine(i, toQ(lines[i]));
-}

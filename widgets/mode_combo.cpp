@@ -25,6 +25,7 @@ void ModeCombo::setEditableStyle()
     // Every switch creates a new line edit: no completion, no inserting typed text as items.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
+    lineEdit()->setReadOnly(!m_typingAllowed);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ModeCombo::onTyped);
 }
 

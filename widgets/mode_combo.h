@@ -10,6 +10,10 @@ class ModeCombo : public QComboBox {
 public:
     ModeCombo(const QStringList& items, QWidget* parent);
 
+    // Whether the user may type while the box is editable; when not, the editable style only
+    // shows a text that is no item, and the user can still pick one.
+    void setTypingAllowed(bool allowed) { m_typingAllowed = allowed; }
+
     bool isEditableStyle() const { return isEditable(); }
     void setListStyle();
     void setEditableStyle();
@@ -23,4 +27,5 @@ signals:
 
 private:
     void onTyped(const QString& text);
+    bool m_typingAllowed = true;
 };

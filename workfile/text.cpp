@@ -25,6 +25,12 @@ std::string missingValues(const std::vector<NamedValue>& values)
     return list;
 }
 
+std::string missingFieldsWarning(const std::string& missing)
+{
+    return "Внимание!\rНе заполнены следующие поля:\r" + missing +
+           "Эти поля обязательны для заполнения!";
+}
+
 std::string firstUnencodable(const std::vector<NamedValue>& values)
 {
     for (const auto& value : values) {

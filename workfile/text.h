@@ -17,6 +17,9 @@ struct NamedValue {
 // The names of the values that are empty after trimming, each followed by "\r", in order.
 std::string missingValues(const std::vector<NamedValue>& values);
 
+// "Внимание!" and the list of missing fields, as the waste pages show it.
+std::string missingFieldsWarning(const std::string& missing);
+
 // The name of the first value that Windows-1251 cannot hold, or empty when all fit.
 std::string firstUnencodable(const std::vector<NamedValue>& values);
 

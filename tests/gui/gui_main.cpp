@@ -2,8 +2,23 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+// The offscreen platform cannot raise windows or grab the keyboard for a combo box's list;
+// it says so on every pick, which only hides what matters in the test output.
+QtMessageHandler g_standardHandler = nullptr;
+
+void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
+        g_standardHandler(type, context, text);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    g_standardHandler = qInstallMessageHandler(quietOffscreenNotes);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

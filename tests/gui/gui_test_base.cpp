@@ -2,7 +2,9 @@
 
 #include "widgets/guarded_tab_widget.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -78,6 +80,25 @@ void typeText(QWidget* widget, const QString& text)
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
         }
     }
+}
+
+void GuiTest::pick(const char* name, const QString& item)
+{
+    auto* combo = find<QComboBox>(name);
+    ASSERT_TRUE(combo->isEnabled()) << name << " is disabled";
+    const int index = combo->findText(item, Qt::MatchExactly);
+    ASSERT_GE(index, 0) << item.toStdString();
+    QTest::mouseClick(combo, Qt::LeftButton);
+    if (!combo->view()->isVisible())
+        combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    list->setCurrentIndex(combo->model()->index(index, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QApplication::processEvents();
+    // The list was a window of its own. A desktop makes the main window active again when it
+    // closes; the offscreen platform leaves the hidden list active, so the test does it.
+    QApplication::setActiveWindow(&form());
+    QApplication::processEvents();
 }
 
 void GuiTest::key(const char* name, int keyCode, Qt::KeyboardModifiers modifiers)

@@ -55,6 +55,8 @@ protected:
     // Clicks into the field at its left edge and types: a digit field from its first position,
     // a text field after its text; `replace` selects all text first.
     void type(const char* name, const QString& text, bool replace = false);
+    // Opens the combo box's list and picks the item with the keyboard, as a user would.
+    void pick(const char* name, const QString& item);
     void key(const char* name, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     int currentPage() const;
     QWidget* focused() const;

@@ -1,0 +1,308 @@
+// The production-waste page: the list of records, showing one record, and entering, editing,
+// saving and cancelling a record.
+#include "app/main_form.h"
+
+#include "production_waste/record_file.h"
+#include "production_waste/waste_checks.h"
+#include "widgets/field_edit.h"
+#include "widgets/message_box.h"
+#include "widgets/mode_combo.h"
+#include "widgets/string_grid.h"
+#include "widgets/text_convert.h"
+#include "workfile/directory.h"
+#include "workfile/reader.h"
+#include "workfile/status.h"
+#include "workfile/text.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QString kNew = QStringLiteral("New");
+
+bool anyRecordStored() { return entryExists(recordFileName(1)); }
+
+// Selects the item whose caption is `text` among the first `itemCount` items, leaving the
+// style as it is; any other text is shown as typed text in the editable style.
+void showStoredChoice(ModeCombo* combo, const QString& text, int itemCount)
+{
+    for (int i = 0; i < itemCount; ++i) {
+        if (combo->itemText(i) == text) {
+            combo->setCurrentIndex(i);
+            return;
+        }
+    }
+    combo->showTypedText(text);
+}
+
+void showStoredClass(ModeCombo* combo, const QString& text)
+{
+    static const QStringList classes = {"0", "1", "2", "3", "4", "5"};
+    const int index = classes.indexOf(text);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+    else
+        combo->showTypedText(text);
+}
+
+QStringList rowsOf(const StringGrid* grid, int column)
+{
+    QStringList texts;
+    for (int r = 0; r < grid->rows(); ++r)
+        texts << grid->cell(column, r);
+    return texts;
+}
+
+} // namespace
+
+bool TMainForm::LoadOthodList()
+{
+    int count = 0;
+    if (!report(countOthodRecords(count)))
+        return false;
+    sgOthod->setRows(count);
+    for (int n = 1; n <= count; ++n) {
+        WorkFile file;
+        if (!report(file.open(recordFileName(n))))
+            return false;
+        sgOthod->setCell(0, n - 1, toQ(file.readLine()));
+    }
+    return true;
+}
+
+bool TMainForm::LoadOthodRecord(int number)
+{
+    RecordFile record;
+    if (!report(readRecordFile(number, FirstPropertyLine::Compared, record)))
+        return false;
+    eName->setValue(toQ(record.head[RecordFile::Name]));
+    eKodFKKO->setValue(toQ(record.head[RecordFile::Code]));
+    eNameFKKO->setValue(toQ(record.head[RecordFile::FkkoName]));
+    eAgr->setValue(toQ(record.head[RecordFile::Aggregate]));
+    showStoredChoice(cbagr, eAgr->value(), cbagr->count());
+    eForm->setValue(toQ(record.head[RecordFile::Form]));
+    showStoredChoice(cbform, eForm->value(), cbform->count() - 1); // "другое" is never chosen
+    eProc->setValue(toQ(record.head[RecordFile::Process]));
+
+    // The first property fills the placeholder row, each further one is appended and made
+    // current, so the last row ends up current.
+    sgsvva->clearToPlaceholder();
+    for (const auto& property : record.properties) {
+        if (sgsvva->isEmptyList()) {
+            sgsvva->setCell(0, 0, toQ(property));
+        } else {
+            sgsvva->setRows(sgsvva->rows() + 1);
+            sgsvva->setCell(0, sgsvva->rows() - 1, toQ(property));
+            sgsvva->setRow(sgsvva->rows() - 1);
+        }
+    }
+
+    eKlass->setValue(toQ(record.hazardClass));
+    showStoredClass(cbklass, eKlass->value());
+
+    sgSostav->clearToPlaceholder();
+    for (size_t i = 0; i < record.components.size(); ++i) {
+        const int row = static_cast<int>(i);
+        sgSostav->setRows(row + 1);
+        sgSostav->setCell(0, row, toQ(record.components[i].substance));
+        sgSostav->setCell(1, row, toQ(record.components[i].quantity));
+        sgSostav->setCell(2, row, toQ(record.components[i].unit));
+    }
+    return true;
+}
+
+void TMainForm::sgOthodSelectCell(int row)
+{
+    if (anyRecordStored()) {
+        bEditOthod->setEnabled(true);
+        bDelOth->setEnabled(true);
+        if (!LoadOthodRecord(row + 1))
+            return;
+        sgSostav->setEnabled(false);
+    }
+    showFirstComponent();
+}
+
+void TMainForm::tsOthodShow()
+{
+    sgOthod->setFocus();
+    if (anyRecordStored()) {
+        if (!LoadOthodRecord(sgOthod->row() + 1))
+            return;
+        bEditOthod->setEnabled(true);
+        bDelOth->setEnabled(true);
+    }
+    sgOthod->setFocus();
+}
+
+void TMainForm::showFirstComponent()
+{
+    eVvo->setText(sgSostav->cell(0, 0));
+    eKolvo->setText(sgSostav->cell(1, 0));
+    eUnit->setText(QStringLiteral("%"));
+}
+
+void TMainForm::setRecordControlsEnabled(bool enabled)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             eName, eKodFKKO, eNameFKKO, eAgr, cbagr, eForm, cbform, eProc, eSvva, cbsvva, eKlass,
+             cbklass, sgSostav, sgsvva})
+        w->setEnabled(enabled);
+}
+
+void TMainForm::blankRecord()
+{
+    sgsvva->clearToPlaceholder();
+    for (FieldEdit* field : {eName, static_cast<FieldEdit*>(eKodFKKO), eNameFKKO, eAgr, eForm,
+                             eProc, eSvva, eKlass, eVvo, eKolvo})
+        field->setValue(QString());
+    for (ModeCombo* combo : {cbagr, cbform, cbsvva}) {
+        combo->setListStyle();
+        combo->clearChoice();
+    }
+    cbklass->clearChoice();
+    sgSostav->clearToPlaceholder();
+    eUnit->setText(QStringLiteral("%"));
+}
+
+bool TMainForm::firstComponentPresent() const { return !sgSostav->cell(0, 0).isEmpty(); }
+
+void TMainForm::bNewOthodClick()
+{
+    OthodMode = kNew;
+    OthodEditing = true;
+    bNewOthod->setEnabled(false);
+    bEditOthod->setEnabled(false);
+    bdelsvva->setEnabled(false);
+    baddsvva->setEnabled(true);
+    setRecordControlsEnabled(true);
+    eName->setFocus();
+    blankRecord();
+    bSaveOthod->setEnabled(true);
+    bDelOthod->setEnabled(true);
+    bNewSostav->setEnabled(true);
+    bEditSostav->setEnabled(firstComponentPresent());
+    sgOthod->setEnabled(false);
+    bDelOth->setEnabled(false);
+    eName->setFocus();
+}
+
+void TMainForm::bEditOthodClick()
+{
+    OthodMode = QStringLiteral("Edit");
+    OthodEditing = true;
+    setRecordControlsEnabled(true);
+    for (QPushButton* b : {bNewSostav, bSaveOthod, bDelOthod, bdelsvva, baddsvva})
+        b->setEnabled(true);
+    for (QPushButton* b : {bDelOth, bEditOthod, bNewOthod})
+        b->setEnabled(false);
+    bEditSostav->setEnabled(firstComponentPresent());
+    bdelsost->setEnabled(firstComponentPresent());
+    if (sgsvva->isEmptyList())
+        bdelsvva->setEnabled(false);
+    sgOthod->setEnabled(false);
+    eName->setFocus();
+}
+
+RecordFile TMainForm::recordOnPage() const
+{
+    RecordFile record;
+    record.head = {fromQ(eName->value()),   fromQ(eKodFKKO->value()), fromQ(eNameFKKO->value()),
+                   fromQ(eAgr->value()),    fromQ(eForm->value()),    fromQ(eProc->value())};
+    for (const QString& property : rowsOf(sgsvva, 0))
+        record.properties.push_back(fromQ(property));
+    record.markerFound = true;
+    record.hazardClass = fromQ(eKlass->value());
+    for (int r = 0; r < sgSostav->rows(); ++r)
+        record.components.push_back({fromQ(sgSostav->cell(0, r)), fromQ(sgSostav->cell(1, r)),
+                                     fromQ(sgSostav->cell(2, r))});
+    return record;
+}
+
+void TMainForm::bSaveOthodClick()
+{
+    const RecordFile record = recordOnPage();
+    const std::string missing = missingWasteValues(record);
+    if (!missing.empty()) {
+        showMessage(this, toQ(missingFieldsWarning(missing)));
+        eName->setFocus();
+        return;
+    }
+    if (!refuseUnencodable(unencodableWasteValue(record)))
+        return;
+
+    // The list row that receives the name, and the record number that follows from it: a new
+    // record fills the empty list's last row or is appended; an edited one keeps its row.
+    const bool isNew = OthodMode == kNew;
+    const int rowsBefore = sgOthod->rows();
+    const bool listEmpty = sgOthod->cell(0, 0).isEmpty();
+    int row = sgOthod->row();
+    int number = row + 1;
+    if (isNew) {
+        row = listEmpty ? rowsBefore - 1 : rowsBefore;
+        number = listEmpty ? rowsBefore : rowsBefore + 1;
+    }
+    if (number > kMaxRecordNumber) {
+        showMessage(this, toQ(recordLimitRefusal()));
+        return;
+    }
+    const QString nameBefore = sgOthod->cell(0, row);
+    sgOthod->setRows(std::max(rowsBefore, row + 1));
+    sgOthod->setCell(0, row, eName->value());
+
+    if (!report(writeRecordFile(number, record))) {
+        // Take the list back, so that no row is left without its file and a second attempt
+        // writes the same number.
+        sgOthod->setCell(0, row, nameBefore);
+        sgOthod->setRows(rowsBefore);
+        return;
+    }
+    sgsvva->clearToPlaceholder();
+    OthodEditing = false;
+
+    for (QPushButton* b : {bNewOthod, bEditOthod, bDelOth})
+        b->setEnabled(true);
+    for (QPushButton* b :
+         {bdelsvva, baddsvva, bNewSostav, bEditSostav, bSaveOthod, bDelOthod, bdelsost})
+        b->setEnabled(false);
+    setRecordControlsEnabled(false);
+
+    for (FieldEdit* field : {eName, static_cast<FieldEdit*>(eKodFKKO), eNameFKKO, eAgr, eForm,
+                             eProc, eSvva, eKlass})
+        field->setValue(QString());
+    cbform->clearChoice();
+    cbsvva->clearChoice();
+    cbklass->clearChoice();
+    sgSostav->clearToPlaceholder();
+
+    sgOthod->setEnabled(true);
+    sgOthod->setFocus();
+    if (isNew)
+        sgOthod->setRow(sgOthod->rows() - 1);
+    if (!LoadOthodRecord(sgOthod->row() + 1))
+        return;
+    othodChange();
+}
+
+void TMainForm::bDelOthodClick()
+{
+    if (anyRecordStored()) {
+        if (!LoadOthodRecord(sgOthod->row() + 1))
+            return;
+    } else {
+        blankRecord();
+    }
+    bSaveOthod->setEnabled(false);
+    sgOthod->setEnabled(true);
+    bNewOthod->setEnabled(true);
+    const bool listHasRecords = !sgOthod->cell(0, 0).isEmpty();
+    bEditOthod->setEnabled(listHasRecords);
+    bDelOth->setEnabled(listHasRecords);
+    for (QPushButton* b :
+         {bNewSostav, bEditSostav, bDelOthod, bDelSostav, bdelsost, bdelsvva, baddsvva})
+        b->setEnabled(false);
+    setRecordControlsEnabled(false);
+    othodChange();
+    OthodEditing = false;
+    sgOthod->setFocus();
+}

@@ -1,0 +1,79 @@
+#include "production_waste/record_file.h"
+
+#include "workfile/directory.h"
+#include "workfile/reader.h"
+#include "workfile/text.h"
+#include "workfile/writer.h"
+
+namespace {
+
+const std::string kPrefix = "tmp2.";
+
+} // namespace
+
+std::string recordFileName(int number) { return kPrefix + std::to_string(number); }
+
+Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record)
+{
+    WorkFile file;
+    const Status status = file.open(recordFileName(number));
+    if (!status.isOk())
+        return status;
+    record = RecordFile();
+    for (auto& line : record.head)
+        line = file.readLine();
+    std::string line = file.readLine();
+    bool compare = firstLine == FirstPropertyLine::Compared;
+    for (;;) {
+        if (compare && line == kPropertiesEnd) {
+            record.markerFound = true;
+            break;
+        }
+        record.properties.push_back(line);
+        if (file.atEnd())
+            break;
+        line = file.readLine();
+        compare = true;
+    }
+    if (!record.markerFound)
+        return Status::ok();
+    record.hazardClass = file.readLine();
+    while (!file.atEnd()) {
+        Component c;
+        c.substance = file.readLine();
+        c.quantity = file.readLine();
+        c.unit = file.readLine();
+        record.components.push_back(std::move(c));
+    }
+    return Status::ok();
+}
+
+Status writeRecordFile(int number, const RecordFile& record)
+{
+    std::vector<std::string> lines(record.head.begin(), record.head.end());
+    if (record.properties.empty())
+        lines.emplace_back();
+    lines.insert(lines.end(), record.properties.begin(), record.properties.end());
+    lines.emplace_back(kPropertiesEnd);
+    lines.push_back(record.hazardClass);
+    const std::vector<Component> placeholder(1);
+    for (const auto& c : record.components.empty() ? placeholder : record.components) {
+        lines.push_back(c.substance);
+        lines.push_back(c.quantity);
+        lines.push_back(c.unit);
+    }
+    return writeWorkFile(recordFileName(number), lines);
+}
+
+Status countOthodRecords(int& count)
+{
+    count = 0;
+    for (const auto& name : entriesStartingWith(kPrefix)) {
+        const std::string suffix = name.substr(kPrefix.size(), 3);
+        int number = 0;
+        if (!parseInteger(suffix, number))
+            return Status::error("'" + suffix + "' is not a valid integer value.");
+        count = std::max(count, number);
+    }
+    return Status::ok();
+}

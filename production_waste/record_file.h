@@ -1,0 +1,48 @@
+#pragma once
+
+#include "workfile/status.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+// The line that ends a record's hazard properties.
+inline constexpr const char* kPropertiesEnd = "^ks";
+inline constexpr int kMaxRecordNumber = 999;
+
+struct Component {
+    std::string substance;
+    std::string quantity;
+    std::string unit;
+    bool operator==(const Component&) const = default;
+};
+
+// A production-waste record file "tmp2.N", line by line.
+struct RecordFile {
+    enum Head { Name, Code, FkkoName, Aggregate, Form, Process, HeadLines };
+    std::array<std::string, HeadLines> head;
+    // The property lines before the marker, empty ones included.
+    std::vector<std::string> properties;
+    // False when the file ends before the marker (a file cut short or made by hand).
+    bool markerFound = false;
+    std::string hazardClass;
+    // The triples after the class up to the end of the file.
+    std::vector<Component> components;
+};
+
+// Whether line 7 is compared with the marker: the page and the preview do, the export
+// takes it as a property line without looking.
+enum class FirstPropertyLine { Compared, Taken };
+
+std::string recordFileName(int number);
+
+// Reads "tmp2.N". The property lines stop at the marker or at the end of the file.
+Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record);
+
+// Writes "tmp2.N" whole. No properties give one empty property line; no components give
+// one empty triple.
+Status writeRecordFile(int number, const RecordFile& record);
+
+// The highest record number among the names beginning with "tmp2.", reading at most three
+// characters after the prefix; 0 when there is none.
+Status countOthodRecords(int& count);

@@ -1,0 +1,47 @@
+#include "production_waste/waste_checks.h"
+
+#include "workfile/text.h"
+
+namespace {
+
+const char* const kHeadNames[RecordFile::HeadLines] = {
+    "Наименование отхода",  "Код отхода по ФККО", "Наименование отхода по ФККО",
+    "Агрегатное состояние", "Физическая форма",   "Отходообразующий процесс"};
+
+} // namespace
+
+std::string missingWasteValues(const RecordFile& record)
+{
+    std::vector<NamedValue> mandatory;
+    for (int i : {RecordFile::Name, RecordFile::Aggregate, RecordFile::Form, RecordFile::Process})
+        mandatory.push_back({kHeadNames[i], record.head[i]});
+    mandatory.push_back({"Класс опасности", record.hazardClass});
+    return missingValues(mandatory);
+}
+
+std::string unencodableWasteValue(const RecordFile& record)
+{
+    std::vector<NamedValue> named;
+    for (int i = 0; i < RecordFile::HeadLines; ++i)
+        named.push_back({kHeadNames[i], record.head[i]});
+    for (const auto& property : record.properties)
+        named.push_back({"Опасные свойства", property});
+    named.push_back({"Класс опасности", record.hazardClass});
+    for (const auto& c : record.components) {
+        for (const auto* text : {&c.substance, &c.quantity, &c.unit})
+            named.push_back({"Состав отхода", *text});
+    }
+    return firstUnencodable(named);
+}
+
+std::string markerPropertyRefusal()
+{
+    return std::string("Внимание!\rОпасное свойство \"") + kPropertiesEnd +
+           "\" добавить нельзя: этот текст зарезервирован программой.";
+}
+
+std::string recordLimitRefusal()
+{
+    return "Внимание!\rМожно сохранить не более " + std::to_string(kMaxRecordNumber) +
+           " отходов производства.\rОтход не сохранен.";
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "production_waste/record_file.h"
+
+#include <string>
+
+// The missing mandatory values, each followed by "\r": name, aggregate state, physical form,
+// process, hazard class.
+std::string missingWasteValues(const RecordFile& record);
+
+// The caption of the first value that Windows-1251 cannot hold, or empty.
+std::string unencodableWasteValue(const RecordFile& record);
+
+// Shown when a hazard property would read back as the end of the property list.
+std::string markerPropertyRefusal();
+
+// Shown when the record numbers are used up.
+std::string recordLimitRefusal();

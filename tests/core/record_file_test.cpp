@@ -1,0 +1,123 @@
+#include "export/previews.h"
+#include "production_waste/record_file.h"
+#include "production_waste/waste_checks.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    TempDirectory dir;
+};
+
+TEST_F(RecordFileTest, CountsRecordsFromTheirFileNames)
+{
+    const struct {
+        std::vector<const char*> names;
+        int count;
+    } cases[] = {
+        {{}, 0},
+        {{"tmp2.1", "tmp2.2", "tmp2.3"}, 3},
+        {{"tmp2.1", "tmp2.12"}, 12},
+        {{"tmp2.05"}, 5},
+        {{"tmp2.1", "tmp2.1000"}, 100}, // only three characters after the prefix count
+        {{"tmp1.1", "tmp3.1", "tmp2", "~tmp2.4.part", "xtmp2.7"}, 0},
+    };
+    for (const auto& c : cases) {
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            std::filesystem::remove_all(entry.path());
+        for (const char* name : c.names)
+            writeBytes(name, "");
+        int count = -1;
+        ASSERT_TRUE(countOthodRecords(count).isOk());
+        EXPECT_EQ(count, c.count) << directoryListing();
+    }
+    std::filesystem::create_directory("tmp2.7");
+    int count = 0;
+    ASSERT_TRUE(countOthodRecords(count).isOk());
+    EXPECT_EQ(count, 7) << "directories count too";
+}
+
+TEST_F(RecordFileTest, ANameThatIsNoNumberFailsTheCount)
+{
+    writeBytes("tmp2.1", "");
+    writeBytes("tmp2.bak", "");
+    int count = 0;
+    EXPECT_EQ(countOthodRecords(count).text(), "'bak' is not a valid integer value.");
+    std::filesystem::remove("tmp2.bak");
+    writeBytes("tmp2.", "");
+    EXPECT_EQ(countOthodRecords(count).text(), "'' is not a valid integer value.");
+}
+
+TEST_F(RecordFileTest, WritesAndReadsTheRecordLineByLine)
+{
+    RecordFile record;
+    record.head = {"Пыль древесная", "123456789", "Отходы древесные", "Твердое", "Пыль",
+                   "Распиловка"};
+    record.properties = {"Пожароопасность", " Взрыв "};
+    record.hazardClass = "4";
+    record.components = {{"Древесина", "100", "%"}, {"Вода", "-", "%"}};
+    ASSERT_TRUE(writeRecordFile(3, record).isOk());
+    EXPECT_EQ(fileBytes("tmp2.3"),
+              cp1251Lines({"Пыль древесная", "123456789", "Отходы древесные", "Твердое", "Пыль",
+                           "Распиловка", "Пожароопасность", " Взрыв ", "^ks", "4", "Древесина",
+                           "100", "%", "Вода", "-", "%"}));
+    RecordFile back;
+    ASSERT_TRUE(readRecordFile(3, FirstPropertyLine::Compared, back).isOk());
+    EXPECT_EQ(back.head, record.head);
+    EXPECT_EQ(back.properties, record.properties);
+    EXPECT_TRUE(back.markerFound);
+    EXPECT_EQ(back.hazardClass, "4");
+    EXPECT_EQ(back.components, record.components);
+}
+
+TEST_F(RecordFileTest, AnEmptyRecordKeepsItsPlaceholderLines)
+{
+    RecordFile record;
+    record.head = {"Имя", "         ", "", "Жидкое", "Шлам", "Процесс"};
+    record.hazardClass = "0";
+    ASSERT_TRUE(writeRecordFile(1, record).isOk());
+    EXPECT_EQ(fileBytes("tmp2.1"), cp1251Lines({"Имя", "         ", "", "Жидкое", "Шлам",
+                                                "Процесс", "", "^ks", "0", "", "", ""}));
+    RecordFile back;
+    ASSERT_TRUE(readRecordFile(1, FirstPropertyLine::Compared, back).isOk());
+    EXPECT_EQ(back.properties, std::vector<std::string>{""});
+    EXPECT_EQ(back.components, std::vector<Component>{Component{}});
+}
+
+TEST_F(RecordFileTest, AFileWithoutItsMarkerStopsAtItsEnd)
+{
+    writeBytes("tmp2.1", cp1251Lines({"Имя", "1", "2", "3", "4", "5", "Пожар", "Взрыв"}));
+    RecordFile back;
+    ASSERT_TRUE(readRecordFile(1, FirstPropertyLine::Compared, back).isOk());
+    EXPECT_FALSE(back.markerFound);
+    EXPECT_EQ(back.properties, (std::vector<std::string>{"Пожар", "Взрыв"}));
+    EXPECT_TRUE(back.components.empty());
+}
+
+TEST_F(RecordFileTest, OnlyThePageComparesLineSevenWithTheMarker)
+{
+    writeBytes("tmp2.1", cp1251Lines({"Имя", "1", "2", "3", "4", "5", "^ks", "X", "^ks", "2"}));
+    RecordFile compared, taken;
+    ASSERT_TRUE(readRecordFile(1, FirstPropertyLine::Compared, compared).isOk());
+    ASSERT_TRUE(readRecordFile(1, FirstPropertyLine::Taken, taken).isOk());
+    EXPECT_TRUE(compared.properties.empty());
+    EXPECT_EQ(compared.hazardClass, "X");
+    EXPECT_EQ(taken.properties, (std::vector<std::string>{"^ks", "X"}));
+    EXPECT_EQ(taken.hazardClass, "2");
+}
+
+TEST_F(RecordFileTest, ChecksTheMandatoryValuesInTheirOrder)
+{
+    RecordFile record;
+    record.head = {" ", "", "", "Твердое", "Пыль", "Процесс"};
+    EXPECT_EQ(missingWasteValues(record), "Наименование отхода\rКласс опасности\r");
+    record.head = {"a", "", "", "", "\t", ""};
+    record.hazardClass = "3";
+    EXPECT_EQ(missingWasteValues(record),
+              "Агрегатное состояние\rФизическая форма\rОтходообразующий процесс\r");
+    record.components = {{"Вода", "5", "%"}, {"木", "1", "%"}};
+    EXPECT_EQ(unencodableWasteValue(record), "Состав отхода");
+}

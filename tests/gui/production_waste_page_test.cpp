@@ -1,0 +1,368 @@
+#include "gui/gui_test_base.h"
+#include "support/sys_io_fault.h"
+#include "widgets/field_edit.h"
+#include "widgets/mode_combo.h"
+#include "widgets/read_only_memo.h"
+#include "widgets/string_grid.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <cerrno>
+
+namespace {
+
+const int kOthod = 1, kAbout = 5;
+
+std::string recordLines(const std::string& name, std::initializer_list<std::string> rest = {})
+{
+    std::string bytes = cp1251Lines({name});
+    for (const auto& line : rest)
+        bytes += cp1251Lines({line});
+    return bytes;
+}
+
+// A stored record: name, code, FKKO name, aggregate state, form, process, properties, class,
+// components.
+std::string storedRecord(const std::string& name, const std::string& agr = "Твердое",
+                         const std::string& form = "Пыль",
+                         std::initializer_list<std::string> properties = {""},
+                         const std::string& klass = "4",
+                         std::initializer_list<std::string> components = {"", "", ""})
+{
+    std::string bytes = cp1251Lines({name, "123456789", "ФККО " + name, agr, form, "Процесс"});
+    for (const auto& p : properties)
+        bytes += cp1251Lines({p});
+    bytes += cp1251Lines({"^ks", klass});
+    for (const auto& c : components)
+        bytes += cp1251Lines({c});
+    return bytes;
+}
+
+} // namespace
+
+class ProductionWastePageTest : public GuiTest {
+protected:
+    void openPage()
+    {
+        form();
+        clickTab(kOthod);
+        ASSERT_EQ(currentPage(), kOthod);
+    }
+    void selectRow(int row)
+    {
+        StringGrid* grid = form().sgOthod;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, 0)).center());
+    }
+    void fillMandatory(const QString& name)
+    {
+        type("eName", name);
+        pick("cbagr", "Жидкое");
+        pick("cbform", "Шлам");
+        type("eProc", "Очистка");
+        pick("cbklass", "Малоопасные");
+    }
+    void storeThreeRecords()
+    {
+        writeBytes("tmp2.1", storedRecord("Первый"));
+        writeBytes("tmp2.2", storedRecord("Второй", "Жидкое", "Шлам",
+                                          {"Пожароопасность", "Свое", "Коррозионность"}, "3",
+                                          {"Вода", "50", "%", "Песок", "-", "кг"}));
+        writeBytes("tmp2.3", storedRecord("Третий", "Газ", "другое", {""}, "9"));
+    }
+    QStringList listRows()
+    {
+        QStringList rows;
+        for (int r = 0; r < form().sgOthod->rows(); ++r)
+            rows << form().sgOthod->cell(0, r);
+        return rows;
+    }
+    QStringList gridColumn(StringGrid* grid, int column)
+    {
+        QStringList rows;
+        for (int r = 0; r < grid->rows(); ++r)
+            rows << grid->cell(column, r);
+        return rows;
+    }
+};
+
+TEST_F(ProductionWastePageTest, WithoutRecordsTheListIsOneEmptyRow)
+{
+    openPage();
+    TMainForm& f = form();
+    EXPECT_EQ(listRows(), QStringList{""});
+    EXPECT_FALSE(f.bEditOthod->isEnabled());
+    EXPECT_FALSE(f.bDelOth->isEnabled());
+    EXPECT_TRUE(f.bNewOthod->isEnabled());
+    EXPECT_EQ(focused(), f.sgOthod);
+    selectRow(0);
+    EXPECT_FALSE(f.bEditOthod->isEnabled());
+    EXPECT_EQ(f.eUnit->text(), "%");
+    EXPECT_TRUE(f.moutothod->lines().isEmpty());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ProductionWastePageTest, ShowsTheRecordOfTheSelectedRow)
+{
+    storeThreeRecords();
+    form();
+    EXPECT_EQ(listRows(), (QStringList{"Первый", "Второй", "Третий"}));
+    EXPECT_EQ(form().eName->value(), "") << "no record is shown before the page is";
+    openPage();
+    TMainForm& f = form();
+    EXPECT_EQ(f.eName->value(), "Первый");
+    EXPECT_EQ(f.cbagr->currentIndex(), 0);
+    EXPECT_EQ(f.cbform->currentIndex(), 1);
+    EXPECT_EQ(f.cbklass->currentText(), "Малоопасные");
+    EXPECT_TRUE(f.bEditOthod->isEnabled());
+    EXPECT_TRUE(f.bDelOth->isEnabled());
+
+    selectRow(1);
+    EXPECT_EQ(f.eName->value(), "Второй");
+    EXPECT_EQ(f.eKodFKKO->value(), "123456789");
+    EXPECT_EQ(f.cbagr->currentIndex(), 1);
+    EXPECT_EQ(f.eForm->value(), "Шлам");
+    EXPECT_EQ(f.cbklass->currentIndex(), 3);
+    EXPECT_EQ(f.eKlass->value(), "3");
+    EXPECT_EQ(gridColumn(f.sgsvva, 0),
+              (QStringList{"Пожароопасность", "Свое", "Коррозионность"}));
+    EXPECT_EQ(f.sgsvva->row(), 2) << "the last property is current";
+    EXPECT_EQ(gridColumn(f.sgSostav, 2), (QStringList{"%", "кг"}));
+    EXPECT_EQ(f.eVvo->text(), "Вода");
+    EXPECT_EQ(f.eKolvo->text(), "50");
+    EXPECT_FALSE(f.sgSostav->isEnabled());
+
+    key("sgOthod", Qt::Key_Down);
+    EXPECT_EQ(f.eName->value(), "Третий");
+    EXPECT_TRUE(f.cbagr->isEditable()) << "a stored text that is no item is shown as typed";
+    EXPECT_EQ(f.cbagr->currentIndex(), -1);
+    EXPECT_EQ(f.cbagr->currentText(), "Газ");
+    EXPECT_EQ(f.cbform->currentText(), "другое");
+    EXPECT_EQ(f.cbform->currentIndex(), -1) << "a stored \"другое\" is free text";
+    EXPECT_EQ(f.cbklass->currentText(), "9");
+    EXPECT_EQ(f.cbklass->currentIndex(), -1);
+    EXPECT_EQ(gridColumn(f.sgsvva, 0), QStringList{""});
+    EXPECT_EQ(gridColumn(f.sgSostav, 0), QStringList{""});
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ProductionWastePageTest, AGapInTheNumberingFailsAtTheMissingFile)
+{
+    writeBytes("tmp2.1", storedRecord("Первый"));
+    writeBytes("tmp2.3", storedRecord("Третий"));
+    form();
+    EXPECT_EQ(takeErrors(), QStringList{"File not found."});
+    EXPECT_EQ(listRows(), (QStringList{"Первый", "", ""}));
+    EXPECT_EQ(form().agrMode, "") << "start-up stops at the failure";
+    openPage();
+    selectRow(1);
+    EXPECT_EQ(takeErrors(), QStringList{"File not found."});
+    selectRow(2);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(form().eName->value(), "Третий");
+}
+
+TEST_F(ProductionWastePageTest, ANameThatIsNoNumberStopsStartUp)
+{
+    writeBytes("tmp2.1", storedRecord("Первый"));
+    writeBytes("tmp2.bak", "");
+    form();
+    EXPECT_EQ(takeErrors(), QStringList{"'bak' is not a valid integer value."});
+    EXPECT_EQ(listRows(), QStringList{""});
+    EXPECT_EQ(form().beditPredpr->text(), "Редактир.");
+}
+
+TEST_F(ProductionWastePageTest, AFileCutShortBeforeItsMarkerLoadsWhatItHas)
+{
+    writeBytes("tmp2.1", recordLines("Обрезанный", {"1", "2", "Твердое", "Пыль", "П", "Пожар"}));
+    openPage();
+    EXPECT_EQ(form().eName->value(), "Обрезанный");
+    EXPECT_EQ(gridColumn(form().sgsvva, 0), QStringList{"Пожар"});
+    EXPECT_EQ(form().eKlass->value(), "");
+    EXPECT_EQ(gridColumn(form().sgSostav, 0), QStringList{""});
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ProductionWastePageTest, SavesANewRecordIntoAnEmptyList)
+{
+    openPage();
+    click("bNewOthod");
+    TMainForm& f = form();
+    EXPECT_EQ(f.OthodMode, "New");
+    EXPECT_TRUE(f.OthodEditing);
+    EXPECT_EQ(focused(), f.eName);
+    EXPECT_FALSE(f.sgOthod->isEnabled());
+    EXPECT_FALSE(f.bNewOthod->isEnabled());
+    EXPECT_TRUE(f.baddsvva->isEnabled());
+    EXPECT_FALSE(f.bdelsvva->isEnabled());
+    EXPECT_TRUE(f.bNewSostav->isEnabled());
+    EXPECT_FALSE(f.bEditSostav->isEnabled());
+
+    fillMandatory(" Шлам очистных ");
+    type("eKodFKKO", "12345");
+    click("bSaveOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(fileBytes("tmp2.1"),
+              cp1251Lines({" Шлам очистных ", "12345    ", "", "Жидкое", "Шлам", "Очистка", "",
+                           "^ks", "4", "", "", ""}));
+    EXPECT_EQ(directoryListing(), "tmp2.1");
+    EXPECT_EQ(listRows(), QStringList{" Шлам очистных "});
+    EXPECT_EQ(f.sgOthod->row(), 0);
+    EXPECT_FALSE(f.OthodEditing);
+    EXPECT_TRUE(f.sgOthod->isEnabled());
+    EXPECT_TRUE(f.bEditOthod->isEnabled());
+    EXPECT_FALSE(f.eName->isEnabled());
+    EXPECT_FALSE(f.sgsvva->isEnabled());
+    EXPECT_EQ(f.eName->value(), " Шлам очистных ");
+    EXPECT_EQ(f.cbklass->currentIndex(), 4);
+    EXPECT_EQ(f.moutothod->lines().first(), "Наименование отхода:  Шлам очистных ");
+}
+
+TEST_F(ProductionWastePageTest, ANewRecordGoesAfterTheLastAndBecomesCurrent)
+{
+    storeThreeRecords();
+    openPage();
+    selectRow(1);
+    click("bNewOthod");
+    fillMandatory("Четвертый");
+    pick("cbsvva", "Взрывоопасность");
+    click("baddsvva");
+    pick("cbsvva", "Пожароопасность");
+    click("baddsvva");
+    click("bSaveOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(fileBytes("tmp2.4"),
+              cp1251Lines({"Четвертый", "         ", "", "Жидкое", "Шлам", "Очистка",
+                           "Взрывоопасность", "Пожароопасность", "^ks", "4", "", "", ""}));
+    EXPECT_EQ(fileBytes("tmp2.2"), storedRecord("Второй", "Жидкое", "Шлам",
+                                                {"Пожароопасность", "Свое", "Коррозионность"},
+                                                "3", {"Вода", "50", "%", "Песок", "-", "кг"}));
+    EXPECT_EQ(listRows(), (QStringList{"Первый", "Второй", "Третий", "Четвертый"}));
+    EXPECT_EQ(form().sgOthod->row(), 3);
+    EXPECT_EQ(form().eName->value(), "Четвертый");
+    EXPECT_EQ(gridColumn(form().sgsvva, 0),
+              (QStringList{"Взрывоопасность", "Пожароопасность"}));
+}
+
+TEST_F(ProductionWastePageTest, EditingRewritesOnlyItsOwnFile)
+{
+    storeThreeRecords();
+    openPage();
+    selectRow(1);
+    click("bEditOthod");
+    TMainForm& f = form();
+    EXPECT_EQ(f.OthodMode, "Edit");
+    EXPECT_TRUE(f.bdelsvva->isEnabled());
+    EXPECT_TRUE(f.bEditSostav->isEnabled());
+    EXPECT_TRUE(f.bdelsost->isEnabled());
+    EXPECT_TRUE(f.sgSostav->isEnabled());
+    type("eName", "Второй исправленный", true);
+    click("bSaveOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(fileBytes("tmp2.2"),
+              cp1251Lines({"Второй исправленный", "123456789", "ФККО Второй", "Жидкое", "Шлам",
+                           "Процесс", "Пожароопасность", "Свое", "Коррозионность", "^ks", "3",
+                           "Вода", "50", "%", "Песок", "-", "кг"}));
+    EXPECT_EQ(fileBytes("tmp2.1"), storedRecord("Первый"));
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
+    EXPECT_EQ(listRows(), (QStringList{"Первый", "Второй исправленный", "Третий"}));
+    EXPECT_EQ(f.sgOthod->row(), 1);
+}
+
+TEST_F(ProductionWastePageTest, RefusesAnIncompleteRecordInItsOrder)
+{
+    openPage();
+    click("bNewOthod");
+    type("eName", "   ");
+    pick("cbagr", "Твердое");
+    type("eProc", "Процесс");
+    click("bSaveOthod");
+    EXPECT_EQ(takeMessages(),
+              QStringList{"Внимание!\rНе заполнены следующие поля:\rНаименование отхода\r"
+                          "Физическая форма\rКласс опасности\rЭти поля обязательны для "
+                          "заполнения!"});
+    EXPECT_EQ(directoryListing(), "");
+    EXPECT_EQ(focused(), form().eName);
+    EXPECT_TRUE(form().OthodEditing);
+    clickTab(kAbout);
+    EXPECT_EQ(currentPage(), kOthod) << "the page cannot be left while a record is open";
+}
+
+TEST_F(ProductionWastePageTest, CancelReturnsToTheStoredState)
+{
+    storeThreeRecords();
+    openPage();
+    selectRow(2);
+    click("bNewOthod");
+    type("eName", "Брошенный");
+    click("bDelOthod");
+    TMainForm& f = form();
+    EXPECT_EQ(f.eName->value(), "Третий");
+    EXPECT_FALSE(f.OthodEditing);
+    EXPECT_TRUE(f.bEditOthod->isEnabled());
+    EXPECT_FALSE(f.eName->isEnabled());
+
+    click("bEditOthod");
+    type("eName", "Изменено", true);
+    pick("cbsvva", "Коррозионность");
+    click("baddsvva");
+    click("bDelOthod");
+    EXPECT_EQ(f.eName->value(), "Третий");
+    EXPECT_EQ(gridColumn(f.sgsvva, 0), QStringList{""});
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
+    clickTab(kAbout);
+    EXPECT_EQ(currentPage(), kAbout);
+}
+
+TEST_F(ProductionWastePageTest, CancelOnAnEmptyListBlanksThePage)
+{
+    openPage();
+    click("bNewOthod");
+    fillMandatory("Брошенный");
+    pick("cbform", "другое");
+    click("bDelOthod");
+    TMainForm& f = form();
+    EXPECT_EQ(f.eName->value(), "");
+    EXPECT_EQ(f.eAgr->value(), "");
+    EXPECT_EQ(f.cbform->currentText(), "");
+    EXPECT_FALSE(f.cbform->isEditable());
+    EXPECT_EQ(f.eUnit->text(), "%");
+    EXPECT_FALSE(f.bEditOthod->isEnabled());
+    EXPECT_FALSE(f.bDelOth->isEnabled());
+    EXPECT_EQ(directoryListing(), "");
+}
+
+TEST_F(ProductionWastePageTest, AFailedWriteTakesTheListRowBack)
+{
+    storeThreeRecords();
+    openPage();
+    click("bNewOthod");
+    fillMandatory("Четвертый");
+    {
+        SysIoFault fault(SysIoFault::Call::Write, ENOSPC);
+        click("bSaveOthod");
+    }
+    EXPECT_EQ(takeErrors(), QStringList{"Disk full."});
+    EXPECT_EQ(listRows(), (QStringList{"Первый", "Второй", "Третий"}));
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
+    EXPECT_TRUE(form().OthodEditing);
+    click("bSaveOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3 tmp2.4");
+    EXPECT_EQ(listRows(), (QStringList{"Первый", "Второй", "Третий", "Четвертый"}));
+}
+
+TEST_F(ProductionWastePageTest, RefusesTheThousandthRecord)
+{
+    for (int n = 1; n <= 999; ++n)
+        writeBytes("tmp2." + std::to_string(n), storedRecord("Отход"));
+    openPage();
+    click("bNewOthod");
+    fillMandatory("Лишний");
+    click("bSaveOthod");
+    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rМожно сохранить не более 999 отходов "
+                                          "производства.\rОтход не сохранен."});
+    EXPECT_FALSE(fileExists("tmp2.1000"));
+    EXPECT_EQ(form().sgOthod->rows(), 999);
+}
