@@ -33,6 +33,8 @@ void TMainForm::connectHandlers()
             tsPredprShow();
         else if (shown == tsOthod)
             tsOthodShow();
+        else if (shown == tsPer)
+            tsPerShow();
     });
     connect(beditPredpr, &QPushButton::clicked, this, &TMainForm::beditPredprClick);
     connect(bSavePredpr, &QPushButton::clicked, this, &TMainForm::bSavePredprClick);
@@ -48,6 +50,13 @@ void TMainForm::connectHandlers()
     connect(cbklass, &ModeCombo::userChanged, this, &TMainForm::cbklassChange);
     connect(baddsvva, &QPushButton::clicked, this, &TMainForm::baddsvvaClick);
     connect(bdelsvva, &QPushButton::clicked, this, &TMainForm::bdelsvvaClick);
+
+    connect(sgPer, &StringGrid::selectCell, this, &TMainForm::sgPerSelectCell);
+    connect(bNewPer, &QPushButton::clicked, this, &TMainForm::bNewPerClick);
+    connect(bEditPer, &QPushButton::clicked, this, &TMainForm::bEditPerClick);
+    connect(bSavePer, &QPushButton::clicked, this, &TMainForm::bSavePerClick);
+    connect(bCancelPer, &QPushButton::clicked, this, &TMainForm::bCancelPerClick);
+    connect(bDelPer, &QPushButton::clicked, this, &TMainForm::bDelPerClick);
 }
 
 void TMainForm::FormCreate()
@@ -56,8 +65,10 @@ void TMainForm::FormCreate()
     if (!LoadPredpr())
         return;
     PredprChange();
-    if (!LoadOthodList() || !othodChange())
+    if (!LoadOthodList() || !othodChange() || !LoadPerList())
         return;
+    perchange();
+    sgPer->setColumnWidth(1, 550);
     beditPredpr->setText(entryExists(kProducerFileName) ? QStringLiteral("Редактир.")
                                                         : QStringLiteral("Ввод"));
     agrMode = formMode = svvaMode = klassMode = QStringLiteral("0");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consumption_waste/consumption_file.h"
 #include "producer/producer_record.h"
 #include "production_waste/record_file.h"
 
@@ -142,9 +143,20 @@ public:
     void baddsvvaClick();
     void bdelsvvaClick();
 
+    // Consumption-waste page.
+    bool LoadPerList();
+    void sgPerSelectCell(int row);
+    void bNewPerClick();
+    void bEditPerClick();
+    void bSavePerClick();
+    void bCancelPerClick();
+    void bDelPerClick();
+    void tsPerShow();
+
     // Export page.
     void PredprChange();
     bool othodChange();
+    void perchange();
 
 private:
     void buildLayout();
@@ -167,6 +179,11 @@ private:
     bool firstComponentPresent() const;
     void showFirstComponent();
     RecordFile recordOnPage() const;
+    std::vector<ConsumptionEntry> perEntries() const;
+    void showPerEntries(const std::vector<ConsumptionEntry>& entries);
+    bool reloadPerList();
+    void setPerListButtons(bool enabled);
+    void setPerFieldsEnabled(bool enabled);
     ProducerRecord producerValues() const;
     void setProducerFieldsEnabled(bool enabled);
 };

@@ -32,3 +32,5 @@ bool TMainForm::othodChange()
     moutothod->setLines(toLines(lines));
     return report(status);
 }
+
+void TMainForm::perchange() { moutper->setLines(toLines(consumptionPreview(perEntries()))); }

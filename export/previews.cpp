@@ -38,3 +38,11 @@ Status wastePreview(std::vector<std::string>& lines)
     }
     return Status::ok();
 }
+
+std::vector<std::string> consumptionPreview(const std::vector<ConsumptionEntry>& rows)
+{
+    std::vector<std::string> lines;
+    for (const auto& row : rows)
+        lines.push_back(row.code + "   " + row.name);
+    return lines;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "consumption_waste/consumption_file.h"
 #include "producer/producer_record.h"
 #include "workfile/status.h"
 
@@ -13,3 +14,6 @@ std::vector<std::string> producerPreview(const ProducerRecord& fields);
 // the lines built before it stay in `lines`. A record file cut short before its marker shows
 // what it holds up to its end.
 Status wastePreview(std::vector<std::string>& lines);
+
+// One line per list row: code, three blanks, name.
+std::vector<std::string> consumptionPreview(const std::vector<ConsumptionEntry>& rows);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "workfile/status.h"
+
+#include <string>
+#include <vector>
+
+inline constexpr const char* kConsumptionFileName = "tmp3.1";
+
+struct ConsumptionEntry {
+    std::string code; // always the nine positions of the code field, blanks included
+    std::string name;
+    bool operator==(const ConsumptionEntry&) const = default;
+};
+
+// Reads code and name pairs up to the end of "tmp3.1"; a pair cut short gets an empty name.
+Status readConsumptionFile(std::vector<ConsumptionEntry>& entries);
+
+// Rewrites "tmp3.1" whole, two lines per entry in list order.
+Status writeConsumptionFile(const std::vector<ConsumptionEntry>& entries);
+
+// Removes "tmp3.1" once the list holds no entry; a file that is already gone is no failure.
+Status removeConsumptionFile();
+
+// "Код отхода" and "Наименование отхода" when empty after trimming, each followed by "\r".
+std::string missingConsumptionValues(const ConsumptionEntry& entry);

@@ -1,0 +1,201 @@
+#include "gui/gui_test_base.h"
+#include "support/sys_io_fault.h"
+#include "widgets/field_edit.h"
+#include "widgets/read_only_memo.h"
+#include "widgets/string_grid.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <cerrno>
+
+namespace {
+
+const int kPer = 2, kAbout = 5;
+
+const std::initializer_list<std::string> kThreeEntries = {
+    "987654321", "Лампы", "12345    ", "Шины", "111111111", "Аккумуляторы"};
+
+} // namespace
+
+class ConsumptionPageTest : public GuiTest {
+protected:
+    void openPage()
+    {
+        form();
+        clickTab(kPer);
+        ASSERT_EQ(currentPage(), kPer);
+    }
+    void selectRow(int row)
+    {
+        StringGrid* grid = form().sgPer;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, 0)).center());
+    }
+    QStringList rows()
+    {
+        QStringList texts;
+        for (int r = 0; r < form().sgPer->rows(); ++r)
+            texts << form().sgPer->cell(0, r) + "|" + form().sgPer->cell(1, r);
+        return texts;
+    }
+    QString fields() { return form().eKodPer->value() + "|" + form().eNamePer->value(); }
+};
+
+TEST_F(ConsumptionPageTest, StartsWithoutAFileAndCreatesItOnTheFirstSave)
+{
+    openPage();
+    TMainForm& f = form();
+    EXPECT_EQ(rows(), QStringList{"|"});
+    EXPECT_EQ(f.sgPer->columnWidth(1), 550);
+    EXPECT_FALSE(f.bEditPer->isEnabled());
+    EXPECT_FALSE(f.bDelPer->isEnabled());
+    EXPECT_EQ(f.moutper->lines(), QStringList{"   "});
+    EXPECT_EQ(focused(), f.sgPer);
+
+    click("bNewPer");
+    EXPECT_EQ(f.sgPer->rows(), 1) << "an empty list takes the first entry in its blank row";
+    EXPECT_EQ(focused(), f.eKodPer);
+    EXPECT_TRUE(f.PerEditing);
+    type("eKodPer", "12345");
+    type("eNamePer", "Шины автомобильные");
+    click("bSavePer");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"12345    ", "Шины автомобильные"}));
+    EXPECT_EQ(directoryListing(), "tmp3.1");
+    EXPECT_EQ(rows(), QStringList{"12345    |Шины автомобильные"});
+    EXPECT_EQ(f.moutper->lines(), QStringList{"12345       Шины автомобильные"});
+    EXPECT_FALSE(f.PerEditing);
+    EXPECT_TRUE(f.bEditPer->isEnabled());
+    EXPECT_TRUE(f.bDelPer->isEnabled());
+    EXPECT_FALSE(f.eKodPer->isEnabled());
+}
+
+TEST_F(ConsumptionPageTest, LoadsTheStoredListAndShowsTheSelectedRow)
+{
+    writeBytes("tmp3.1", cp1251Lines(kThreeEntries) + cp1251Lines({"12ab567890"}));
+    openPage();
+    EXPECT_EQ(rows(), (QStringList{"987654321|Лампы", "12345    |Шины", "111111111|Аккумуляторы",
+                                   "12ab567890|"}));
+    EXPECT_EQ(fields(), "987654321|Лампы");
+    EXPECT_TRUE(form().bEditPer->isEnabled());
+    selectRow(3);
+    EXPECT_EQ(fields(), "12  56789|") << "a stored code that does not fit is shown fitted";
+    EXPECT_EQ(form().moutper->lines().size(), 4);
+}
+
+TEST_F(ConsumptionPageTest, NewShowsABlankRowThatCancelTakesAway)
+{
+    writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
+    openPage();
+    selectRow(1);
+    click("bNewPer");
+    EXPECT_EQ(form().sgPer->rows(), 4);
+    EXPECT_EQ(form().sgPer->row(), 1);
+    EXPECT_EQ(fields(), "         |");
+    EXPECT_FALSE(form().bNewPer->isEnabled());
+    EXPECT_FALSE(form().bEditPer->isEnabled());
+    EXPECT_EQ(form().moutper->lines().size(), 3) << "the blank row is never previewed";
+    type("eNamePer", "Брошено");
+    click("bCancelPer");
+    EXPECT_EQ(form().sgPer->rows(), 3);
+    EXPECT_EQ(fields(), "12345    |Шины");
+    EXPECT_FALSE(form().PerEditing);
+
+    click("bNewPer");
+    selectRow(3);
+    click("bCancelPer");
+    EXPECT_EQ(form().sgPer->rows(), 3);
+    EXPECT_EQ(form().sgPer->row(), 2);
+    EXPECT_EQ(fields(), "111111111|Аккумуляторы");
+    EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines(kThreeEntries));
+}
+
+TEST_F(ConsumptionPageTest, RefusesAMissingCodeOrName)
+{
+    openPage();
+    click("bNewPer");
+    click("bSavePer");
+    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rНе заполнены следующие поля:\rКод отхода\r"
+                                          "Наименование отхода\rЭти поля обязательны для "
+                                          "заполнения!"});
+    type("eNamePer", "Лампы");
+    click("bSavePer");
+    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rНе заполнены следующие поля:\rКод отхода\r"
+                                          "Эти поля обязательны для заполнения!"});
+    EXPECT_FALSE(fileExists("tmp3.1"));
+    EXPECT_EQ(focused(), form().eKodPer);
+    EXPECT_TRUE(form().bSavePer->isEnabled());
+    EXPECT_TRUE(form().bCancelPer->isEnabled());
+    clickTab(kAbout);
+    EXPECT_EQ(currentPage(), kPer);
+}
+
+TEST_F(ConsumptionPageTest, SavingAnEditChangesOnlyTheSelectedRow)
+{
+    writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
+    openPage();
+    selectRow(1);
+    click("bEditPer");
+    EXPECT_FALSE(form().sgPer->isEnabled());
+    EXPECT_TRUE(form().bNewPer->isEnabled());
+    EXPECT_TRUE(form().bEditPer->isEnabled());
+    EXPECT_FALSE(form().bDelPer->isEnabled());
+    type("eNamePer", " новые", false);
+    click("bSavePer");
+    EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"987654321", "Лампы", "12345    ", "Шины новые",
+                                                "111111111", "Аккумуляторы"}));
+    EXPECT_EQ(form().moutper->lines()[1], "12345       Шины новые");
+}
+
+TEST_F(ConsumptionPageTest, DeletesAtOnceAndRemovesTheFileWithTheLastEntry)
+{
+    writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
+    openPage();
+    selectRow(2);
+    click("bDelPer");
+    EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"987654321", "Лампы", "12345    ", "Шины"}));
+    EXPECT_EQ(form().sgPer->row(), 1);
+    EXPECT_EQ(fields(), "12345    |Шины");
+    selectRow(0);
+    click("bDelPer");
+    EXPECT_EQ(rows(), QStringList{"12345    |Шины"});
+    EXPECT_EQ(fields(), "12345    |Шины");
+    click("bDelPer");
+    EXPECT_FALSE(fileExists("tmp3.1"));
+    EXPECT_EQ(rows(), QStringList{"|"});
+    EXPECT_EQ(fields(), "         |");
+    EXPECT_FALSE(form().bDelPer->isEnabled());
+    EXPECT_FALSE(form().bEditPer->isEnabled());
+    EXPECT_EQ(form().moutper->lines(), QStringList{"   "});
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ConsumptionPageTest, AFailedWriteKeepsTheOldFile)
+{
+    writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
+    openPage();
+    click("bNewPer");
+    type("eKodPer", "555");
+    type("eNamePer", "Новый");
+    {
+        SysIoFault fault(SysIoFault::Call::Rename, EACCES);
+        click("bSavePer");
+    }
+    EXPECT_EQ(takeErrors(), QStringList{"File access denied."});
+    EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines(kThreeEntries));
+    EXPECT_EQ(directoryListing(), "tmp3.1");
+    EXPECT_TRUE(form().PerEditing);
+    click("bCancelPer");
+    EXPECT_EQ(form().sgPer->rows(), 3);
+
+    selectRow(0);
+    {
+        SysIoFault fault(SysIoFault::Call::Write, ENOSPC);
+        click("bDelPer");
+    }
+    EXPECT_EQ(takeErrors(), QStringList{"Disk full."});
+    EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines(kThreeEntries));
+    EXPECT_EQ(form().sgPer->rows(), 3) << "the list keeps the entry the file still holds";
+    EXPECT_EQ(fields(), "987654321|Лампы");
+}
