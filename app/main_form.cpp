@@ -57,6 +57,8 @@ void TMainForm::connectHandlers()
     connect(bSavePer, &QPushButton::clicked, this, &TMainForm::bSavePerClick);
     connect(bCancelPer, &QPushButton::clicked, this, &TMainForm::bCancelPerClick);
     connect(bDelPer, &QPushButton::clicked, this, &TMainForm::bDelPerClick);
+
+    connect(ballsave, &QPushButton::clicked, this, &TMainForm::ballsaveClick);
 }
 
 void TMainForm::FormCreate()

@@ -157,6 +157,7 @@ public:
     void PredprChange();
     bool othodChange();
     void perchange();
+    void ballsaveClick();
 
 private:
     void buildLayout();

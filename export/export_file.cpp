@@ -1,0 +1,130 @@
+#include "export/export_file.h"
+
+#include "consumption_waste/consumption_file.h"
+#include "producer/producer_record.h"
+#include "production_waste/record_file.h"
+#include "workfile/directory.h"
+#include "workfile/text.h"
+#include "workfile/writer.h"
+
+#include <vector>
+
+namespace {
+
+// The ordinal of a record or entry in its keys: "01" to "09", then "10", "11", ..., "100".
+std::string ordinal(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+class ExportLines {
+public:
+    void add(const std::string& key, const std::string& value) { m_lines.push_back(key + " " + value); }
+    void addDate(const std::string& date) { m_lines.push_back(date); }
+    const std::vector<std::string>& lines() const { return m_lines; }
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+Status addProducer(ExportLines& out)
+{
+    ProducerRecord record;
+    const Status status = readProducerFile(record);
+    if (!status.isOk())
+        return status;
+    for (int k = 1; k <= kProducerValueCount; ++k)
+        out.add("1." + ordinal(k), record[k - 1]);
+    return Status::ok();
+}
+
+// Keys follow the order of the fields, so the composition comes before the aggregate state.
+Status addRecord(ExportLines& out, int n)
+{
+    RecordFile record;
+    const Status status = readRecordFile(n, FirstPropertyLine::Taken, record);
+    if (!status.isOk())
+        return status;
+    if (!record.markerFound) {
+        return Status::error("Файл \"" + recordFileName(n) +
+                             "\" поврежден: в нем нет строки \"" + kPropertiesEnd +
+                             "\".\rЭкспортный файл не записан.");
+    }
+    const std::string nn = ordinal(n);
+    out.add("2.15." + nn, record.head[RecordFile::Name]);
+    out.add("2.16." + nn, record.head[RecordFile::Code]);
+    out.add("2.17." + nn, record.head[RecordFile::FkkoName]);
+    for (const auto& c : record.components) {
+        if (c.substance.empty())
+            continue;
+        out.add("2.18." + nn, c.substance);
+        out.add("2.18." + nn, c.quantity);
+        out.add("2.18." + nn, c.unit);
+    }
+    out.add("2.19." + nn, record.head[RecordFile::Aggregate]);
+    out.add("2.20." + nn, record.head[RecordFile::Form]);
+    out.add("2.21." + nn, record.head[RecordFile::Process]);
+    for (const auto& property : record.properties) {
+        if (!property.empty())
+            out.add("2.22." + nn, property);
+    }
+    out.add("2.23." + nn, record.hazardClass);
+    return Status::ok();
+}
+
+Status addConsumption(ExportLines& out)
+{
+    std::vector<ConsumptionEntry> entries;
+    const Status status = readConsumptionFile(entries);
+    if (!status.isOk())
+        return status;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string nn = ordinal(static_cast<int>(i) + 1);
+        out.add("3.24." + nn, entries[i].code);
+        out.add("3.25." + nn, entries[i].name);
+    }
+    return Status::ok();
+}
+
+} // namespace
+
+SavedSections savedSections()
+{
+    return {entryExists(kProducerFileName), entryExists(recordFileName(1)),
+            entryExists(kConsumptionFileName)};
+}
+
+std::string missingSectionsMessage(const SavedSections& saved)
+{
+    std::string list;
+    if (!saved.producer)
+        list += "Сведения о производителе отходов\r";
+    if (!saved.production)
+        list += "Сведения об отходах производства\r";
+    if (!saved.consumption)
+        list += "Перечень отходов потребления\r";
+    if (list.empty())
+        return list;
+    return "Внимание!\rНезаполнены следующие разделы:\r" + list + "Введите все необходимые данные!";
+}
+
+std::string exportFileName(const std::string& inn) { return trimBlanks(inn) + ".out"; }
+
+Status writeExportFile(const std::string& fileName, const std::string& dateLine)
+{
+    ExportLines out;
+    Status status = addProducer(out);
+    int count = 0;
+    if (status.isOk())
+        status = countOthodRecords(count);
+    for (int n = 1; status.isOk() && n <= count; ++n)
+        status = addRecord(out, n);
+    if (status.isOk())
+        status = addConsumption(out);
+    if (!status.isOk())
+        return status;
+    out.addDate(dateLine);
+    return writeWorkFile(fileName, out.lines());
+}
+
+std::string exportDoneMessage(const std::string& fileName)
+{
+    return "Внимание!\rВсе введенные вами данные сохранены в файле \r" + fileName;
+}

@@ -1,0 +1,227 @@
+#include "export/export_file.h"
+#include "export/previews.h"
+#include "support/sys_io_fault.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace {
+
+const std::initializer_list<std::string> kProducer = {
+    "Общество с ограниченной ответственностью Пример", "ООО Пример", "1234567890  ", "12345",
+    "16", "12345678901", "12345", "65", "г. Тверь, ул. Лесная, д. 1",
+    "г. Тверь, ул. Лесная, д. 1", "123-45-67", "", "", "Генеральный директор"};
+
+const std::initializer_list<std::string> kWoodDust = {
+    "Пыль древесная", "123456789", "Отходы древесные", "Твердое", "Пыль",
+    "Распиловка древесины", "Пожароопасность", "Взрывоопасность", "^ks", "4", "Древесина", "100",
+    "%"};
+
+const std::initializer_list<std::string> kProducerKeys = {
+    "1.01 Общество с ограниченной ответственностью Пример",
+    "1.02 ООО Пример",
+    "1.03 1234567890  ",
+    "1.04 12345",
+    "1.05 16",
+    "1.06 12345678901",
+    "1.07 12345",
+    "1.08 65",
+    "1.09 г. Тверь, ул. Лесная, д. 1",
+    "1.10 г. Тверь, ул. Лесная, д. 1",
+    "1.11 123-45-67",
+    "1.12 ",
+    "1.13 ",
+    "1.14 Генеральный директор"};
+
+std::string joined(std::initializer_list<std::initializer_list<std::string>> parts)
+{
+    std::string bytes;
+    for (const auto& part : parts)
+        bytes += cp1251Lines(part);
+    return bytes;
+}
+
+} // namespace
+
+class ExportTest : public ::testing::Test {
+protected:
+    void storeExample()
+    {
+        writeBytes("tmp1.1", cp1251Lines(kProducer));
+        writeBytes("tmp2.1", cp1251Lines(kWoodDust));
+        writeBytes("tmp3.1", cp1251Lines({"987654321", "Лампы люминесцентные отработанные"}));
+    }
+    TempDirectory dir;
+};
+
+TEST_F(ExportTest, WritesTheWorkedExampleByteForByte)
+{
+    storeExample();
+    ASSERT_TRUE(writeExportFile(exportFileName("1234567890  "), "14.12.2001").isOk());
+    EXPECT_EQ(fileBytes("1234567890.out"),
+              joined({kProducerKeys,
+                      {"2.15.01 Пыль древесная", "2.16.01 123456789", "2.17.01 Отходы древесные",
+                       "2.18.01 Древесина", "2.18.01 100", "2.18.01 %", "2.19.01 Твердое",
+                       "2.20.01 Пыль", "2.21.01 Распиловка древесины",
+                       "2.22.01 Пожароопасность", "2.22.01 Взрывоопасность", "2.23.01 4",
+                       "3.24.01 987654321", "3.25.01 Лампы люминесцентные отработанные",
+                       "14.12.2001"}}));
+    EXPECT_EQ(directoryListing(), "1234567890.out tmp1.1 tmp2.1 tmp3.1");
+    EXPECT_EQ(exportDoneMessage("1234567890.out"),
+              "Внимание!\rВсе введенные вами данные сохранены в файле \r1234567890.out");
+
+    const std::string first = fileBytes("1234567890.out");
+    ASSERT_TRUE(writeExportFile("1234567890.out", "14.12.2001").isOk());
+    EXPECT_EQ(fileBytes("1234567890.out"), first) << "a second export gives the same bytes";
+}
+
+TEST_F(ExportTest, WritesEachKindOfRecordAsItsKeysSay)
+{
+    const struct {
+        std::initializer_list<std::string> record;
+        std::initializer_list<std::string> expected;
+        const char* what;
+    } cases[] = {
+        {{"Имя", "         ", "", "Жидкое", "Шлам", "П", "", "^ks", "0", "", "", ""},
+         {"2.15.01 Имя", "2.16.01          ", "2.17.01 ", "2.19.01 Жидкое", "2.20.01 Шлам",
+          "2.21.01 П", "2.23.01 0"},
+         "no property, no component"},
+        {{"Имя", "1", "2", "3", "4", "5", "", "Токсичность", "", "^ks", "2", "Вода", "", "%",
+          "", "5", "%"},
+         {"2.15.01 Имя", "2.16.01 1", "2.17.01 2", "2.18.01 Вода", "2.18.01 ", "2.18.01 %",
+          "2.19.01 3", "2.20.01 4", "2.21.01 5", "2.22.01 Токсичность", "2.23.01 2"},
+         "empty properties and a component without substance are dropped"},
+        {{"Имя", "1", "2", "3", "4", "5", "^ks", "Свойство", "^ks", "1", "Вода"},
+         {"2.15.01 Имя", "2.16.01 1", "2.17.01 2", "2.18.01 Вода", "2.18.01 ", "2.18.01 ",
+          "2.19.01 3", "2.20.01 4", "2.21.01 5", "2.22.01 ^ks", "2.22.01 Свойство",
+          "2.23.01 1"},
+         "line 7 is a property without looking; a triple cut short is completed"},
+    };
+    writeBytes("tmp1.1", cp1251Lines(kProducer));
+    writeBytes("tmp3.1", "");
+    for (const auto& c : cases) {
+        writeBytes("tmp2.1", cp1251Lines(c.record));
+        ASSERT_TRUE(writeExportFile("x.out", "01.01.2026").isOk()) << c.what;
+        EXPECT_EQ(fileBytes("x.out"), joined({kProducerKeys, c.expected, {"01.01.2026"}}))
+            << c.what;
+    }
+}
+
+TEST_F(ExportTest, NumbersRecordsAndEntriesWithTwoDigitsAtLeast)
+{
+    writeBytes("tmp1.1", cp1251Lines(kProducer));
+    for (int n = 1; n <= 100; ++n)
+        writeBytes("tmp2." + std::to_string(n),
+                   cp1251Lines({"R" + std::to_string(n), "", "", "", "", "", "", "^ks", "1"}));
+    std::string consumption;
+    for (int k = 1; k <= 10; ++k)
+        consumption += cp1251Lines({std::to_string(k), "C"});
+    writeBytes("tmp3.1", consumption);
+    ASSERT_TRUE(writeExportFile("x.out", "d").isOk());
+    const std::string bytes = fileBytes("x.out");
+    for (const char* key : {"\r\n2.15.09 R9\r\n", "\r\n2.15.10 R10\r\n", "\r\n2.15.100 R100\r\n",
+                            "\r\n2.23.100 1\r\n", "\r\n3.24.09 9\r\n", "\r\n3.25.10 C\r\nd\r\n"})
+        EXPECT_NE(bytes.find(key), std::string::npos) << key;
+}
+
+TEST_F(ExportTest, NamesEveryMissingSection)
+{
+    EXPECT_EQ(missingSectionsMessage(savedSections()),
+              "Внимание!\rНезаполнены следующие разделы:\rСведения о производителе отходов\r"
+              "Сведения об отходах производства\rПеречень отходов потребления\r"
+              "Введите все необходимые данные!");
+    writeBytes("tmp1.1", "");
+    writeBytes("tmp2.2", "");
+    writeBytes("tmp3.1", "");
+    EXPECT_EQ(missingSectionsMessage(savedSections()),
+              "Внимание!\rНезаполнены следующие разделы:\rСведения об отходах производства\r"
+              "Введите все необходимые данные!");
+    writeBytes("tmp2.1", "");
+    std::filesystem::remove("tmp3.1");
+    EXPECT_EQ(missingSectionsMessage(savedSections()),
+              "Внимание!\rНезаполнены следующие разделы:\rПеречень отходов потребления\r"
+              "Введите все необходимые данные!");
+    writeBytes("tmp3.1", "");
+    EXPECT_EQ(missingSectionsMessage(savedSections()), "");
+}
+
+TEST_F(ExportTest, AFailureLeavesAnEarlierExportAsItWas)
+{
+    storeExample();
+    writeBytes("1234567890.out", "earlier");
+    writeBytes("tmp2.3", cp1251Lines(kWoodDust));
+    EXPECT_EQ(writeExportFile("1234567890.out", "d").text(), "File not found.");
+    EXPECT_EQ(fileBytes("1234567890.out"), "earlier");
+
+    std::filesystem::remove("tmp2.3");
+    writeBytes("tmp2.2", cp1251Lines({"Обрезанный", "1", "2", "3", "4", "5", "Пожар"}));
+    EXPECT_EQ(writeExportFile("1234567890.out", "d").text(),
+              "Файл \"tmp2.2\" поврежден: в нем нет строки \"^ks\".\rЭкспортный файл не записан.");
+    EXPECT_EQ(fileBytes("1234567890.out"), "earlier");
+
+    std::filesystem::remove("tmp2.2");
+    {
+        SysIoFault fault(SysIoFault::Call::Write, ENOSPC);
+        EXPECT_EQ(writeExportFile("1234567890.out", "d").text(), "Disk full.");
+    }
+    EXPECT_EQ(fileBytes("1234567890.out"), "earlier");
+    EXPECT_EQ(directoryListing(), "1234567890.out tmp1.1 tmp2.1 tmp3.1");
+}
+
+TEST_F(ExportTest, ExportsEveryPropertyOfALongList)
+{
+    storeExample();
+    std::vector<std::string> lines = {"Имя", "", "", "", "", ""};
+    for (int i = 0; i < 200; ++i)
+        lines.push_back("P" + std::to_string(i));
+    std::string bytes;
+    for (const auto& l : lines)
+        bytes += l + "\r\n";
+    writeBytes("tmp2.1", bytes + "^ks\r\n5\r\n");
+    ASSERT_TRUE(writeExportFile("x.out", "d").isOk());
+    const std::string out = fileBytes("x.out");
+    EXPECT_NE(out.find("2.22.01 P199\r\n2.23.01 5\r\n"), std::string::npos);
+}
+
+TEST_F(ExportTest, PreviewsShowWhatTheExportSkips)
+{
+    writeBytes("tmp2.1", cp1251Lines(kWoodDust));
+    writeBytes("tmp2.2", cp1251Lines({"Второй", "", "", "", "", "", "", "^ks", "0", "", "", ""}));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(wastePreview(lines).isOk());
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Наименование отхода: Пыль древесная", "Код отхода по ФККО: 123456789",
+                         "Наименование отхода по ФККО: Отходы древесные",
+                         "Агрегатное состояние: Твердое", "Физическая форма: Пыль",
+                         "Отходообразующий процесс: Распиловка древесины", "Опасные свойства: ",
+                         "Пожароопасность", "Взрывоопасность", "Класс опасности: 4",
+                         "Состав отхода", "Древесина 100 %", "Наименование отхода: Второй",
+                         "Код отхода по ФККО: ", "Наименование отхода по ФККО: ",
+                         "Агрегатное состояние: ", "Физическая форма: ",
+                         "Отходообразующий процесс: ", "Опасные свойства: ", "",
+                         "Класс опасности: 0", "Состав отхода", "  "}));
+
+    writeBytes("tmp2.4", "");
+    EXPECT_EQ(wastePreview(lines).text(), "File not found.");
+    EXPECT_EQ(lines.size(), 23u) << "the lines built before the failure stay";
+
+    EXPECT_EQ(consumptionPreview({{"12345    ", "Шины"}}),
+              std::vector<std::string>{"12345       Шины"});
+    EXPECT_EQ(consumptionPreview({{"", ""}}), std::vector<std::string>{"   "});
+    ProducerRecord empty;
+    empty[2] = std::string(12, ' ');
+    EXPECT_EQ(producerPreview(empty)[2], "ИНН:  " + std::string(12, ' '));
+    EXPECT_EQ(producerPreview(empty)[13], "Руководитель предприятия:  ");
+}
+
+TEST_F(ExportTest, APreviewStopsAtTheEndOfARecordCutShort)
+{
+    writeBytes("tmp2.1", cp1251Lines({"Обрезанный", "1", "2", "3", "4", "5", "Пожар"}));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(wastePreview(lines).isOk());
+    EXPECT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines.back(), "Пожар");
+}

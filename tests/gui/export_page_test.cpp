@@ -1,0 +1,144 @@
+#include "export/export_date.h"
+#include "gui/gui_test_base.h"
+#include "widgets/read_only_memo.h"
+#include "widgets/string_grid.h"
+
+#include <QDate>
+#include <QPushButton>
+
+namespace {
+
+const int kPredpr = 0, kOthod = 1, kPer = 2, kOutput = 3;
+
+} // namespace
+
+class ExportPageTest : public GuiTest {
+protected:
+    void exportNow()
+    {
+        clickTab(kOutput);
+        ASSERT_EQ(currentPage(), kOutput);
+        click("ballsave");
+    }
+};
+
+TEST(ExportDate, UsesTheLocalesShortFormatOrDayMonthYear)
+{
+    const QDate date(2001, 12, 14);
+    EXPECT_EQ(shortDate(QLocale(QLocale::Russian, QLocale::Russia), date), "14.12.2001");
+    EXPECT_EQ(shortDate(QLocale::c(), date), "14.12.2001");
+    EXPECT_EQ(shortDate(QLocale(QLocale::Russian, QLocale::Russia), QDate(2024, 3, 5)),
+              "05.03.2024");
+    EXPECT_EQ(shortDate(QLocale(QLocale::English, QLocale::UnitedStates), date),
+              QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QLocale::ShortFormat));
+}
+
+TEST_F(ExportPageTest, NamesTheMissingSectionsAndSetsTheFlags)
+{
+    form();
+    exportNow();
+    EXPECT_EQ(takeMessages(),
+              QStringList{"Внимание!\rНезаполнены следующие разделы:\rСведения о производителе "
+                          "отходов\rСведения об отходах производства\rПеречень отходов "
+                          "потребления\rВведите все необходимые данные!"});
+    EXPECT_FALSE(form().PredprSaved);
+    EXPECT_FALSE(form().OthodSaved);
+    EXPECT_FALSE(form().PerSaved);
+    EXPECT_EQ(directoryListing(), "");
+}
+
+TEST_F(ExportPageTest, AskForTheInnWhenTheFieldIsEmpty)
+{
+    writeBytes("tmp1.1", cp1251Lines({"Полное"}));
+    writeBytes("tmp2.1", cp1251Lines({"Отход", "", "", "", "", "", "", "^ks", "0"}));
+    writeBytes("tmp3.1", "");
+    form();
+    exportNow();
+    EXPECT_EQ(takeMessages(), QStringList{"Введите ИНН предприятия!"});
+    EXPECT_TRUE(form().PredprSaved);
+    EXPECT_TRUE(form().OthodSaved);
+    EXPECT_TRUE(form().PerSaved);
+    EXPECT_EQ(directoryListing(), "tmp1.1 tmp2.1 tmp3.1");
+}
+
+TEST_F(ExportPageTest, AFailedExportShowsNoClosingMessage)
+{
+    writeBytes("tmp1.1", cp1251Lines({"Полное", "Краткое", "7701"}));
+    writeBytes("tmp2.1", cp1251Lines({"Отход", "", "", "", "", "", "", "^ks", "0"}));
+    writeBytes("tmp3.1", "");
+    form();
+    writeBytes("tmp2.3", "");
+    writeBytes("7701.out", "earlier");
+    exportNow();
+    EXPECT_EQ(takeMessages(), QStringList{"File not found."});
+    EXPECT_EQ(fileBytes("7701.out"), "earlier");
+}
+
+TEST_F(ExportPageTest, EntersEverySectionThroughThePagesAndExports)
+{
+    form();
+    clickTab(kPredpr);
+    click("beditPredpr");
+    type("ePoln", "Общество с ограниченной ответственностью Пример");
+    type("eKratk", "ООО Пример");
+    type("eINN", "1234567890");
+    type("eOKPO", "12345");
+    type("eOKFS", "16");
+    type("eOKATO", "12345678901");
+    type("eOKONH", "12345");
+    type("eOKOPF", "65");
+    type("eJur", "г. Тверь, ул. Лесная, д. 1");
+    type("ePocht", "г. Тверь, ул. Лесная, д. 1");
+    type("ePhone", "123-45-67");
+    type("eRuk", "Генеральный директор");
+    click("bSavePredpr");
+
+    clickTab(kOthod);
+    click("bNewOthod");
+    type("eName", "Пыль древесная");
+    type("eKodFKKO", "123456789");
+    type("eNameFKKO", "Отходы древесные");
+    pick("cbagr", "Твердое");
+    pick("cbform", "Пыль");
+    type("eProc", "Распиловка древесины");
+    pick("cbsvva", "Пожароопасность");
+    click("baddsvva");
+    pick("cbsvva", "Взрывоопасность");
+    click("baddsvva");
+    pick("cbklass", "Малоопасные");
+    click("bSaveOthod");
+
+    clickTab(kPer);
+    click("bNewPer");
+    type("eKodPer", "987654321");
+    type("eNamePer", "Лампы люминесцентные отработанные");
+    click("bSavePer");
+    ASSERT_TRUE(messages.empty()) << takeMessages().join("; ").toStdString();
+
+    TMainForm& f = form();
+    EXPECT_EQ(f.mOutPredpr->lines()[2], "ИНН:  1234567890  ");
+    EXPECT_EQ(f.moutothod->lines(),
+              (QStringList{"Наименование отхода: Пыль древесная", "Код отхода по ФККО: 123456789",
+                           "Наименование отхода по ФККО: Отходы древесные",
+                           "Агрегатное состояние: Твердое", "Физическая форма: Пыль",
+                           "Отходообразующий процесс: Распиловка древесины", "Опасные свойства: ",
+                           "Пожароопасность", "Взрывоопасность", "Класс опасности: 4",
+                           "Состав отхода", "  "}));
+    EXPECT_EQ(f.moutper->lines(), QStringList{"987654321   Лампы люминесцентные отработанные"});
+
+    exportNow();
+    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rВсе введенные вами данные сохранены в "
+                                          "файле \r1234567890.out"});
+    const std::string today = QDate::currentDate().toString("dd.MM.yyyy").toStdString();
+    EXPECT_EQ(fileBytes("1234567890.out"),
+              cp1251Lines({"1.01 Общество с ограниченной ответственностью Пример",
+                           "1.02 ООО Пример", "1.03 1234567890  ", "1.04 12345", "1.05 16",
+                           "1.06 12345678901", "1.07 12345", "1.08 65",
+                           "1.09 г. Тверь, ул. Лесная, д. 1", "1.10 г. Тверь, ул. Лесная, д. 1",
+                           "1.11 123-45-67", "1.12 ", "1.13 ", "1.14 Генеральный директор",
+                           "2.15.01 Пыль древесная", "2.16.01 123456789",
+                           "2.17.01 Отходы древесные", "2.19.01 Твердое", "2.20.01 Пыль",
+                           "2.21.01 Распиловка древесины", "2.22.01 Пожароопасность",
+                           "2.22.01 Взрывоопасность", "2.23.01 4", "3.24.01 987654321",
+                           "3.25.01 Лампы люминесцентные отработанные", today}));
+}
