@@ -50,6 +50,13 @@ void TMainForm::connectHandlers()
     connect(cbklass, &ModeCombo::userChanged, this, &TMainForm::cbklassChange);
     connect(baddsvva, &QPushButton::clicked, this, &TMainForm::baddsvvaClick);
     connect(bdelsvva, &QPushButton::clicked, this, &TMainForm::bdelsvvaClick);
+    connect(bDelOth, &QPushButton::clicked, this, &TMainForm::bDelOthClick);
+    connect(sgSostav, &StringGrid::selectCell, this, &TMainForm::sgSostavSelectCell);
+    connect(bNewSostav, &QPushButton::clicked, this, &TMainForm::bNewSostavClick);
+    connect(bEditSostav, &QPushButton::clicked, this, &TMainForm::bEditSostavClick);
+    connect(bAddSostav, &QPushButton::clicked, this, &TMainForm::bAddSostavClick);
+    connect(bDelSostav, &QPushButton::clicked, this, &TMainForm::bDelSostavClick);
+    connect(bdelsost, &QPushButton::clicked, this, &TMainForm::bdelsostClick);
 
     connect(sgPer, &StringGrid::selectCell, this, &TMainForm::sgPerSelectCell);
     connect(bNewPer, &QPushButton::clicked, this, &TMainForm::bNewPerClick);

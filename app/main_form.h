@@ -142,6 +142,13 @@ public:
     void cbklassChange();
     void baddsvvaClick();
     void bdelsvvaClick();
+    void bDelOthClick();
+    void bNewSostavClick();
+    void bEditSostavClick();
+    void bAddSostavClick();
+    void bDelSostavClick();
+    void bdelsostClick();
+    void sgSostavSelectCell(int row);
 
     // Consumption-waste page.
     bool LoadPerList();
@@ -179,6 +186,7 @@ private:
     void blankRecord();
     bool firstComponentPresent() const;
     void showFirstComponent();
+    void setComponentEntry(bool entering);
     RecordFile recordOnPage() const;
     std::vector<ConsumptionEntry> perEntries() const;
     void showPerEntries(const std::vector<ConsumptionEntry>& entries);

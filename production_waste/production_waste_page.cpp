@@ -2,6 +2,7 @@
 // saving and cancelling a record.
 #include "app/main_form.h"
 
+#include "production_waste/record_delete.h"
 #include "production_waste/record_file.h"
 #include "production_waste/waste_checks.h"
 #include "widgets/field_edit.h"
@@ -305,4 +306,30 @@ void TMainForm::bDelOthodClick()
     othodChange();
     OthodEditing = false;
     sgOthod->setFocus();
+}
+
+void TMainForm::bDelOthClick()
+{
+    const int row = sgOthod->row();
+    const int count = sgOthod->rows();
+    // The files go first: when they cannot be moved, the list and the page stay as they are.
+    if (!report(deleteRecord(row + 1, count)))
+        return;
+    sgOthod->setCell(0, row, QString());
+    blankRecord();
+    for (int i = row; i + 1 < count; ++i) {
+        sgOthod->setCell(0, i, sgOthod->cell(0, i + 1));
+        sgOthod->setCell(0, i + 1, QString());
+    }
+    sgOthod->setRows(count - 1);
+    if (!anyRecordStored()) {
+        bEditOthod->setEnabled(false);
+        bDelOth->setEnabled(false);
+    } else {
+        bEditOthod->setEnabled(true);
+        bDelOth->setEnabled(true);
+        if (!LoadOthodRecord(sgOthod->row() + 1))
+            return;
+    }
+    othodChange();
 }

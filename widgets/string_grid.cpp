@@ -69,9 +69,10 @@ void StringGrid::removeRowAt(int row)
 
 void StringGrid::clearToPlaceholder()
 {
-    setRows(1);
+    // Row 0 is emptied first, so a row-selection handler run by the shrink sees it empty.
     for (int c = 0; c < columnCount(); ++c)
         setCell(c, 0, QString());
+    setRows(1);
 }
 
 QItemSelectionModel::SelectionFlags StringGrid::selectionCommand(const QModelIndex& index,

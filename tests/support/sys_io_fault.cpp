@@ -6,6 +6,7 @@ namespace {
 
 int g_err = 0;
 int g_skip = 0;
+int g_times = -1;
 int g_failures = 0;
 
 bool shouldFail()
@@ -14,6 +15,8 @@ bool shouldFail()
         --g_skip;
         return false;
     }
+    if (g_times >= 0 && g_failures >= g_times)
+        return false;
     ++g_failures;
     errno = g_err;
     return true;
@@ -37,10 +40,11 @@ int failLink(const char* a, const char* b) { return shouldFail() ? -1 : realSysI
 
 } // namespace
 
-SysIoFault::SysIoFault(Call call, int err, int skip)
+SysIoFault::SysIoFault(Call call, int err, int skip, int times)
 {
     g_err = err;
     g_skip = skip;
+    g_times = times;
     g_failures = 0;
     SysIo& io = sysIo();
     switch (call) {

@@ -1,0 +1,184 @@
+#include "gui/gui_test_base.h"
+#include "widgets/field_edit.h"
+#include "widgets/string_grid.h"
+
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const int kOthod = 1;
+
+std::string recordWith(std::initializer_list<std::string> components)
+{
+    std::string bytes =
+        cp1251Lines({"Отход", "         ", "", "Твердое", "Пыль", "Процесс", "", "^ks", "2"});
+    for (const auto& line : components)
+        bytes += cp1251Lines({line});
+    return bytes;
+}
+
+} // namespace
+
+class CompositionTest : public GuiTest {
+protected:
+    // Opens the stored record 1 for editing, or a new record when none is stored.
+    void openRecord()
+    {
+        form();
+        clickTab(kOthod);
+        click(fileExists("tmp2.1") ? "bEditOthod" : "bNewOthod");
+    }
+    void addComponent(const QString& substance, const QString& quantity)
+    {
+        click("bNewSostav");
+        type("eVvo", substance);
+        type("eKolvo", quantity);
+        click("bAddSostav");
+    }
+    QStringList components()
+    {
+        QStringList rows;
+        StringGrid* grid = form().sgSostav;
+        for (int r = 0; r < grid->rows(); ++r)
+            rows << grid->cell(0, r) + "|" + grid->cell(1, r) + "|" + grid->cell(2, r);
+        return rows;
+    }
+    void selectRow(int row)
+    {
+        StringGrid* grid = form().sgSostav;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, 0)).center());
+    }
+    bool entering()
+    {
+        TMainForm& f = form();
+        return f.eVvo->isEnabled() && f.bAddSostav->isEnabled() && f.bDelSostav->isEnabled() &&
+               !f.bSaveOthod->isEnabled() && !f.bDelOthod->isEnabled() &&
+               !f.bNewSostav->isEnabled();
+    }
+};
+
+TEST_F(CompositionTest, TheFirstComponentFillsTheEmptyRow)
+{
+    openRecord();
+    click("bNewSostav");
+    TMainForm& f = form();
+    EXPECT_EQ(f.SostavMode, "New");
+    EXPECT_TRUE(entering());
+    EXPECT_EQ(focused(), f.eVvo);
+    EXPECT_EQ(f.sgSostav->rows(), 1);
+    type("eVvo", "Древесина");
+    type("eKolvo", "100");
+    click("bAddSostav");
+    EXPECT_EQ(components(), QStringList{"Древесина|100|%"});
+    EXPECT_FALSE(entering());
+    EXPECT_TRUE(f.bEditSostav->isEnabled());
+    EXPECT_TRUE(f.bdelsost->isEnabled());
+    EXPECT_TRUE(f.bSaveOthod->isEnabled());
+    EXPECT_FALSE(f.eVvo->isEnabled());
+    EXPECT_EQ(f.eVvo->value(), "Древесина");
+    EXPECT_EQ(f.SostavMode, "New");
+}
+
+TEST_F(CompositionTest, CancelTakesTheAppendedRowAway)
+{
+    writeBytes("tmp2.1", recordWith({"Вода", "60", "%", "Песок", "40", "%"}));
+    openRecord();
+    selectRow(1);
+    click("bNewSostav");
+    EXPECT_EQ(form().sgSostav->rows(), 3);
+    EXPECT_EQ(form().sgSostav->row(), 1) << "the selection does not move";
+    type("eVvo", "Глина");
+    click("bDelSostav");
+    EXPECT_EQ(components(), (QStringList{"Вода|60|%", "Песок|40|%"}));
+    EXPECT_EQ(form().eVvo->value(), "Песок");
+    EXPECT_FALSE(entering());
+    EXPECT_TRUE(form().bEditSostav->isEnabled());
+}
+
+TEST_F(CompositionTest, CancelOnAnEmptyCompositionKeepsThePlaceholder)
+{
+    openRecord();
+    click("bNewSostav");
+    click("bDelSostav");
+    EXPECT_EQ(components(), QStringList{"||"});
+    EXPECT_FALSE(form().bEditSostav->isEnabled());
+    EXPECT_FALSE(form().bdelsost->isEnabled());
+    EXPECT_TRUE(form().bSaveOthod->isEnabled());
+}
+
+TEST_F(CompositionTest, RefusesABlankSubstanceOrQuantity)
+{
+    openRecord();
+    click("bNewSostav");
+    click("bAddSostav");
+    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rНезаполнены следующие поля:\r"
+                                          "Наименование вещества\rКоличество\r"
+                                          "Эти поля обяязательны для заполнения!"});
+    type("eVvo", "Вода");
+    type("eKolvo", "   ");
+    click("bAddSostav");
+    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rНезаполнены следующие поля:\rКоличество\r"
+                                          "Эти поля обяязательны для заполнения!"});
+    EXPECT_TRUE(entering());
+    EXPECT_EQ(focused(), form().eVvo);
+    EXPECT_EQ(form().SostavMode, "New");
+    type("eKolvo", "-", true);
+    click("bAddSostav");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(components(), QStringList{"Вода|-|%"});
+}
+
+TEST_F(CompositionTest, EditingChangesOnlyTheSelectedRow)
+{
+    writeBytes("tmp2.1", recordWith({"Вода", "60", "л", "Песок", "40", "%"}));
+    openRecord();
+    EXPECT_EQ(components(), (QStringList{"Вода|60|л", "Песок|40|%"}));
+    selectRow(1);
+    click("bEditSostav");
+    EXPECT_EQ(form().SostavMode, "Edit");
+    EXPECT_TRUE(entering());
+    type("eKolvo", "45", true);
+    click("bAddSostav");
+    EXPECT_EQ(components(), (QStringList{"Вода|60|л", "Песок|45|%"}))
+        << "a loaded unit stays until its row is edited";
+    selectRow(0);
+    click("bEditSostav");
+    click("bAddSostav");
+    EXPECT_EQ(components(), (QStringList{"Вода|60|%", "Песок|45|%"}));
+    EXPECT_EQ(form().SostavMode, "Edit");
+
+    click("bSaveOthod");
+    EXPECT_EQ(fileBytes("tmp2.1"), recordWith({"Вода", "60", "%", "Песок", "45", "%"}));
+}
+
+TEST_F(CompositionTest, DeletesTheSelectedComponent)
+{
+    writeBytes("tmp2.1", recordWith({"A", "1", "%", "B", "2", "%", "C", "3", "%"}));
+    openRecord();
+    selectRow(1);
+    click("bdelsost");
+    EXPECT_EQ(components(), (QStringList{"A|1|%", "C|3|%"}));
+    EXPECT_EQ(form().sgSostav->row(), 1);
+    EXPECT_EQ(form().eVvo->value(), "C");
+    EXPECT_EQ(form().eKolvo->value(), "3");
+    click("bdelsost");
+    click("bdelsost");
+    EXPECT_EQ(components(), QStringList{"||"});
+    EXPECT_EQ(form().eVvo->value(), "");
+    EXPECT_FALSE(form().bEditSostav->isEnabled());
+    EXPECT_FALSE(form().bdelsost->isEnabled());
+    click("bSaveOthod");
+    EXPECT_EQ(fileBytes("tmp2.1"), recordWith({"", "", ""}));
+}
+
+TEST_F(CompositionTest, ASecondComponentIsAppendedAndSelected)
+{
+    openRecord();
+    addComponent("Вода", "60");
+    addComponent("Песок", "40");
+    EXPECT_EQ(components(), (QStringList{"Вода|60|%", "Песок|40|%"}));
+    EXPECT_EQ(form().sgSostav->row(), 1);
+    EXPECT_EQ(form().eVvo->value(), "Песок");
+}

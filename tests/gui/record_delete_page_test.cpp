@@ -1,0 +1,135 @@
+#include "gui/gui_test_base.h"
+#include "support/sys_io_fault.h"
+#include "widgets/field_edit.h"
+#include "widgets/mode_combo.h"
+#include "widgets/read_only_memo.h"
+#include "widgets/string_grid.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <cerrno>
+
+namespace {
+
+const int kOthod = 1;
+
+std::string record(const std::string& name)
+{
+    return cp1251Lines({name, "", "", "Твердое", "Пыль", "П", "Пожароопасность", "^ks", "1",
+                        name + " вещество", "5", "%"});
+}
+
+} // namespace
+
+class RecordDeletePageTest : public GuiTest {
+protected:
+    void store(std::initializer_list<int> numbers)
+    {
+        for (int n : numbers)
+            writeBytes("tmp2." + std::to_string(n), record("Отход " + std::to_string(n)));
+    }
+    void openAndSelect(int row)
+    {
+        form();
+        clickTab(kOthod);
+        StringGrid* grid = form().sgOthod;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, 0)).center());
+    }
+    QStringList listRows()
+    {
+        QStringList rows;
+        for (int r = 0; r < form().sgOthod->rows(); ++r)
+            rows << form().sgOthod->cell(0, r);
+        return rows;
+    }
+    QStringList previewNames()
+    {
+        return form().moutothod->lines().filter("Наименование отхода: ");
+    }
+};
+
+TEST_F(RecordDeletePageTest, DeletingTheOnlyRecordEmptiesThePage)
+{
+    store({1});
+    openAndSelect(0);
+    click("bDelOth");
+    TMainForm& f = form();
+    EXPECT_EQ(directoryListing(), "");
+    EXPECT_EQ(listRows(), QStringList{""});
+    EXPECT_FALSE(f.bEditOthod->isEnabled());
+    EXPECT_FALSE(f.bDelOth->isEnabled());
+    EXPECT_TRUE(f.bNewOthod->isEnabled());
+    EXPECT_EQ(f.eName->value(), "");
+    EXPECT_EQ(f.eAgr->value(), "");
+    EXPECT_EQ(f.cbagr->currentIndex(), -1);
+    EXPECT_EQ(f.sgsvva->cell(0, 0), "");
+    EXPECT_EQ(f.sgSostav->cell(0, 0), "");
+    EXPECT_EQ(f.eVvo->value(), "");
+    EXPECT_EQ(f.eUnit->value(), "%");
+    EXPECT_TRUE(f.moutothod->lines().isEmpty());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(RecordDeletePageTest, DeletingTheLastOfThreeShowsTheSecond)
+{
+    store({1, 2, 3});
+    openAndSelect(2);
+    click("bDelOth");
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2");
+    EXPECT_EQ(fileBytes("tmp2.2"), record("Отход 2"));
+    EXPECT_EQ(listRows(), (QStringList{"Отход 1", "Отход 2"}));
+    EXPECT_EQ(form().sgOthod->row(), 1);
+    EXPECT_EQ(form().eName->value(), "Отход 2");
+    EXPECT_EQ(form().eVvo->value(), "Отход 2 вещество")
+        << "the selection of the new last row shows its composition";
+    EXPECT_TRUE(form().bDelOth->isEnabled());
+    EXPECT_EQ(previewNames(), (QStringList{"Наименование отхода: Отход 1",
+                                           "Наименование отхода: Отход 2"}));
+}
+
+TEST_F(RecordDeletePageTest, DeletingTheFirstMovesTheOthersDown)
+{
+    store({1, 2, 3});
+    openAndSelect(0);
+    click("bDelOth");
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2");
+    EXPECT_EQ(fileBytes("tmp2.1"), record("Отход 2"));
+    EXPECT_EQ(fileBytes("tmp2.2"), record("Отход 3"));
+    EXPECT_EQ(listRows(), (QStringList{"Отход 2", "Отход 3"}));
+    EXPECT_EQ(form().sgOthod->row(), 0);
+    EXPECT_EQ(form().eName->value(), "Отход 2");
+    EXPECT_EQ(form().eVvo->value(), "") << "the composition fields stay cleared";
+    EXPECT_EQ(previewNames(), (QStringList{"Наименование отхода: Отход 2",
+                                           "Наименование отхода: Отход 3"}));
+}
+
+TEST_F(RecordDeletePageTest, AGapMovesDownWithTheFilesAboveIt)
+{
+    store({1, 3, 4});
+    form();
+    EXPECT_EQ(takeErrors(), QStringList{"File not found."});
+    openAndSelect(0);
+    click("bDelOth");
+    EXPECT_EQ(directoryListing(), "tmp2.2 tmp2.3");
+    EXPECT_EQ(fileBytes("tmp2.2"), record("Отход 3"));
+    EXPECT_EQ(fileBytes("tmp2.3"), record("Отход 4"));
+    EXPECT_FALSE(form().bDelOth->isEnabled()) << "no tmp2.1 is left";
+}
+
+TEST_F(RecordDeletePageTest, AFailedRenameChangesNothing)
+{
+    store({1, 2, 3});
+    openAndSelect(0);
+    {
+        SysIoFault fault(SysIoFault::Call::Link, EIO, 2, 1);
+        click("bDelOth");
+    }
+    EXPECT_EQ(takeErrors(), QStringList{"I/O error 5."});
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(fileBytes("tmp2." + std::to_string(n)), record("Отход " + std::to_string(n)));
+    EXPECT_EQ(listRows(), (QStringList{"Отход 1", "Отход 2", "Отход 3"}));
+    EXPECT_EQ(form().eName->value(), "Отход 1");
+}
