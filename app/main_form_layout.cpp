@@ -133,12 +133,12 @@ void TMainForm::buildLayout()
     buildExportPage();
     buildHelpPage();
     buildAboutPage();
-    PageControl1->addPage(tsPredpr, QStringLiteral("Производитель отходов"));
-    PageControl1->addPage(tsOthod, QStringLiteral("Отходы производства"));
-    PageControl1->addPage(tsPer, QStringLiteral("Отходы потребления"));
-    PageControl1->addPage(tsOutput, QStringLiteral("Экспортный файл"));
-    PageControl1->addPage(tsHelp, QStringLiteral("Помощь"));
-    PageControl1->addPage(tsAbout, QStringLiteral("О программе"));
+    PageControl1->addTab(tsPredpr, QStringLiteral("Производитель отходов"));
+    PageControl1->addTab(tsOthod, QStringLiteral("Отходы производства"));
+    PageControl1->addTab(tsPer, QStringLiteral("Отходы потребления"));
+    PageControl1->addTab(tsOutput, QStringLiteral("Экспортный файл"));
+    PageControl1->addTab(tsHelp, QStringLiteral("Помощь"));
+    PageControl1->addTab(tsAbout, QStringLiteral("О программе"));
     PageControl1->setCurrentWidget(tsAbout);
 }
 

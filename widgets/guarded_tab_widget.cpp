@@ -56,6 +56,11 @@ private:
 GuardedTabWidget::GuardedTabWidget(QWidget* parent) : QTabWidget(parent)
 {
     setTabBar(new GuardedTabBar([this](int from, int to) { return mayChange(from, to); }, this));
+    // Pages added while the window is still being built are not "shown" to anyone.
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) {
+        if (isVisible())
+            emit pageShown(index);
+    });
     const auto step = [this](int delta) {
         if (count() > 0)
             requestPage((currentIndex() + delta + count()) % count());
@@ -76,24 +81,8 @@ GuardedTabWidget::GuardedTabWidget(QWidget* parent) : QTabWidget(parent)
     }
 }
 
-int GuardedTabWidget::addPage(QWidget* page, const QString& caption)
-{
-    page->installEventFilter(this);
-    return addTab(page, caption);
-}
-
 void GuardedTabWidget::requestPage(int index)
 {
     if (index != currentIndex() && mayChange(currentIndex(), index))
         setCurrentIndex(index);
-}
-
-bool GuardedTabWidget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Show) {
-        const int index = indexOf(qobject_cast<QWidget*>(watched));
-        if (index >= 0)
-            emit pageShown(index);
-    }
-    return QTabWidget::eventFilter(watched, event);
 }

@@ -15,16 +15,14 @@ public:
 
     explicit GuardedTabWidget(QWidget* parent);
     void setChangeGuard(ChangeGuard guard) { m_guard = std::move(guard); }
-    int addPage(QWidget* page, const QString& caption);
 
     // Moves to `index` if the guard allows it.
     void requestPage(int index);
 
 signals:
+    // A page came to the front by a change of page; hiding and showing the window again
+    // (minimize and restore) is no page change.
     void pageShown(int index);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool mayChange(int from, int to) const { return !m_guard || m_guard(from, to); }

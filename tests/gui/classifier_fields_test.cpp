@@ -28,13 +28,6 @@ protected:
         ASSERT_TRUE(combo->isEditable());
         typeText(combo->lineEdit(), text);
     }
-    QStringList properties()
-    {
-        QStringList rows;
-        for (int r = 0; r < form().sgsvva->rows(); ++r)
-            rows << form().sgsvva->cell(0, r);
-        return rows;
-    }
     void addProperty(const QString& item)
     {
         pick("cbsvva", item);
@@ -126,33 +119,33 @@ TEST_F(ClassifierFieldsTest, AddsAndRemovesHazardProperties)
 {
     TMainForm& f = form();
     click("baddsvva");
-    EXPECT_EQ(properties(), QStringList{""}) << "nothing chosen, nothing added";
+    EXPECT_EQ(gridRows("sgsvva"), QStringList{""}) << "nothing chosen, nothing added";
 
     addProperty("Коррозионность");
-    EXPECT_EQ(properties(), QStringList{"Коррозионность"});
+    EXPECT_EQ(gridRows("sgsvva"), QStringList{"Коррозионность"});
     EXPECT_TRUE(f.bdelsvva->isEnabled());
     EXPECT_EQ(f.cbsvva->currentText(), "");
     EXPECT_EQ(f.cbsvva->currentIndex(), -1);
     addProperty("Коррозионность");
-    EXPECT_EQ(properties(), (QStringList{"Коррозионность", "Коррозионность"}));
+    EXPECT_EQ(gridRows("sgsvva"), (QStringList{"Коррозионность", "Коррозионность"}));
     EXPECT_EQ(f.sgsvva->row(), 1);
 
     pick("cbsvva", "другое");
     EXPECT_TRUE(f.cbsvva->isEditable());
     typeIntoCombo("cbsvva", " Токсичность ");
     click("baddsvva");
-    EXPECT_EQ(properties(), (QStringList{"Коррозионность", "Коррозионность", " Токсичность "}));
+    EXPECT_EQ(gridRows("sgsvva"), (QStringList{"Коррозионность", "Коррозионность", " Токсичность "}));
     EXPECT_TRUE(f.cbsvva->isEditable()) << "the box stays editable after a typed property";
 
     f.sgsvva->setRow(1);
     click("bdelsvva");
-    EXPECT_EQ(properties(), (QStringList{"Коррозионность", " Токсичность "}));
+    EXPECT_EQ(gridRows("sgsvva"), (QStringList{"Коррозионность", " Токсичность "}));
     EXPECT_EQ(f.sgsvva->row(), 1);
     click("bdelsvva");
-    EXPECT_EQ(properties(), QStringList{"Коррозионность"});
+    EXPECT_EQ(gridRows("sgsvva"), QStringList{"Коррозионность"});
     EXPECT_EQ(f.sgsvva->row(), 0);
     click("bdelsvva");
-    EXPECT_EQ(properties(), QStringList{""});
+    EXPECT_EQ(gridRows("sgsvva"), QStringList{""});
     EXPECT_FALSE(f.bdelsvva->isEnabled());
 }
 
@@ -161,12 +154,10 @@ TEST_F(ClassifierFieldsTest, RemovingTheMiddleOfThreeSelectsTheNext)
     addProperty("Пожароопасность");
     addProperty("Взрывоопасность");
     addProperty("Коррозионность");
-    StringGrid* grid = form().sgsvva;
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                      grid->visualRect(grid->model()->index(1, 0)).center());
+    clickRow("sgsvva", 1);
     click("bdelsvva");
-    EXPECT_EQ(properties(), (QStringList{"Пожароопасность", "Коррозионность"}));
-    EXPECT_EQ(grid->row(), 1);
+    EXPECT_EQ(gridRows("sgsvva"), (QStringList{"Пожароопасность", "Коррозионность"}));
+    EXPECT_EQ(form().sgsvva->row(), 1);
 }
 
 TEST_F(ClassifierFieldsTest, RefusesTheMarkerAsAProperty)
@@ -176,5 +167,5 @@ TEST_F(ClassifierFieldsTest, RefusesTheMarkerAsAProperty)
     click("baddsvva");
     EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rОпасное свойство \"^ks\" добавить нельзя: "
                                           "этот текст зарезервирован программой."});
-    EXPECT_EQ(properties(), QStringList{""});
+    EXPECT_EQ(gridRows("sgsvva"), QStringList{""});
 }

@@ -36,20 +36,6 @@ protected:
         type("eKolvo", quantity);
         click("bAddSostav");
     }
-    QStringList components()
-    {
-        QStringList rows;
-        StringGrid* grid = form().sgSostav;
-        for (int r = 0; r < grid->rows(); ++r)
-            rows << grid->cell(0, r) + "|" + grid->cell(1, r) + "|" + grid->cell(2, r);
-        return rows;
-    }
-    void selectRow(int row)
-    {
-        StringGrid* grid = form().sgSostav;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(grid->model()->index(row, 0)).center());
-    }
     bool entering()
     {
         TMainForm& f = form();
@@ -71,7 +57,7 @@ TEST_F(CompositionTest, TheFirstComponentFillsTheEmptyRow)
     type("eVvo", "Древесина");
     type("eKolvo", "100");
     click("bAddSostav");
-    EXPECT_EQ(components(), QStringList{"Древесина|100|%"});
+    EXPECT_EQ(gridRows("sgSostav"), QStringList{"Древесина|100|%"});
     EXPECT_FALSE(entering());
     EXPECT_TRUE(f.bEditSostav->isEnabled());
     EXPECT_TRUE(f.bdelsost->isEnabled());
@@ -85,13 +71,13 @@ TEST_F(CompositionTest, CancelTakesTheAppendedRowAway)
 {
     writeBytes("tmp2.1", recordWith({"Вода", "60", "%", "Песок", "40", "%"}));
     openRecord();
-    selectRow(1);
+    clickRow("sgSostav", 1);
     click("bNewSostav");
     EXPECT_EQ(form().sgSostav->rows(), 3);
     EXPECT_EQ(form().sgSostav->row(), 1) << "the selection does not move";
     type("eVvo", "Глина");
     click("bDelSostav");
-    EXPECT_EQ(components(), (QStringList{"Вода|60|%", "Песок|40|%"}));
+    EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|60|%", "Песок|40|%"}));
     EXPECT_EQ(form().eVvo->value(), "Песок");
     EXPECT_FALSE(entering());
     EXPECT_TRUE(form().bEditSostav->isEnabled());
@@ -102,7 +88,7 @@ TEST_F(CompositionTest, CancelOnAnEmptyCompositionKeepsThePlaceholder)
     openRecord();
     click("bNewSostav");
     click("bDelSostav");
-    EXPECT_EQ(components(), QStringList{"||"});
+    EXPECT_EQ(gridRows("sgSostav"), QStringList{"||"});
     EXPECT_FALSE(form().bEditSostav->isEnabled());
     EXPECT_FALSE(form().bdelsost->isEnabled());
     EXPECT_TRUE(form().bSaveOthod->isEnabled());
@@ -127,26 +113,26 @@ TEST_F(CompositionTest, RefusesABlankSubstanceOrQuantity)
     type("eKolvo", "-", true);
     click("bAddSostav");
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(components(), QStringList{"Вода|-|%"});
+    EXPECT_EQ(gridRows("sgSostav"), QStringList{"Вода|-|%"});
 }
 
 TEST_F(CompositionTest, EditingChangesOnlyTheSelectedRow)
 {
     writeBytes("tmp2.1", recordWith({"Вода", "60", "л", "Песок", "40", "%"}));
     openRecord();
-    EXPECT_EQ(components(), (QStringList{"Вода|60|л", "Песок|40|%"}));
-    selectRow(1);
+    EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|60|л", "Песок|40|%"}));
+    clickRow("sgSostav", 1);
     click("bEditSostav");
     EXPECT_EQ(form().SostavMode, "Edit");
     EXPECT_TRUE(entering());
     type("eKolvo", "45", true);
     click("bAddSostav");
-    EXPECT_EQ(components(), (QStringList{"Вода|60|л", "Песок|45|%"}))
+    EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|60|л", "Песок|45|%"}))
         << "a loaded unit stays until its row is edited";
-    selectRow(0);
+    clickRow("sgSostav", 0);
     click("bEditSostav");
     click("bAddSostav");
-    EXPECT_EQ(components(), (QStringList{"Вода|60|%", "Песок|45|%"}));
+    EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|60|%", "Песок|45|%"}));
     EXPECT_EQ(form().SostavMode, "Edit");
 
     click("bSaveOthod");
@@ -157,15 +143,15 @@ TEST_F(CompositionTest, DeletesTheSelectedComponent)
 {
     writeBytes("tmp2.1", recordWith({"A", "1", "%", "B", "2", "%", "C", "3", "%"}));
     openRecord();
-    selectRow(1);
+    clickRow("sgSostav", 1);
     click("bdelsost");
-    EXPECT_EQ(components(), (QStringList{"A|1|%", "C|3|%"}));
+    EXPECT_EQ(gridRows("sgSostav"), (QStringList{"A|1|%", "C|3|%"}));
     EXPECT_EQ(form().sgSostav->row(), 1);
     EXPECT_EQ(form().eVvo->value(), "C");
     EXPECT_EQ(form().eKolvo->value(), "3");
     click("bdelsost");
     click("bdelsost");
-    EXPECT_EQ(components(), QStringList{"||"});
+    EXPECT_EQ(gridRows("sgSostav"), QStringList{"||"});
     EXPECT_EQ(form().eVvo->value(), "");
     EXPECT_FALSE(form().bEditSostav->isEnabled());
     EXPECT_FALSE(form().bdelsost->isEnabled());
@@ -178,7 +164,7 @@ TEST_F(CompositionTest, ASecondComponentIsAppendedAndSelected)
     openRecord();
     addComponent("Вода", "60");
     addComponent("Песок", "40");
-    EXPECT_EQ(components(), (QStringList{"Вода|60|%", "Песок|40|%"}));
+    EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|60|%", "Песок|40|%"}));
     EXPECT_EQ(form().sgSostav->row(), 1);
     EXPECT_EQ(form().eVvo->value(), "Песок");
 }

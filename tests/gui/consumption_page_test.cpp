@@ -26,19 +26,6 @@ protected:
         clickTab(kPer);
         ASSERT_EQ(currentPage(), kPer);
     }
-    void selectRow(int row)
-    {
-        StringGrid* grid = form().sgPer;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(grid->model()->index(row, 0)).center());
-    }
-    QStringList rows()
-    {
-        QStringList texts;
-        for (int r = 0; r < form().sgPer->rows(); ++r)
-            texts << form().sgPer->cell(0, r) + "|" + form().sgPer->cell(1, r);
-        return texts;
-    }
     QString fields() { return form().eKodPer->value() + "|" + form().eNamePer->value(); }
 };
 
@@ -46,7 +33,7 @@ TEST_F(ConsumptionPageTest, StartsWithoutAFileAndCreatesItOnTheFirstSave)
 {
     openPage();
     TMainForm& f = form();
-    EXPECT_EQ(rows(), QStringList{"|"});
+    EXPECT_EQ(gridRows("sgPer"), QStringList{"|"});
     EXPECT_EQ(f.sgPer->columnWidth(1), 550);
     EXPECT_FALSE(f.bEditPer->isEnabled());
     EXPECT_FALSE(f.bDelPer->isEnabled());
@@ -63,7 +50,7 @@ TEST_F(ConsumptionPageTest, StartsWithoutAFileAndCreatesItOnTheFirstSave)
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"12345    ", "Шины автомобильные"}));
     EXPECT_EQ(directoryListing(), "tmp3.1");
-    EXPECT_EQ(rows(), QStringList{"12345    |Шины автомобильные"});
+    EXPECT_EQ(gridRows("sgPer"), QStringList{"12345    |Шины автомобильные"});
     EXPECT_EQ(f.moutper->lines(), QStringList{"12345       Шины автомобильные"});
     EXPECT_FALSE(f.PerEditing);
     EXPECT_TRUE(f.bEditPer->isEnabled());
@@ -75,11 +62,11 @@ TEST_F(ConsumptionPageTest, LoadsTheStoredListAndShowsTheSelectedRow)
 {
     writeBytes("tmp3.1", cp1251Lines(kThreeEntries) + cp1251Lines({"12ab567890"}));
     openPage();
-    EXPECT_EQ(rows(), (QStringList{"987654321|Лампы", "12345    |Шины", "111111111|Аккумуляторы",
+    EXPECT_EQ(gridRows("sgPer"), (QStringList{"987654321|Лампы", "12345    |Шины", "111111111|Аккумуляторы",
                                    "12ab567890|"}));
     EXPECT_EQ(fields(), "987654321|Лампы");
     EXPECT_TRUE(form().bEditPer->isEnabled());
-    selectRow(3);
+    clickRow("sgPer", 3);
     EXPECT_EQ(fields(), "12  56789|") << "a stored code that does not fit is shown fitted";
     EXPECT_EQ(form().moutper->lines().size(), 4);
 }
@@ -88,7 +75,7 @@ TEST_F(ConsumptionPageTest, NewShowsABlankRowThatCancelTakesAway)
 {
     writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
     openPage();
-    selectRow(1);
+    clickRow("sgPer", 1);
     click("bNewPer");
     EXPECT_EQ(form().sgPer->rows(), 4);
     EXPECT_EQ(form().sgPer->row(), 1);
@@ -103,7 +90,7 @@ TEST_F(ConsumptionPageTest, NewShowsABlankRowThatCancelTakesAway)
     EXPECT_FALSE(form().PerEditing);
 
     click("bNewPer");
-    selectRow(3);
+    clickRow("sgPer", 3);
     click("bCancelPer");
     EXPECT_EQ(form().sgPer->rows(), 3);
     EXPECT_EQ(form().sgPer->row(), 2);
@@ -135,7 +122,7 @@ TEST_F(ConsumptionPageTest, SavingAnEditChangesOnlyTheSelectedRow)
 {
     writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
     openPage();
-    selectRow(1);
+    clickRow("sgPer", 1);
     click("bEditPer");
     EXPECT_FALSE(form().sgPer->isEnabled());
     EXPECT_TRUE(form().bNewPer->isEnabled());
@@ -152,18 +139,18 @@ TEST_F(ConsumptionPageTest, DeletesAtOnceAndRemovesTheFileWithTheLastEntry)
 {
     writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
     openPage();
-    selectRow(2);
+    clickRow("sgPer", 2);
     click("bDelPer");
     EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"987654321", "Лампы", "12345    ", "Шины"}));
     EXPECT_EQ(form().sgPer->row(), 1);
     EXPECT_EQ(fields(), "12345    |Шины");
-    selectRow(0);
+    clickRow("sgPer", 0);
     click("bDelPer");
-    EXPECT_EQ(rows(), QStringList{"12345    |Шины"});
+    EXPECT_EQ(gridRows("sgPer"), QStringList{"12345    |Шины"});
     EXPECT_EQ(fields(), "12345    |Шины");
     click("bDelPer");
     EXPECT_FALSE(fileExists("tmp3.1"));
-    EXPECT_EQ(rows(), QStringList{"|"});
+    EXPECT_EQ(gridRows("sgPer"), QStringList{"|"});
     EXPECT_EQ(fields(), "         |");
     EXPECT_FALSE(form().bDelPer->isEnabled());
     EXPECT_FALSE(form().bEditPer->isEnabled());
@@ -189,7 +176,7 @@ TEST_F(ConsumptionPageTest, AFailedWriteKeepsTheOldFile)
     click("bCancelPer");
     EXPECT_EQ(form().sgPer->rows(), 3);
 
-    selectRow(0);
+    clickRow("sgPer", 0);
     {
         SysIoFault fault(SysIoFault::Call::Write, ENOSPC);
         click("bDelPer");

@@ -1,6 +1,7 @@
 #include "gui/gui_test_base.h"
 
 #include "widgets/guarded_tab_widget.h"
+#include "widgets/string_grid.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -53,6 +54,28 @@ void GuiTest::clickTab(int index)
     QTabBar* bar = form().PageControl1->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     QApplication::processEvents();
+}
+
+void GuiTest::clickRow(const char* grid, int row)
+{
+    auto* table = find<StringGrid>(grid);
+    const QRect cell = table->visualRect(table->model()->index(row, 0));
+    ASSERT_TRUE(cell.isValid()) << grid << " has no visible row " << row;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QApplication::processEvents();
+}
+
+QStringList GuiTest::gridRows(const char* grid)
+{
+    const auto* table = find<StringGrid>(grid);
+    QStringList rows;
+    for (int r = 0; r < table->rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << table->cell(c, r);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
 }
 
 void GuiTest::type(const char* name, const QString& text, bool replace)

@@ -52,6 +52,9 @@ protected:
 
     void click(const char* name);
     void clickTab(int index);
+    void clickRow(const char* grid, int row);
+    // Each row of the named grid, its cells joined by "|".
+    QStringList gridRows(const char* grid);
     // Clicks into the field at its left edge and types: a digit field from its first position,
     // a text field after its text; `replace` selects all text first.
     void type(const char* name, const QString& text, bool replace = false);

@@ -5,6 +5,7 @@
 #include "widgets/read_only_memo.h"
 #include "widgets/string_grid.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -49,12 +50,6 @@ protected:
         clickTab(kOthod);
         ASSERT_EQ(currentPage(), kOthod);
     }
-    void selectRow(int row)
-    {
-        StringGrid* grid = form().sgOthod;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(grid->model()->index(row, 0)).center());
-    }
     void fillMandatory(const QString& name)
     {
         type("eName", name);
@@ -71,32 +66,18 @@ protected:
                                           {"Вода", "50", "%", "Песок", "-", "кг"}));
         writeBytes("tmp2.3", storedRecord("Третий", "Газ", "другое", {""}, "9"));
     }
-    QStringList listRows()
-    {
-        QStringList rows;
-        for (int r = 0; r < form().sgOthod->rows(); ++r)
-            rows << form().sgOthod->cell(0, r);
-        return rows;
-    }
-    QStringList gridColumn(StringGrid* grid, int column)
-    {
-        QStringList rows;
-        for (int r = 0; r < grid->rows(); ++r)
-            rows << grid->cell(column, r);
-        return rows;
-    }
 };
 
 TEST_F(ProductionWastePageTest, WithoutRecordsTheListIsOneEmptyRow)
 {
     openPage();
     TMainForm& f = form();
-    EXPECT_EQ(listRows(), QStringList{""});
+    EXPECT_EQ(gridRows("sgOthod"), QStringList{""});
     EXPECT_FALSE(f.bEditOthod->isEnabled());
     EXPECT_FALSE(f.bDelOth->isEnabled());
     EXPECT_TRUE(f.bNewOthod->isEnabled());
     EXPECT_EQ(focused(), f.sgOthod);
-    selectRow(0);
+    clickRow("sgOthod", 0);
     EXPECT_FALSE(f.bEditOthod->isEnabled());
     EXPECT_EQ(f.eUnit->text(), "%");
     EXPECT_TRUE(f.moutothod->lines().isEmpty());
@@ -107,7 +88,7 @@ TEST_F(ProductionWastePageTest, ShowsTheRecordOfTheSelectedRow)
 {
     storeThreeRecords();
     form();
-    EXPECT_EQ(listRows(), (QStringList{"Первый", "Второй", "Третий"}));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Второй", "Третий"}));
     EXPECT_EQ(form().eName->value(), "") << "no record is shown before the page is";
     openPage();
     TMainForm& f = form();
@@ -118,17 +99,17 @@ TEST_F(ProductionWastePageTest, ShowsTheRecordOfTheSelectedRow)
     EXPECT_TRUE(f.bEditOthod->isEnabled());
     EXPECT_TRUE(f.bDelOth->isEnabled());
 
-    selectRow(1);
+    clickRow("sgOthod", 1);
     EXPECT_EQ(f.eName->value(), "Второй");
     EXPECT_EQ(f.eKodFKKO->value(), "123456789");
     EXPECT_EQ(f.cbagr->currentIndex(), 1);
     EXPECT_EQ(f.eForm->value(), "Шлам");
     EXPECT_EQ(f.cbklass->currentIndex(), 3);
     EXPECT_EQ(f.eKlass->value(), "3");
-    EXPECT_EQ(gridColumn(f.sgsvva, 0),
+    EXPECT_EQ(gridRows("sgsvva"),
               (QStringList{"Пожароопасность", "Свое", "Коррозионность"}));
     EXPECT_EQ(f.sgsvva->row(), 2) << "the last property is current";
-    EXPECT_EQ(gridColumn(f.sgSostav, 2), (QStringList{"%", "кг"}));
+    EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|50|%", "Песок|-|кг"}));
     EXPECT_EQ(f.eVvo->text(), "Вода");
     EXPECT_EQ(f.eKolvo->text(), "50");
     EXPECT_FALSE(f.sgSostav->isEnabled());
@@ -142,8 +123,8 @@ TEST_F(ProductionWastePageTest, ShowsTheRecordOfTheSelectedRow)
     EXPECT_EQ(f.cbform->currentIndex(), -1) << "a stored \"другое\" is free text";
     EXPECT_EQ(f.cbklass->currentText(), "9");
     EXPECT_EQ(f.cbklass->currentIndex(), -1);
-    EXPECT_EQ(gridColumn(f.sgsvva, 0), QStringList{""});
-    EXPECT_EQ(gridColumn(f.sgSostav, 0), QStringList{""});
+    EXPECT_EQ(gridRows("sgsvva"), QStringList{""});
+    EXPECT_EQ(gridRows("sgSostav"), QStringList{"||"});
     EXPECT_TRUE(messages.empty());
 }
 
@@ -153,12 +134,12 @@ TEST_F(ProductionWastePageTest, AGapInTheNumberingFailsAtTheMissingFile)
     writeBytes("tmp2.3", storedRecord("Третий"));
     form();
     EXPECT_EQ(takeErrors(), QStringList{"File not found."});
-    EXPECT_EQ(listRows(), (QStringList{"Первый", "", ""}));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "", ""}));
     EXPECT_EQ(form().agrMode, "") << "start-up stops at the failure";
     openPage();
-    selectRow(1);
+    clickRow("sgOthod", 1);
     EXPECT_EQ(takeErrors(), QStringList{"File not found."});
-    selectRow(2);
+    clickRow("sgOthod", 2);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(form().eName->value(), "Третий");
 }
@@ -169,7 +150,7 @@ TEST_F(ProductionWastePageTest, ANameThatIsNoNumberStopsStartUp)
     writeBytes("tmp2.bak", "");
     form();
     EXPECT_EQ(takeErrors(), QStringList{"'bak' is not a valid integer value."});
-    EXPECT_EQ(listRows(), QStringList{""});
+    EXPECT_EQ(gridRows("sgOthod"), QStringList{""});
     EXPECT_EQ(form().beditPredpr->text(), "Редактир.");
 }
 
@@ -178,9 +159,9 @@ TEST_F(ProductionWastePageTest, AFileCutShortBeforeItsMarkerLoadsWhatItHas)
     writeBytes("tmp2.1", recordLines("Обрезанный", {"1", "2", "Твердое", "Пыль", "П", "Пожар"}));
     openPage();
     EXPECT_EQ(form().eName->value(), "Обрезанный");
-    EXPECT_EQ(gridColumn(form().sgsvva, 0), QStringList{"Пожар"});
+    EXPECT_EQ(gridRows("sgsvva"), QStringList{"Пожар"});
     EXPECT_EQ(form().eKlass->value(), "");
-    EXPECT_EQ(gridColumn(form().sgSostav, 0), QStringList{""});
+    EXPECT_EQ(gridRows("sgSostav"), QStringList{"||"});
     EXPECT_TRUE(messages.empty());
 }
 
@@ -207,7 +188,7 @@ TEST_F(ProductionWastePageTest, SavesANewRecordIntoAnEmptyList)
               cp1251Lines({" Шлам очистных ", "12345    ", "", "Жидкое", "Шлам", "Очистка", "",
                            "^ks", "4", "", "", ""}));
     EXPECT_EQ(directoryListing(), "tmp2.1");
-    EXPECT_EQ(listRows(), QStringList{" Шлам очистных "});
+    EXPECT_EQ(gridRows("sgOthod"), QStringList{" Шлам очистных "});
     EXPECT_EQ(f.sgOthod->row(), 0);
     EXPECT_FALSE(f.OthodEditing);
     EXPECT_TRUE(f.sgOthod->isEnabled());
@@ -223,7 +204,7 @@ TEST_F(ProductionWastePageTest, ANewRecordGoesAfterTheLastAndBecomesCurrent)
 {
     storeThreeRecords();
     openPage();
-    selectRow(1);
+    clickRow("sgOthod", 1);
     click("bNewOthod");
     fillMandatory("Четвертый");
     pick("cbsvva", "Взрывоопасность");
@@ -238,10 +219,10 @@ TEST_F(ProductionWastePageTest, ANewRecordGoesAfterTheLastAndBecomesCurrent)
     EXPECT_EQ(fileBytes("tmp2.2"), storedRecord("Второй", "Жидкое", "Шлам",
                                                 {"Пожароопасность", "Свое", "Коррозионность"},
                                                 "3", {"Вода", "50", "%", "Песок", "-", "кг"}));
-    EXPECT_EQ(listRows(), (QStringList{"Первый", "Второй", "Третий", "Четвертый"}));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Второй", "Третий", "Четвертый"}));
     EXPECT_EQ(form().sgOthod->row(), 3);
     EXPECT_EQ(form().eName->value(), "Четвертый");
-    EXPECT_EQ(gridColumn(form().sgsvva, 0),
+    EXPECT_EQ(gridRows("sgsvva"),
               (QStringList{"Взрывоопасность", "Пожароопасность"}));
 }
 
@@ -249,7 +230,7 @@ TEST_F(ProductionWastePageTest, EditingRewritesOnlyItsOwnFile)
 {
     storeThreeRecords();
     openPage();
-    selectRow(1);
+    clickRow("sgOthod", 1);
     click("bEditOthod");
     TMainForm& f = form();
     EXPECT_EQ(f.OthodMode, "Edit");
@@ -266,7 +247,7 @@ TEST_F(ProductionWastePageTest, EditingRewritesOnlyItsOwnFile)
                            "Вода", "50", "%", "Песок", "-", "кг"}));
     EXPECT_EQ(fileBytes("tmp2.1"), storedRecord("Первый"));
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
-    EXPECT_EQ(listRows(), (QStringList{"Первый", "Второй исправленный", "Третий"}));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Второй исправленный", "Третий"}));
     EXPECT_EQ(f.sgOthod->row(), 1);
 }
 
@@ -289,11 +270,23 @@ TEST_F(ProductionWastePageTest, RefusesAnIncompleteRecordInItsOrder)
     EXPECT_EQ(currentPage(), kOthod) << "the page cannot be left while a record is open";
 }
 
+TEST_F(ProductionWastePageTest, HidingAndShowingTheWindowKeepsTheInput)
+{
+    storeThreeRecords();
+    openPage();
+    click("bEditOthod");
+    type("eName", "Изменено", true);
+    form().hide();
+    form().show();
+    QApplication::processEvents();
+    EXPECT_EQ(form().eName->value(), "Изменено");
+}
+
 TEST_F(ProductionWastePageTest, CancelReturnsToTheStoredState)
 {
     storeThreeRecords();
     openPage();
-    selectRow(2);
+    clickRow("sgOthod", 2);
     click("bNewOthod");
     type("eName", "Брошенный");
     click("bDelOthod");
@@ -309,7 +302,7 @@ TEST_F(ProductionWastePageTest, CancelReturnsToTheStoredState)
     click("baddsvva");
     click("bDelOthod");
     EXPECT_EQ(f.eName->value(), "Третий");
-    EXPECT_EQ(gridColumn(f.sgsvva, 0), QStringList{""});
+    EXPECT_EQ(gridRows("sgsvva"), QStringList{""});
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
     clickTab(kAbout);
     EXPECT_EQ(currentPage(), kAbout);
@@ -344,13 +337,13 @@ TEST_F(ProductionWastePageTest, AFailedWriteTakesTheListRowBack)
         click("bSaveOthod");
     }
     EXPECT_EQ(takeErrors(), QStringList{"Disk full."});
-    EXPECT_EQ(listRows(), (QStringList{"Первый", "Второй", "Третий"}));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Второй", "Третий"}));
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
     EXPECT_TRUE(form().OthodEditing);
     click("bSaveOthod");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3 tmp2.4");
-    EXPECT_EQ(listRows(), (QStringList{"Первый", "Второй", "Третий", "Четвертый"}));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Второй", "Третий", "Четвертый"}));
 }
 
 TEST_F(ProductionWastePageTest, RefusesTheThousandthRecord)

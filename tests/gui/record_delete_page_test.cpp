@@ -33,16 +33,7 @@ protected:
     {
         form();
         clickTab(kOthod);
-        StringGrid* grid = form().sgOthod;
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          grid->visualRect(grid->model()->index(row, 0)).center());
-    }
-    QStringList listRows()
-    {
-        QStringList rows;
-        for (int r = 0; r < form().sgOthod->rows(); ++r)
-            rows << form().sgOthod->cell(0, r);
-        return rows;
+        clickRow("sgOthod", row);
     }
     QStringList previewNames()
     {
@@ -57,7 +48,7 @@ TEST_F(RecordDeletePageTest, DeletingTheOnlyRecordEmptiesThePage)
     click("bDelOth");
     TMainForm& f = form();
     EXPECT_EQ(directoryListing(), "");
-    EXPECT_EQ(listRows(), QStringList{""});
+    EXPECT_EQ(gridRows("sgOthod"), QStringList{""});
     EXPECT_FALSE(f.bEditOthod->isEnabled());
     EXPECT_FALSE(f.bDelOth->isEnabled());
     EXPECT_TRUE(f.bNewOthod->isEnabled());
@@ -79,7 +70,7 @@ TEST_F(RecordDeletePageTest, DeletingTheLastOfThreeShowsTheSecond)
     click("bDelOth");
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2");
     EXPECT_EQ(fileBytes("tmp2.2"), record("Отход 2"));
-    EXPECT_EQ(listRows(), (QStringList{"Отход 1", "Отход 2"}));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 1", "Отход 2"}));
     EXPECT_EQ(form().sgOthod->row(), 1);
     EXPECT_EQ(form().eName->value(), "Отход 2");
     EXPECT_EQ(form().eVvo->value(), "Отход 2 вещество")
@@ -97,7 +88,7 @@ TEST_F(RecordDeletePageTest, DeletingTheFirstMovesTheOthersDown)
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2");
     EXPECT_EQ(fileBytes("tmp2.1"), record("Отход 2"));
     EXPECT_EQ(fileBytes("tmp2.2"), record("Отход 3"));
-    EXPECT_EQ(listRows(), (QStringList{"Отход 2", "Отход 3"}));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 2", "Отход 3"}));
     EXPECT_EQ(form().sgOthod->row(), 0);
     EXPECT_EQ(form().eName->value(), "Отход 2");
     EXPECT_EQ(form().eVvo->value(), "") << "the composition fields stay cleared";
@@ -130,6 +121,6 @@ TEST_F(RecordDeletePageTest, AFailedRenameChangesNothing)
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(fileBytes("tmp2." + std::to_string(n)), record("Отход " + std::to_string(n)));
-    EXPECT_EQ(listRows(), (QStringList{"Отход 1", "Отход 2", "Отход 3"}));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 1", "Отход 2", "Отход 3"}));
     EXPECT_EQ(form().eName->value(), "Отход 1");
 }
