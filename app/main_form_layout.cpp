@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 
 namespace {
 
@@ -23,9 +24,22 @@ template <typename T> T* place(T* widget, const char* name, QRect rect)
     return widget;
 }
 
+// A plain label is as wide as its text, whatever the font; labels of a fixed width say so.
 QLabel* label(QWidget* page, const char* name, const QString& text, QRect rect)
 {
-    return place(new QLabel(text, page), name, rect);
+    QLabel* l = place(new QLabel(text, page), name, rect);
+    l->adjustSize();
+    l->move(rect.topLeft());
+    return l;
+}
+
+QLabel* fixedLabel(QWidget* page, const char* name, const QString& text, QRect rect,
+                   Qt::Alignment alignment)
+{
+    QLabel* l = place(new QLabel(text, page), name, rect);
+    l->setWordWrap(true);
+    l->setAlignment(alignment | Qt::AlignTop);
+    return l;
 }
 
 // A sunken outline, panel or single line.
@@ -111,11 +125,19 @@ void TMainForm::buildLayout()
 {
     setWindowTitle(kAppTitle);
     setFixedSize(736, 513);
-    QFont base(QStringLiteral("DejaVu Sans"));
+    // The nearest match of the classic 8-point dialog font that has Cyrillic letters.
+    QFont base;
+    base.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     base.setPixelSize(11);
     setFont(base);
 
     PageControl1 = place(new GuardedTabWidget(this), "PageControl1", QRect(0, 0, 729, 514));
+    // Tabs drawn as buttons, compact enough for all six captions to stand in one row.
+    // The sheet stays on the bar: on the page control it would cut the pages off the form's font.
+    PageControl1->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 7px; margin: 1px; border: 1px solid palette(mid);"
+        " border-radius: 2px; background: palette(button); }"
+        "QTabBar::tab:selected { background: palette(midlight); border-style: inset; }"));
     const auto page = [this](const char* name) {
         auto* p = new QWidget(PageControl1);
         p->setObjectName(QString::fromLatin1(name));
@@ -296,11 +318,9 @@ void TMainForm::buildHelpPage()
     QWidget* p = tsHelp;
     const QFont heading = sized(font(), 10, true);
     for (auto [name, caption, top] : {std::tuple{"Label7", "Краткое", 16},
-                                      std::tuple{"Label8", "руководство пользователя", 32}}) {
-        QLabel* l = label(p, name, QString::fromUtf8(caption), {96, top, 537, 16});
-        l->setFont(heading);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    }
+                                      std::tuple{"Label8", "руководство пользователя", 32}})
+        fixedLabel(p, name, QString::fromUtf8(caption), {96, top, 537, 16}, Qt::AlignHCenter)
+            ->setFont(heading);
     Memo1 = memo(p, "Memo1", {96, 56, 617, 409});
     Memo1->setFont(sized(font(), 10, false));
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -312,25 +332,18 @@ void TMainForm::buildAboutPage()
 {
     QWidget* p = tsAbout;
     const auto centred = [p](const char* name, const QString& caption, QRect rect, QFont f) {
-        QLabel* l = label(p, name, caption, rect);
-        l->setFont(f);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        return l;
+        fixedLabel(p, name, caption, rect, Qt::AlignHCenter)->setFont(f);
     };
-    centred("Label9", kAppTitle, {192, 64, 369, 13}, sized(font(), 8, true));
+    centred("Label9", kAppTitle, {192, 64, 369, 16}, sized(font(), 8, true));
     centred("Label2",
             QStringLiteral("Программа ввода исходных данных для ведения Федерального "
                            "классификационного каталога отходов"),
-            {192, 88, 369, 48}, sized(font(), 10, false))
-        ->setWordWrap(true);
-    centred("Label4", QStringLiteral("версия 3.1"), {192, 144, 361, 13}, sized(font(), 8, false));
-    centred("Label6", QStringLiteral("© 2001 Тарвен"), {208, 168, 345, 13}, font());
-    QLabel* notice = label(p, "Label5",
-                           QStringLiteral("Эта программа охраняется законодательством об "
-                                          "авторском праве. Незаконное воспроизведение или "
-                                          "распространение программы или её части преследуется "
-                                          "по закону."),
-                           {184, 280, 374, 52});
-    notice->setWordWrap(true);
-    notice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            {192, 88, 369, 48}, sized(font(), 10, false));
+    centred("Label4", QStringLiteral("версия 3.1"), {192, 144, 361, 16}, sized(font(), 8, false));
+    centred("Label6", QStringLiteral("© 2001 Тарвен"), {208, 168, 345, 16}, font());
+    fixedLabel(p, "Label5",
+               QStringLiteral("Эта программа охраняется законодательством об авторском праве. "
+                              "Незаконное воспроизведение или распространение программы или её "
+                              "части преследуется по закону."),
+               {184, 280, 374, 52}, Qt::AlignLeft);
 }
