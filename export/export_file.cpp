@@ -12,7 +12,13 @@
 namespace {
 
 // The ordinal of a record or entry in its keys: "01" to "09", then "10", "11", ..., "100".
-std::string ordinal(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string ordinal(int n)
+{
+    std::string text = std::to_string(n);
+    if (n < 10)
+        text.insert(text.begin(), '0');
+    return text;
+}
 
 class ExportLines {
 public:

@@ -186,3 +186,17 @@ TEST_F(ConsumptionPageTest, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(form().sgPer->rows(), 3) << "the list keeps the entry the file still holds";
     EXPECT_EQ(fields(), "987654321|Лампы");
 }
+
+TEST_F(ConsumptionPageTest, AFileThatCannotBeRemovedKeepsItsEntry)
+{
+    writeBytes("tmp3.1", cp1251Lines({"987654321", "Лампы"}));
+    openPage();
+    {
+        SysIoFault fault(SysIoFault::Call::Unlink, EACCES);
+        click("bDelPer");
+    }
+    EXPECT_EQ(takeErrors(), QStringList{"File access denied."});
+    EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"987654321", "Лампы"}));
+    EXPECT_EQ(gridRows("sgPer"), QStringList{"987654321|Лампы"});
+    EXPECT_TRUE(form().bDelPer->isEnabled());
+}

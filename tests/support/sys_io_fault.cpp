@@ -37,6 +37,7 @@ int failClose(int fd)
 }
 int failRename(const char* a, const char* b) { return shouldFail() ? -1 : realSysIo().rename(a, b); }
 int failLink(const char* a, const char* b) { return shouldFail() ? -1 : realSysIo().link(a, b); }
+int failUnlink(const char* p) { return shouldFail() ? -1 : realSysIo().unlink(p); }
 
 } // namespace
 
@@ -55,6 +56,7 @@ SysIoFault::SysIoFault(Call call, int err, int skip, int times)
     case Call::Close: io.close = failClose; break;
     case Call::Rename: io.rename = failRename; break;
     case Call::Link: io.link = failLink; break;
+    case Call::Unlink: io.unlink = failUnlink; break;
     }
 }
 
