@@ -233,10 +233,12 @@ void TMainForm::bSaveOthodClick()
         return;
 
     // The list row that receives the name, and the record number that follows from it: a new
-    // record fills the empty list's last row or is appended; an edited one keeps its row.
+    // record fills the empty list's only row or is appended; an edited one keeps its row.
+    // A list whose first row stayed empty because its file failed to load is not empty: its
+    // last number is taken, so a new record never replaces one on disk.
     const bool isNew = OthodMode == kNew;
     const int rowsBefore = sgOthod->rows();
-    const bool listEmpty = sgOthod->cell(0, 0).isEmpty();
+    const bool listEmpty = sgOthod->isEmptyList();
     int row = sgOthod->row();
     int number = row + 1;
     if (isNew) {

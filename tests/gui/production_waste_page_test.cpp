@@ -144,6 +144,22 @@ TEST_F(ProductionWastePageTest, AGapInTheNumberingFailsAtTheMissingFile)
     EXPECT_EQ(form().eName->value(), "Третий");
 }
 
+TEST_F(ProductionWastePageTest, ANewRecordNeverReplacesOneOnDisk)
+{
+    writeBytes("tmp2.2", storedRecord("Второй"));
+    writeBytes("tmp2.3", storedRecord("Третий"));
+    form();
+    EXPECT_EQ(takeErrors(), QStringList{"File not found."});
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"", "", ""}));
+    openPage();
+    click("bNewOthod");
+    fillMandatory("Новый");
+    click("bSaveOthod");
+    EXPECT_EQ(fileBytes("tmp2.3"), storedRecord("Третий"));
+    EXPECT_EQ(directoryListing(), "tmp2.2 tmp2.3 tmp2.4");
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"", "", "", "Новый"}));
+}
+
 TEST_F(ProductionWastePageTest, ANameThatIsNoNumberStopsStartUp)
 {
     writeBytes("tmp2.1", storedRecord("Первый"));
