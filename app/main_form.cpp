@@ -26,7 +26,8 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
 
 void TMainForm::connectHandlers()
 {
-    PageControl1->setChangeGuard([this](int from, int to) { return PageControl1Changing(from, to); });
+    PageControl1->setChangeGuard(
+        [this](int from, int to) { return PageControl1Changing(from, to); });
     connect(PageControl1, &GuardedTabWidget::pageShown, this, [this](int index) {
         QWidget* shown = PageControl1->widget(index);
         if (shown == tsPredpr)

@@ -90,8 +90,8 @@ QPushButton* button(QWidget* page, const char* name, const QString& caption, boo
     return b;
 }
 
-ModeCombo* combo(QWidget* page, const char* name, const QStringList& items,
-                 const QString& caption, QRect rect)
+ModeCombo* combo(QWidget* page, const char* name, const QStringList& items, const QString& caption,
+                 QRect rect)
 {
     auto* c = place(new ModeCombo(items, page), name, rect);
     c->setAccessibleName(caption);
@@ -186,7 +186,8 @@ void TMainForm::buildProducerPage()
     frame(p, "Bevel3", FrameKind::Box, {536, 32, 177, 417});
 
     ePoln = text(p, "ePoln", QStringLiteral("Полное наименование предприятия"), {32, 32, 465, 21});
-    eKratk = text(p, "eKratk", QStringLiteral("Краткое наименование предприятия"), {32, 88, 465, 21});
+    eKratk =
+        text(p, "eKratk", QStringLiteral("Краткое наименование предприятия"), {32, 88, 465, 21});
     eINN = digits(p, "eINN", 12, QStringLiteral("ИНН"), {40, 144, 121, 21});
     eOKPO = digits(p, "eOKPO", 5, QStringLiteral("ОКПО"), {200, 144, 121, 21});
     eOKFS = digits(p, "eOKFS", 2, QStringLiteral("ОКФС"), {360, 144, 121, 21});
@@ -230,12 +231,12 @@ void TMainForm::buildProductionWastePage()
     bDelOth = button(p, "bDelOth", QStringLiteral("Удалить"), false, {640, 80, 75, 25});
     eName = text(p, "eName", QStringLiteral("Наименование отхода"), {32, 160, 313, 21});
     eKodFKKO = digits(p, "eKodFKKO", 9, QStringLiteral("Код отхода по ФККО"), {32, 200, 73, 21});
-    eNameFKKO = text(p, "eNameFKKO", QStringLiteral("Наименование отхода по ФККО"),
-                     {144, 200, 201, 21});
-    cbagr = combo(p, "cbagr",
-                  {QStringLiteral("Твердое"), QStringLiteral("Жидкое"),
-                   QStringLiteral("Газообразное")},
-                  QStringLiteral("Агрегатное состояние"), {32, 240, 145, 21});
+    eNameFKKO =
+        text(p, "eNameFKKO", QStringLiteral("Наименование отхода по ФККО"), {144, 200, 201, 21});
+    cbagr =
+        combo(p, "cbagr",
+              {QStringLiteral("Твердое"), QStringLiteral("Жидкое"), QStringLiteral("Газообразное")},
+              QStringLiteral("Агрегатное состояние"), {32, 240, 145, 21});
     cbform = combo(p, "cbform",
                    {QStringLiteral("Порошок"), QStringLiteral("Пыль"), QStringLiteral("Паста"),
                     QStringLiteral("Шлам"), QStringLiteral("Суспензия"), QStringLiteral("другое")},
@@ -271,8 +272,8 @@ void TMainForm::buildProductionWastePage()
     eAgr = text(p, "eAgr", QStringLiteral("Агрегатное состояние"), {32, 280, 127, 21});
     eForm = text(p, "eForm", QStringLiteral("Физическая форма"), {200, 280, 145, 21});
     eSvva = text(p, "eSvva", QStringLiteral("Опасные свойства"), {184, 320, 161, 21});
-    for (QWidget* hidden : {static_cast<QWidget*>(eAgr), static_cast<QWidget*>(eForm),
-                            static_cast<QWidget*>(eSvva)})
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(eAgr), static_cast<QWidget*>(eForm), static_cast<QWidget*>(eSvva)})
         hidden->hide();
     eUnit = text(p, "eUnit", QStringLiteral("Единица измерения"), {400, 368, 121, 21});
     eUnit->setText(QStringLiteral("%"));

@@ -158,4 +158,7 @@ void TMainForm::bDelPerClick()
     perchange();
 }
 
-void TMainForm::tsPerShow() { sgPer->setFocus(); }
+void TMainForm::tsPerShow()
+{
+    sgPer->setFocus();
+}

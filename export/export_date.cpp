@@ -7,4 +7,7 @@ QString shortDate(const QLocale& locale, QDate date)
     return locale.toString(date, QLocale::ShortFormat);
 }
 
-QString todayForExport() { return shortDate(QLocale::system(), QDate::currentDate()); }
+QString todayForExport()
+{
+    return shortDate(QLocale::system(), QDate::currentDate());
+}

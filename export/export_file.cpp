@@ -22,7 +22,10 @@ std::string ordinal(int n)
 
 class ExportLines {
 public:
-    void add(const std::string& key, const std::string& value) { m_lines.push_back(key + " " + value); }
+    void add(const std::string& key, const std::string& value)
+    {
+        m_lines.push_back(key + " " + value);
+    }
     void addDate(const std::string& date) { m_lines.push_back(date); }
     const std::vector<std::string>& lines() const { return m_lines; }
 
@@ -49,9 +52,8 @@ Status addRecord(ExportLines& out, int n)
     if (!status.isOk())
         return status;
     if (!record.markerFound) {
-        return Status::error("Файл \"" + recordFileName(n) +
-                             "\" поврежден: в нем нет строки \"" + kPropertiesEnd +
-                             "\".\rЭкспортный файл не записан.");
+        return Status::error("Файл \"" + recordFileName(n) + "\" поврежден: в нем нет строки \"" +
+                             kPropertiesEnd + "\".\rЭкспортный файл не записан.");
     }
     const std::string nn = ordinal(n);
     out.add("2.15." + nn, record.head[RecordFile::Name]);
@@ -111,7 +113,10 @@ std::string missingSectionsMessage(const SavedSections& saved)
     return "Внимание!\rНезаполнены следующие разделы:\r" + list + "Введите все необходимые данные!";
 }
 
-std::string exportFileName(const std::string& inn) { return trimBlanks(inn) + ".out"; }
+std::string exportFileName(const std::string& inn)
+{
+    return trimBlanks(inn) + ".out";
+}
 
 Status writeExportFile(const std::string& fileName, const std::string& dateLine)
 {

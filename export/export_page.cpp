@@ -38,7 +38,10 @@ bool TMainForm::othodChange()
     return report(status);
 }
 
-void TMainForm::perchange() { moutper->setLines(toLines(consumptionPreview(perEntries()))); }
+void TMainForm::perchange()
+{
+    moutper->setLines(toLines(consumptionPreview(perEntries())));
+}
 
 void TMainForm::ballsaveClick()
 {

@@ -18,8 +18,8 @@ Status wastePreview(std::vector<std::string>& lines)
     if (!status.isOk())
         return status;
     static const char* const kHeadLabels[RecordFile::HeadLines] = {
-        "Наименование отхода: ",  "Код отхода по ФККО: ",  "Наименование отхода по ФККО: ",
-        "Агрегатное состояние: ", "Физическая форма: ", "Отходообразующий процесс: "};
+        "Наименование отхода: ",  "Код отхода по ФККО: ", "Наименование отхода по ФККО: ",
+        "Агрегатное состояние: ", "Физическая форма: ",   "Отходообразующий процесс: "};
     for (int n = 1; n <= count; ++n) {
         RecordFile record;
         status = readRecordFile(n, FirstPropertyLine::Compared, record);

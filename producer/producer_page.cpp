@@ -10,12 +10,11 @@
 
 #include <QPushButton>
 
-
 FieldEdit* TMainForm::producerField(int index) const
 {
-    FieldEdit* const fields[kProducerValueCount] = {ePoln,  eKratk, eINN, eOKPO,  eOKFS,
-                                                    eOKATO, eOKONH, eOKOPF, eJur, ePocht,
-                                                    ePhone, eFax,   eMail, eRuk};
+    FieldEdit* const fields[kProducerValueCount] = {ePoln,  eKratk, eINN,   eOKPO, eOKFS,
+                                                    eOKATO, eOKONH, eOKOPF, eJur,  ePocht,
+                                                    ePhone, eFax,   eMail,  eRuk};
     return fields[index];
 }
 
@@ -77,4 +76,7 @@ void TMainForm::bSavePredprClick()
     PredprEditing = false;
 }
 
-void TMainForm::tsPredprShow() { beditPredpr->setFocus(); }
+void TMainForm::tsPredprShow()
+{
+    beditPredpr->setFocus();
+}

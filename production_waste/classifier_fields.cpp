@@ -54,11 +54,20 @@ void applyChangeRule(ModeCombo* combo, int manualItem, QString& mode, FieldEdit*
 
 } // namespace
 
-void TMainForm::cbagrChange() { applyChangeRule(cbagr, cbagr->count(), agrMode, eAgr, Copied::Text); }
+void TMainForm::cbagrChange()
+{
+    applyChangeRule(cbagr, cbagr->count(), agrMode, eAgr, Copied::Text);
+}
 
-void TMainForm::cbformChange() { applyChangeRule(cbform, 5, formMode, eForm, Copied::Text); }
+void TMainForm::cbformChange()
+{
+    applyChangeRule(cbform, 5, formMode, eForm, Copied::Text);
+}
 
-void TMainForm::cbsvvaChange() { applyChangeRule(cbsvva, 3, svvaMode, nullptr, Copied::Text); }
+void TMainForm::cbsvvaChange()
+{
+    applyChangeRule(cbsvva, 3, svvaMode, nullptr, Copied::Text);
+}
 
 void TMainForm::cbklassChange()
 {

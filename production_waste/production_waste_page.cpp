@@ -21,7 +21,10 @@ namespace {
 
 const QString kNew = QStringLiteral("New");
 
-bool anyRecordStored() { return entryExists(recordFileName(1)); }
+bool anyRecordStored()
+{
+    return entryExists(recordFileName(1));
+}
 
 // Selects the item whose caption is `text` among the first `itemCount` items, leaving the
 // style as it is; any other text is shown as typed text in the editable style.
@@ -145,9 +148,9 @@ void TMainForm::showFirstComponent()
 
 void TMainForm::setRecordControlsEnabled(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             eName, eKodFKKO, eNameFKKO, eAgr, cbagr, eForm, cbform, eProc, eSvva, cbsvva, eKlass,
-             cbklass, sgSostav, sgsvva})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{eName, eKodFKKO, eNameFKKO, eAgr, cbagr, eForm, cbform,
+                                         eProc, eSvva, cbsvva, eKlass, cbklass, sgSostav, sgsvva})
         w->setEnabled(enabled);
 }
 
@@ -166,7 +169,10 @@ void TMainForm::blankRecord()
     eUnit->setText(QStringLiteral("%"));
 }
 
-bool TMainForm::firstComponentPresent() const { return !sgSostav->cell(0, 0).isEmpty(); }
+bool TMainForm::firstComponentPresent() const
+{
+    return !sgSostav->cell(0, 0).isEmpty();
+}
 
 void TMainForm::bNewOthodClick()
 {
@@ -208,8 +214,8 @@ void TMainForm::bEditOthodClick()
 RecordFile TMainForm::recordOnPage() const
 {
     RecordFile record;
-    record.head = {fromQ(eName->value()),   fromQ(eKodFKKO->value()), fromQ(eNameFKKO->value()),
-                   fromQ(eAgr->value()),    fromQ(eForm->value()),    fromQ(eProc->value())};
+    record.head = {fromQ(eName->value()), fromQ(eKodFKKO->value()), fromQ(eNameFKKO->value()),
+                   fromQ(eAgr->value()),  fromQ(eForm->value()),    fromQ(eProc->value())};
     for (const QString& property : rowsOf(sgsvva, 0))
         record.properties.push_back(fromQ(property));
     record.markerFound = true;
@@ -270,8 +276,8 @@ void TMainForm::bSaveOthodClick()
         b->setEnabled(false);
     setRecordControlsEnabled(false);
 
-    for (FieldEdit* field : {eName, static_cast<FieldEdit*>(eKodFKKO), eNameFKKO, eAgr, eForm,
-                             eProc, eSvva, eKlass})
+    for (FieldEdit* field :
+         {eName, static_cast<FieldEdit*>(eKodFKKO), eNameFKKO, eAgr, eForm, eProc, eSvva, eKlass})
         field->setValue(QString());
     cbform->clearChoice();
     cbsvva->clearChoice();

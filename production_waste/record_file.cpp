@@ -11,7 +11,10 @@ const std::string kPrefix = "tmp2.";
 
 } // namespace
 
-std::string recordFileName(int number) { return kPrefix + std::to_string(number); }
+std::string recordFileName(int number)
+{
+    return kPrefix + std::to_string(number);
+}
 
 Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record)
 {

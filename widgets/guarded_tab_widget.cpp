@@ -24,10 +24,8 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyPress:
         case QEvent::Wheel:
-        case QEvent::Shortcut:
-            break;
-        default:
-            return QTabBar::event(event);
+        case QEvent::Shortcut: break;
+        default: return QTabBar::event(event);
         }
         const int before = currentIndex();
         bool handled = false;

@@ -26,8 +26,17 @@ void show(QWidget* parent, MessageKind kind, const QString& text)
 
 } // namespace
 
-void setMessageHook(MessageHook newHook) { hook() = std::move(newHook); }
+void setMessageHook(MessageHook newHook)
+{
+    hook() = std::move(newHook);
+}
 
-void showMessage(QWidget* parent, const QString& text) { show(parent, MessageKind::Plain, text); }
+void showMessage(QWidget* parent, const QString& text)
+{
+    show(parent, MessageKind::Plain, text);
+}
 
-void showError(QWidget* parent, const QString& text) { show(parent, MessageKind::Error, text); }
+void showError(QWidget* parent, const QString& text)
+{
+    show(parent, MessageKind::Error, text);
+}

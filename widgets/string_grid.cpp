@@ -50,9 +50,15 @@ void StringGrid::setRows(int count)
     setRowCount(count);
 }
 
-int StringGrid::row() const { return std::max(currentRow(), 0); }
+int StringGrid::row() const
+{
+    return std::max(currentRow(), 0);
+}
 
-void StringGrid::setRow(int row) { setCurrentCell(row, 0); }
+void StringGrid::setRow(int row)
+{
+    setCurrentCell(row, 0);
+}
 
 void StringGrid::removeRowAt(int row)
 {

@@ -26,4 +26,7 @@ std::vector<std::string> entriesStartingWith(const std::string& prefix)
     return names;
 }
 
-void removeFileQuietly(const std::string& name) { sysIo().unlink(name.c_str()); }
+void removeFileQuietly(const std::string& name)
+{
+    sysIo().unlink(name.c_str());
+}

@@ -6,13 +6,19 @@
 
 namespace {
 
-int openFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int openFile(const char* path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
 
 const SysIo kReal{openFile, ::read, ::write, ::fsync, ::close, ::rename, ::link, ::unlink};
 
 } // namespace
 
-const SysIo& realSysIo() { return kReal; }
+const SysIo& realSysIo()
+{
+    return kReal;
+}
 
 SysIo& sysIo()
 {

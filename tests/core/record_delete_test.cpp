@@ -15,7 +15,10 @@ void storeRecords(std::initializer_list<int> numbers)
         writeBytes("tmp2." + std::to_string(n), "record " + std::to_string(n));
 }
 
-std::string contents(int number) { return fileBytes("tmp2." + std::to_string(number)); }
+std::string contents(int number)
+{
+    return fileBytes("tmp2." + std::to_string(number));
+}
 
 } // namespace
 
@@ -36,7 +39,10 @@ TEST_F(RecordDeleteTest, MovesTheLaterRecordsDown)
         {{1}, 1, 1, {}, ""},
         {{1, 2, 3}, 3, 3, {"record 1", "record 2"}, "tmp2.1 tmp2.2"},
         {{1, 2, 3}, 1, 3, {"record 2", "record 3"}, "tmp2.1 tmp2.2"},
-        {{1, 2, 3, 4, 5}, 2, 5, {"record 1", "record 3", "record 4", "record 5"},
+        {{1, 2, 3, 4, 5},
+         2,
+         5,
+         {"record 1", "record 3", "record 4", "record 5"},
          "tmp2.1 tmp2.2 tmp2.3 tmp2.4"},
         // A gap moves down one number together with the files above it.
         {{1, 2, 4, 5}, 1, 5, {"record 2", "", "record 4", "record 5"}, "tmp2.1 tmp2.3 tmp2.4"},

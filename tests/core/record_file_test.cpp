@@ -54,8 +54,8 @@ TEST_F(RecordFileTest, ANameThatIsNoNumberFailsTheCount)
 TEST_F(RecordFileTest, WritesAndReadsTheRecordLineByLine)
 {
     RecordFile record;
-    record.head = {"Пыль древесная", "123456789", "Отходы древесные", "Твердое", "Пыль",
-                   "Распиловка"};
+    record.head = {"Пыль древесная", "123456789", "Отходы древесные",
+                   "Твердое",        "Пыль",      "Распиловка"};
     record.properties = {"Пожароопасность", " Взрыв "};
     record.hazardClass = "4";
     record.components = {{"Древесина", "100", "%"}, {"Вода", "-", "%"}};
@@ -79,8 +79,8 @@ TEST_F(RecordFileTest, AnEmptyRecordKeepsItsPlaceholderLines)
     record.head = {"Имя", "         ", "", "Жидкое", "Шлам", "Процесс"};
     record.hazardClass = "0";
     ASSERT_TRUE(writeRecordFile(1, record).isOk());
-    EXPECT_EQ(fileBytes("tmp2.1"), cp1251Lines({"Имя", "         ", "", "Жидкое", "Шлам",
-                                                "Процесс", "", "^ks", "0", "", "", ""}));
+    EXPECT_EQ(fileBytes("tmp2.1"), cp1251Lines({"Имя", "         ", "", "Жидкое", "Шлам", "Процесс",
+                                                "", "^ks", "0", "", "", ""}));
     RecordFile back;
     ASSERT_TRUE(readRecordFile(1, FirstPropertyLine::Compared, back).isOk());
     EXPECT_EQ(back.properties, std::vector<std::string>{""});

@@ -24,7 +24,7 @@ TEST(Cp1251, RefusesCharactersOutsideTheEncoding)
     EXPECT_FALSE(cp1251::canEncode("木"));
     EXPECT_FALSE(cp1251::canEncode("ok 😀"));
     EXPECT_FALSE(cp1251::canEncode("\xff\xfe")); // not UTF-8 at all
-    EXPECT_FALSE(cp1251::canEncode("\xd0")); // cut in the middle of a character
+    EXPECT_FALSE(cp1251::canEncode("\xd0"));     // cut in the middle of a character
     EXPECT_TRUE(cp1251::canEncode("Общество «Пример» — №1"));
 }
 
@@ -39,7 +39,10 @@ TEST(LineReader, FollowsTheWorkingFileLineRules)
         {"a\rb\rc", {"a", "b", "c", ""}, "lone CR, last line without end"},
         {"a\r\n\nb\r\n", {"a", "\nb", ""}, "only one LF after CR is skipped"},
         {"a\nb\r\n", {"a\nb", ""}, "a lone LF is part of the line"},
-        {"a\r\nb\x1A" "c\r\n", {"a", "b", ""}, "byte 26 ends the file"},
+        {"a\r\nb\x1A"
+         "c\r\n",
+         {"a", "b", ""},
+         "byte 26 ends the file"},
         {"", {"", ""}, "empty file reads as empty lines"},
         {"\r\n\r\n", {"", "", ""}, "empty lines"},
     };

@@ -88,8 +88,9 @@ TEST_F(ClassifierFieldsTest, AModeLeftFromAnEarlierRecordCarriesOver)
 TEST_F(ClassifierFieldsTest, StoresTheHazardClassAsItsIndex)
 {
     TMainForm& f = form();
-    const QStringList classes = {"Не определен",     "Чрезвычайно опасные", "Высокоопасные",
-                                 "Умеренно опасные", "Малоопасные",         "Практически неопасные"};
+    const QStringList classes = {"Не определен",  "Чрезвычайно опасные",
+                                 "Высокоопасные", "Умеренно опасные",
+                                 "Малоопасные",   "Практически неопасные"};
     for (int i = 0; i < classes.size(); ++i) {
         pick("cbklass", classes[i]);
         EXPECT_EQ(f.eKlass->value(), QString::number(i));
@@ -134,7 +135,8 @@ TEST_F(ClassifierFieldsTest, AddsAndRemovesHazardProperties)
     EXPECT_TRUE(f.cbsvva->isEditable());
     typeIntoCombo("cbsvva", " Токсичность ");
     click("baddsvva");
-    EXPECT_EQ(gridRows("sgsvva"), (QStringList{"Коррозионность", "Коррозионность", " Токсичность "}));
+    EXPECT_EQ(gridRows("sgsvva"),
+              (QStringList{"Коррозионность", "Коррозионность", " Токсичность "}));
     EXPECT_TRUE(f.cbsvva->isEditable()) << "the box stays editable after a typed property";
 
     f.sgsvva->setRow(1);

@@ -13,8 +13,8 @@ namespace {
 
 const int kPer = 2, kAbout = 5;
 
-const std::initializer_list<std::string> kThreeEntries = {
-    "987654321", "Лампы", "12345    ", "Шины", "111111111", "Аккумуляторы"};
+const std::initializer_list<std::string> kThreeEntries = {"987654321", "Лампы",     "12345    ",
+                                                          "Шины",      "111111111", "Аккумуляторы"};
 
 } // namespace
 
@@ -62,8 +62,8 @@ TEST_F(ConsumptionPageTest, LoadsTheStoredListAndShowsTheSelectedRow)
 {
     writeBytes("tmp3.1", cp1251Lines(kThreeEntries) + cp1251Lines({"12ab567890"}));
     openPage();
-    EXPECT_EQ(gridRows("sgPer"), (QStringList{"987654321|Лампы", "12345    |Шины", "111111111|Аккумуляторы",
-                                   "12ab567890|"}));
+    EXPECT_EQ(gridRows("sgPer"), (QStringList{"987654321|Лампы", "12345    |Шины",
+                                              "111111111|Аккумуляторы", "12ab567890|"}));
     EXPECT_EQ(fields(), "987654321|Лампы");
     EXPECT_TRUE(form().bEditPer->isEnabled());
     clickRow("sgPer", 3);

@@ -99,7 +99,8 @@ void typeText(QWidget* widget, const QString& text)
             QTest::keyClick(widget, static_cast<char>(codePoint));
         } else {
             // QTest knows keys only for ASCII; other characters arrive as text, as from an IME.
-            const QString character = QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
+            const QString character =
+                QString::fromUcs4(reinterpret_cast<const char32_t*>(&codePoint), 1);
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, character, Qt::NoModifier);
         }
     }
@@ -130,9 +131,15 @@ void GuiTest::key(const char* name, int keyCode, Qt::KeyboardModifiers modifiers
     QApplication::processEvents();
 }
 
-int GuiTest::currentPage() const { return m_form->PageControl1->currentIndex(); }
+int GuiTest::currentPage() const
+{
+    return m_form->PageControl1->currentIndex();
+}
 
-QWidget* GuiTest::focused() const { return QApplication::focusWidget(); }
+QWidget* GuiTest::focused() const
+{
+    return QApplication::focusWidget();
+}
 
 QStringList GuiTest::takeMessages()
 {

@@ -37,9 +37,12 @@ TEST_F(MainFormTest, StartsInAnEmptyDirectoryOnTheAboutPage)
     EXPECT_EQ(f.size(), QSize(736, 513));
     EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "the window cannot be resized";
     EXPECT_EQ(currentPage(), kAbout);
-    const QStringList captions = {"Производитель отходов", "Отходы производства",
-                                  "Отходы потребления",    "Экспортный файл",
-                                  "Помощь",                "О программе"};
+    const QStringList captions = {"Производитель отходов",
+                                  "Отходы производства",
+                                  "Отходы потребления",
+                                  "Экспортный файл",
+                                  "Помощь",
+                                  "О программе"};
     ASSERT_EQ(f.PageControl1->count(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(f.PageControl1->tabText(i), captions[i]);
@@ -83,13 +86,12 @@ TEST_F(MainFormTest, EveryFieldIsCreatedDisabledAndHiddenFieldsStayHidden)
 TEST_F(MainFormTest, TabOrderFollowsTheLayout)
 {
     TMainForm& f = form();
-    const std::vector<QWidget*> producer = {f.ePoln,  f.eKratk, f.eINN,   f.eOKPO,  f.eOKFS,
-                                            f.eOKATO, f.eOKONH, f.eOKOPF, f.eJur,   f.ePocht,
-                                            f.ePhone, f.eFax,   f.eMail,  f.eRuk,
-                                            f.bSavePredpr, f.beditPredpr};
+    const std::vector<QWidget*> producer = {
+        f.ePoln, f.eKratk, f.eINN,   f.eOKPO, f.eOKFS, f.eOKATO, f.eOKONH,      f.eOKOPF,
+        f.eJur,  f.ePocht, f.ePhone, f.eFax,  f.eMail, f.eRuk,   f.bSavePredpr, f.beditPredpr};
     for (size_t i = 0; i + 1 < producer.size(); ++i)
         EXPECT_EQ(nextTabStop(producer[i]), producer[i + 1]) << i;
-    const std::vector<QWidget*> consumption = {f.sgPer,   f.bNewPer,  f.bEditPer,  f.bDelPer,
+    const std::vector<QWidget*> consumption = {f.sgPer,   f.bNewPer,  f.bEditPer, f.bDelPer,
                                                f.eKodPer, f.eNamePer, f.bSavePer, f.bCancelPer};
     for (size_t i = 0; i + 1 < consumption.size(); ++i)
         EXPECT_EQ(nextTabStop(consumption[i]), consumption[i + 1]) << i;

@@ -12,9 +12,20 @@ namespace {
 const int kPredpr = 0, kOthod = 1;
 
 const std::initializer_list<std::string> kStoredProducer = {
-    "Общество с ограниченной ответственностью Пример", "ООО Пример", "1234567890  ", "12345",
-    "16", "12345678901", "12345", "65", "г. Тверь, ул. Лесная, д. 1",
-    "г. Тверь, ул. Лесная, д. 1", "123-45-67", "", "", "Генеральный директор"};
+    "Общество с ограниченной ответственностью Пример",
+    "ООО Пример",
+    "1234567890  ",
+    "12345",
+    "16",
+    "12345678901",
+    "12345",
+    "65",
+    "г. Тверь, ул. Лесная, д. 1",
+    "г. Тверь, ул. Лесная, д. 1",
+    "123-45-67",
+    "",
+    "",
+    "Генеральный директор"};
 
 } // namespace
 
@@ -70,7 +81,8 @@ TEST_F(ProducerPageTest, LoadsTheStoredRecordIntoDisabledFields)
 
 TEST_F(ProducerPageTest, AShortOrOddFileLoadsWhatFits)
 {
-    writeBytes("tmp1.1", "Full\rShort\n\r1234567890123456\r\n12a4\x1A" "5\r\n");
+    writeBytes("tmp1.1", "Full\rShort\n\r1234567890123456\r\n12a4\x1A"
+                         "5\r\n");
     TMainForm& f = form();
     EXPECT_EQ(f.ePoln->value(), "Full");
     EXPECT_EQ(f.eKratk->value(), "Short\n") << "a lone LF belongs to the line";

@@ -106,8 +106,7 @@ TEST_F(ProductionWastePageTest, ShowsTheRecordOfTheSelectedRow)
     EXPECT_EQ(f.eForm->value(), "Шлам");
     EXPECT_EQ(f.cbklass->currentIndex(), 3);
     EXPECT_EQ(f.eKlass->value(), "3");
-    EXPECT_EQ(gridRows("sgsvva"),
-              (QStringList{"Пожароопасность", "Свое", "Коррозионность"}));
+    EXPECT_EQ(gridRows("sgsvva"), (QStringList{"Пожароопасность", "Свое", "Коррозионность"}));
     EXPECT_EQ(f.sgsvva->row(), 2) << "the last property is current";
     EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|50|%", "Песок|-|кг"}));
     EXPECT_EQ(f.eVvo->text(), "Вода");
@@ -200,9 +199,8 @@ TEST_F(ProductionWastePageTest, SavesANewRecordIntoAnEmptyList)
     type("eKodFKKO", "12345");
     click("bSaveOthod");
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(fileBytes("tmp2.1"),
-              cp1251Lines({" Шлам очистных ", "12345    ", "", "Жидкое", "Шлам", "Очистка", "",
-                           "^ks", "4", "", "", ""}));
+    EXPECT_EQ(fileBytes("tmp2.1"), cp1251Lines({" Шлам очистных ", "12345    ", "", "Жидкое",
+                                                "Шлам", "Очистка", "", "^ks", "4", "", "", ""}));
     EXPECT_EQ(directoryListing(), "tmp2.1");
     EXPECT_EQ(gridRows("sgOthod"), QStringList{" Шлам очистных "});
     EXPECT_EQ(f.sgOthod->row(), 0);
@@ -233,13 +231,12 @@ TEST_F(ProductionWastePageTest, ANewRecordGoesAfterTheLastAndBecomesCurrent)
               cp1251Lines({"Четвертый", "         ", "", "Жидкое", "Шлам", "Очистка",
                            "Взрывоопасность", "Пожароопасность", "^ks", "4", "", "", ""}));
     EXPECT_EQ(fileBytes("tmp2.2"), storedRecord("Второй", "Жидкое", "Шлам",
-                                                {"Пожароопасность", "Свое", "Коррозионность"},
-                                                "3", {"Вода", "50", "%", "Песок", "-", "кг"}));
+                                                {"Пожароопасность", "Свое", "Коррозионность"}, "3",
+                                                {"Вода", "50", "%", "Песок", "-", "кг"}));
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Второй", "Третий", "Четвертый"}));
     EXPECT_EQ(form().sgOthod->row(), 3);
     EXPECT_EQ(form().eName->value(), "Четвертый");
-    EXPECT_EQ(gridRows("sgsvva"),
-              (QStringList{"Взрывоопасность", "Пожароопасность"}));
+    EXPECT_EQ(gridRows("sgsvva"), (QStringList{"Взрывоопасность", "Пожароопасность"}));
 }
 
 TEST_F(ProductionWastePageTest, EditingRewritesOnlyItsOwnFile)

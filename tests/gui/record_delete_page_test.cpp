@@ -35,10 +35,7 @@ protected:
         clickTab(kOthod);
         clickRow("sgOthod", row);
     }
-    QStringList previewNames()
-    {
-        return form().moutothod->lines().filter("Наименование отхода: ");
-    }
+    QStringList previewNames() { return form().moutothod->lines().filter("Наименование отхода: "); }
 };
 
 TEST_F(RecordDeletePageTest, DeletingTheOnlyRecordEmptiesThePage)
@@ -76,8 +73,8 @@ TEST_F(RecordDeletePageTest, DeletingTheLastOfThreeShowsTheSecond)
     EXPECT_EQ(form().eVvo->value(), "Отход 2 вещество")
         << "the selection of the new last row shows its composition";
     EXPECT_TRUE(form().bDelOth->isEnabled());
-    EXPECT_EQ(previewNames(), (QStringList{"Наименование отхода: Отход 1",
-                                           "Наименование отхода: Отход 2"}));
+    EXPECT_EQ(previewNames(),
+              (QStringList{"Наименование отхода: Отход 1", "Наименование отхода: Отход 2"}));
 }
 
 TEST_F(RecordDeletePageTest, DeletingTheFirstMovesTheOthersDown)
@@ -92,8 +89,8 @@ TEST_F(RecordDeletePageTest, DeletingTheFirstMovesTheOthersDown)
     EXPECT_EQ(form().sgOthod->row(), 0);
     EXPECT_EQ(form().eName->value(), "Отход 2");
     EXPECT_EQ(form().eVvo->value(), "") << "the composition fields stay cleared";
-    EXPECT_EQ(previewNames(), (QStringList{"Наименование отхода: Отход 2",
-                                           "Наименование отхода: Отход 3"}));
+    EXPECT_EQ(previewNames(),
+              (QStringList{"Наименование отхода: Отход 2", "Наименование отхода: Отход 3"}));
 }
 
 TEST_F(RecordDeletePageTest, AGapMovesDownWithTheFilesAboveIt)

@@ -123,7 +123,8 @@ TEST_F(WidgetTest, GridReportsEveryRowChangeAndKeepsOneRow)
     EXPECT_EQ(selected, QList<int>{2});
 
     grid.setRows(2);
-    EXPECT_EQ(selected, (QList<int>{2, 1})) << "shrinking under the current row reports the new last row";
+    EXPECT_EQ(selected, (QList<int>{2, 1}))
+        << "shrinking under the current row reports the new last row";
     EXPECT_EQ(grid.row(), 1);
 
     grid.setRows(3);

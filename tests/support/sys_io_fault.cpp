@@ -22,22 +22,40 @@ bool shouldFail()
     return true;
 }
 
-int failOpen(const char* p, int f, mode_t m) { return shouldFail() ? -1 : realSysIo().open(p, f, m); }
-ssize_t failRead(int fd, void* b, size_t n) { return shouldFail() ? -1 : realSysIo().read(fd, b, n); }
+int failOpen(const char* p, int f, mode_t m)
+{
+    return shouldFail() ? -1 : realSysIo().open(p, f, m);
+}
+ssize_t failRead(int fd, void* b, size_t n)
+{
+    return shouldFail() ? -1 : realSysIo().read(fd, b, n);
+}
 ssize_t failWrite(int fd, const void* b, size_t n)
 {
     return shouldFail() ? -1 : realSysIo().write(fd, b, n);
 }
-int failFsync(int fd) { return shouldFail() ? -1 : realSysIo().fsync(fd); }
+int failFsync(int fd)
+{
+    return shouldFail() ? -1 : realSysIo().fsync(fd);
+}
 int failClose(int fd)
 {
     // The descriptor is released even when close reports an error.
     const int rc = realSysIo().close(fd);
     return shouldFail() ? -1 : rc;
 }
-int failRename(const char* a, const char* b) { return shouldFail() ? -1 : realSysIo().rename(a, b); }
-int failLink(const char* a, const char* b) { return shouldFail() ? -1 : realSysIo().link(a, b); }
-int failUnlink(const char* p) { return shouldFail() ? -1 : realSysIo().unlink(p); }
+int failRename(const char* a, const char* b)
+{
+    return shouldFail() ? -1 : realSysIo().rename(a, b);
+}
+int failLink(const char* a, const char* b)
+{
+    return shouldFail() ? -1 : realSysIo().link(a, b);
+}
+int failUnlink(const char* p)
+{
+    return shouldFail() ? -1 : realSysIo().unlink(p);
+}
 
 } // namespace
 
@@ -60,6 +78,12 @@ SysIoFault::SysIoFault(Call call, int err, int skip, int times)
     }
 }
 
-SysIoFault::~SysIoFault() { sysIo() = realSysIo(); }
+SysIoFault::~SysIoFault()
+{
+    sysIo() = realSysIo();
+}
 
-int SysIoFault::failures() const { return g_failures; }
+int SysIoFault::failures() const
+{
+    return g_failures;
+}

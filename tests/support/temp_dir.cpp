@@ -39,7 +39,10 @@ void writeBytes(const std::string& name, const std::string& bytes)
     out << bytes;
 }
 
-bool fileExists(const std::string& name) { return fs::exists(fs::symlink_status(name)); }
+bool fileExists(const std::string& name)
+{
+    return fs::exists(fs::symlink_status(name));
+}
 
 std::string cp1251Lines(std::initializer_list<std::string> lines)
 {
