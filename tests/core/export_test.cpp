@@ -2,6 +2,7 @@
 #include "export/previews.h"
 #include "support/sys_io_fault.h"
 #include "support/temp_dir.h"
+#include "support/worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -10,53 +11,7 @@
 
 namespace {
 
-const std::initializer_list<std::string> kProducer = {
-    "Общество с ограниченной ответственностью Пример",
-    "ООО Пример",
-    "1234567890  ",
-    "12345",
-    "16",
-    "12345678901",
-    "12345",
-    "65",
-    "г. Тверь, ул. Лесная, д. 1",
-    "г. Тверь, ул. Лесная, д. 1",
-    "123-45-67",
-    "",
-    "",
-    "Генеральный директор"};
-
-const std::initializer_list<std::string> kWoodDust = {"Пыль древесная",
-                                                      "123456789",
-                                                      "Отходы древесные",
-                                                      "Твердое",
-                                                      "Пыль",
-                                                      "Распиловка древесины",
-                                                      "Пожароопасность",
-                                                      "Взрывоопасность",
-                                                      "^ks",
-                                                      "4",
-                                                      "Древесина",
-                                                      "100",
-                                                      "%"};
-
-const std::initializer_list<std::string> kProducerKeys = {
-    "1.01 Общество с ограниченной ответственностью Пример",
-    "1.02 ООО Пример",
-    "1.03 1234567890  ",
-    "1.04 12345",
-    "1.05 16",
-    "1.06 12345678901",
-    "1.07 12345",
-    "1.08 65",
-    "1.09 г. Тверь, ул. Лесная, д. 1",
-    "1.10 г. Тверь, ул. Лесная, д. 1",
-    "1.11 123-45-67",
-    "1.12 ",
-    "1.13 ",
-    "1.14 Генеральный директор"};
-
-std::string joined(std::initializer_list<std::initializer_list<std::string>> parts)
+std::string joined(std::initializer_list<std::vector<std::string>> parts)
 {
     std::string bytes;
     for (const auto& part : parts)
@@ -70,9 +25,9 @@ class ExportTest : public ::testing::Test {
 protected:
     void storeExample()
     {
-        writeBytes("tmp1.1", cp1251Lines(kProducer));
-        writeBytes("tmp2.1", cp1251Lines(kWoodDust));
-        writeBytes("tmp3.1", cp1251Lines({"987654321", "Лампы люминесцентные отработанные"}));
+        writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+        writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+        writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
     }
     TempDirectory dir;
 };
@@ -81,13 +36,7 @@ TEST_F(ExportTest, WritesTheWorkedExampleByteForByte)
 {
     storeExample();
     ASSERT_TRUE(writeExportFile(exportFileName("1234567890  "), "14.12.2001").isOk());
-    EXPECT_EQ(fileBytes("1234567890.out"),
-              joined({kProducerKeys,
-                      {"2.15.01 Пыль древесная", "2.16.01 123456789", "2.17.01 Отходы древесные",
-                       "2.18.01 Древесина", "2.18.01 100", "2.18.01 %", "2.19.01 Твердое",
-                       "2.20.01 Пыль", "2.21.01 Распиловка древесины", "2.22.01 Пожароопасность",
-                       "2.22.01 Взрывоопасность", "2.23.01 4", "3.24.01 987654321",
-                       "3.25.01 Лампы люминесцентные отработанные", "14.12.2001"}}));
+    EXPECT_EQ(fileBytes("1234567890.out"), cp1251Lines(example::exportLines("14.12.2001")));
     EXPECT_EQ(directoryListing(), "1234567890.out tmp1.1 tmp2.1 tmp3.1");
     EXPECT_EQ(exportDoneMessage("1234567890.out"),
               "Внимание!\rВсе введенные вами данные сохранены в файле \r1234567890.out");
@@ -118,19 +67,19 @@ TEST_F(ExportTest, WritesEachKindOfRecordAsItsKeysSay)
           "2.19.01 3", "2.20.01 4", "2.21.01 5", "2.22.01 ^ks", "2.22.01 Свойство", "2.23.01 1"},
          "line 7 is a property without looking; a triple cut short is completed"},
     };
-    writeBytes("tmp1.1", cp1251Lines(kProducer));
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
     writeBytes("tmp3.1", "");
     for (const auto& c : cases) {
         writeBytes("tmp2.1", cp1251Lines(c.record));
         ASSERT_TRUE(writeExportFile("x.out", "01.01.2026").isOk()) << c.what;
-        EXPECT_EQ(fileBytes("x.out"), joined({kProducerKeys, c.expected, {"01.01.2026"}}))
+        EXPECT_EQ(fileBytes("x.out"), joined({example::producerKeys(), c.expected, {"01.01.2026"}}))
             << c.what;
     }
 }
 
 TEST_F(ExportTest, NumbersRecordsAndEntriesWithTwoDigitsAtLeast)
 {
-    writeBytes("tmp1.1", cp1251Lines(kProducer));
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
     for (int n = 1; n <= 100; ++n)
         writeBytes("tmp2." + std::to_string(n),
                    cp1251Lines({"R" + std::to_string(n), "", "", "", "", "", "", "^ks", "1"}));
@@ -170,7 +119,7 @@ TEST_F(ExportTest, AFailureLeavesAnEarlierExportAsItWas)
 {
     storeExample();
     writeBytes("1234567890.out", "earlier");
-    writeBytes("tmp2.3", cp1251Lines(kWoodDust));
+    writeBytes("tmp2.3", cp1251Lines(example::woodDustLines()));
     EXPECT_EQ(writeExportFile("1234567890.out", "d").text(), "File not found.");
     EXPECT_EQ(fileBytes("1234567890.out"), "earlier");
 
@@ -206,7 +155,7 @@ TEST_F(ExportTest, ExportsEveryPropertyOfALongList)
 
 TEST_F(ExportTest, PreviewsShowWhatTheExportSkips)
 {
-    writeBytes("tmp2.1", cp1251Lines(kWoodDust));
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
     writeBytes("tmp2.2", cp1251Lines({"Второй", "", "", "", "", "", "", "^ks", "0", "", "", ""}));
     std::vector<std::string> lines;
     ASSERT_TRUE(wastePreview(lines).isOk());

@@ -1,5 +1,6 @@
 #include "export/export_date.h"
 #include "gui/gui_test_base.h"
+#include "support/worked_example.h"
 #include "widgets/read_only_memo.h"
 #include "widgets/string_grid.h"
 
@@ -135,34 +136,5 @@ TEST_F(ExportPageTest, EntersEverySectionThroughThePagesAndExports)
     EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rВсе введенные вами данные сохранены в "
                                           "файле \r1234567890.out"});
     const std::string today = QDate::currentDate().toString("dd.MM.yyyy").toStdString();
-    EXPECT_EQ(fileBytes("1234567890.out"),
-              cp1251Lines({"1.01 Общество с ограниченной ответственностью Пример",
-                           "1.02 ООО Пример",
-                           "1.03 1234567890  ",
-                           "1.04 12345",
-                           "1.05 16",
-                           "1.06 12345678901",
-                           "1.07 12345",
-                           "1.08 65",
-                           "1.09 г. Тверь, ул. Лесная, д. 1",
-                           "1.10 г. Тверь, ул. Лесная, д. 1",
-                           "1.11 123-45-67",
-                           "1.12 ",
-                           "1.13 ",
-                           "1.14 Генеральный директор",
-                           "2.15.01 Пыль древесная",
-                           "2.16.01 123456789",
-                           "2.17.01 Отходы древесные",
-                           "2.18.01 Древесина",
-                           "2.18.01 100",
-                           "2.18.01 %",
-                           "2.19.01 Твердое",
-                           "2.20.01 Пыль",
-                           "2.21.01 Распиловка древесины",
-                           "2.22.01 Пожароопасность",
-                           "2.22.01 Взрывоопасность",
-                           "2.23.01 4",
-                           "3.24.01 987654321",
-                           "3.25.01 Лампы люминесцентные отработанные",
-                           today}));
+    EXPECT_EQ(fileBytes("1234567890.out"), cp1251Lines(example::exportLines(today)));
 }

@@ -1,5 +1,6 @@
 #include "gui/gui_test_base.h"
 #include "support/sys_io_fault.h"
+#include "support/worked_example.h"
 #include "widgets/field_edit.h"
 #include "widgets/read_only_memo.h"
 
@@ -10,22 +11,6 @@
 namespace {
 
 const int kPredpr = 0, kOthod = 1;
-
-const std::initializer_list<std::string> kStoredProducer = {
-    "Общество с ограниченной ответственностью Пример",
-    "ООО Пример",
-    "1234567890  ",
-    "12345",
-    "16",
-    "12345678901",
-    "12345",
-    "65",
-    "г. Тверь, ул. Лесная, д. 1",
-    "г. Тверь, ул. Лесная, д. 1",
-    "123-45-67",
-    "",
-    "",
-    "Генеральный директор"};
 
 } // namespace
 
@@ -62,7 +47,7 @@ protected:
 
 TEST_F(ProducerPageTest, LoadsTheStoredRecordIntoDisabledFields)
 {
-    writeBytes("tmp1.1", cp1251Lines(kStoredProducer));
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
     TMainForm& f = form();
     EXPECT_EQ(f.beditPredpr->text(), "Редактир.");
     EXPECT_EQ(f.ePoln->value(), "Общество с ограниченной ответственностью Пример");
@@ -96,7 +81,7 @@ TEST_F(ProducerPageTest, AShortOrOddFileLoadsWhatFits)
 
 TEST_F(ProducerPageTest, AnUnreadableFileStopsStartUpWithTheErrorBox)
 {
-    writeBytes("tmp1.1", cp1251Lines(kStoredProducer));
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
     SysIoFault fault(SysIoFault::Call::Read, EACCES);
     TMainForm& f = form();
     ASSERT_EQ(messages.size(), 1u);
@@ -189,7 +174,7 @@ TEST_F(ProducerPageTest, SavesACompleteRecordByteForByte)
 
 TEST_F(ProducerPageTest, AFailedSaveKeepsTheOldFileAndTheInput)
 {
-    writeBytes("tmp1.1", cp1251Lines(kStoredProducer));
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
     form();
     startEditing();
     type("eKratk", "Новое", true);
@@ -198,7 +183,7 @@ TEST_F(ProducerPageTest, AFailedSaveKeepsTheOldFileAndTheInput)
         click("bSavePredpr");
     }
     EXPECT_EQ(takeErrors(), QStringList{"Disk full."});
-    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(kStoredProducer));
+    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(example::producerLines()));
     EXPECT_EQ(directoryListing(), "tmp1.1");
     TMainForm& f = form();
     EXPECT_TRUE(f.PredprEditing);

@@ -44,7 +44,7 @@ bool fileExists(const std::string& name)
     return fs::exists(fs::symlink_status(name));
 }
 
-std::string cp1251Lines(std::initializer_list<std::string> lines)
+std::string cp1251Lines(const std::vector<std::string>& lines)
 {
     std::string bytes;
     for (const auto& line : lines)

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Makes a fresh empty directory the current directory for the life of the object.
 class TempDirectory {
@@ -24,6 +25,6 @@ void writeBytes(const std::string& name, const std::string& bytes);
 bool fileExists(const std::string& name);
 
 // Working-file bytes from UTF-8 lines: Windows-1251, each line ended by CR LF.
-std::string cp1251Lines(std::initializer_list<std::string> lines);
+std::string cp1251Lines(const std::vector<std::string>& lines);
 // Names in the current directory, sorted.
 std::string directoryListing();
