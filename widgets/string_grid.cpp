@@ -17,6 +17,9 @@ StringGrid::StringGrid(int columns, int columnWidth, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    // Lines between rows, none between columns.
+    setShowGrid(false);
+    setStyleSheet(QStringLiteral("QTableView::item { border-bottom: 1px solid palette(mid); }"));
     setCurrentCell(0, 0);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {

@@ -158,6 +158,14 @@ TEST_F(PageGuardTest, RefusesTheKeyboard)
     expectStillEditing();
 }
 
+TEST_F(PageGuardTest, ClosingTheWindowWritesNothingAndAsksNothing)
+{
+    type("eKratk", "ООО");
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(directoryListing(), "");
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(PageGuardTest, RefusesTheWheelOverTheTabs)
 {
     QTabBar* bar = form().PageControl1->tabBar();
