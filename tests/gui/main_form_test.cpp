@@ -91,6 +91,14 @@ TEST_F(MainFormTest, TabOrderFollowsTheLayout)
         f.eJur,  f.ePocht, f.ePhone, f.eFax,  f.eMail, f.eRuk,   f.bSavePredpr, f.beditPredpr};
     for (size_t i = 0; i + 1 < producer.size(); ++i)
         EXPECT_EQ(nextTabStop(producer[i]), producer[i + 1]) << i;
+    const std::vector<QWidget*> production = {
+        f.bdelsvva,   f.sgOthod,    f.bNewOthod,  f.bEditOthod, f.bDelOth,    f.eName,
+        f.eKodFKKO,   f.eNameFKKO,  f.cbagr,      f.cbform,     f.eProc,      f.cbsvva,
+        f.baddsvva,   f.cbklass,    f.eKlass,     f.sgSostav,   f.bNewSostav, f.bEditSostav,
+        f.bdelsost,   f.eVvo,       f.eKolvo,     f.bAddSostav, f.bDelSostav, f.bSaveOthod,
+        f.bDelOthod,  f.eAgr,       f.eForm,      f.eSvva,      f.eUnit,      f.sgsvva};
+    for (size_t i = 0; i + 1 < production.size(); ++i)
+        EXPECT_EQ(nextTabStop(production[i]), production[i + 1]) << i;
     const std::vector<QWidget*> consumption = {f.sgPer,   f.bNewPer,  f.bEditPer, f.bDelPer,
                                                f.eKodPer, f.eNamePer, f.bSavePer, f.bCancelPer};
     for (size_t i = 0; i + 1 < consumption.size(); ++i)
