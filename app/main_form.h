@@ -25,6 +25,9 @@ class TMainForm : public QWidget {
 public:
     explicit TMainForm(QWidget* parent = nullptr);
 
+    // The mode text of a new entry on each page; any other mode text means changing one.
+    static inline const QString kNewMode = QStringLiteral("New");
+
     // Form state shared by the pages.
     bool PredprSaved = false;
     bool OthodSaved = false;
@@ -185,7 +188,8 @@ private:
     void setRecordControlsEnabled(bool enabled);
     void blankRecord();
     bool firstComponentPresent() const;
-    void showFirstComponent();
+    // Substance and quantity of the composition row in their fields, and "%" as the unit.
+    void showComponent(int row);
     void setComponentEntry(bool entering);
     RecordFile recordOnPage() const;
     std::vector<ConsumptionEntry> perEntries() const;

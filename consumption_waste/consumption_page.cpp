@@ -75,7 +75,7 @@ void TMainForm::sgPerSelectCell(int row)
 
 void TMainForm::bNewPerClick()
 {
-    PerMode = QStringLiteral("New");
+    PerMode = kNewMode;
     if (!sgPer->cell(0, 0).isEmpty())
         sgPer->setRows(sgPer->rows() + 1);
     eKodPer->setValue(QString());
@@ -109,7 +109,7 @@ void TMainForm::bSavePerClick()
     if (!refuseUnencodable(firstUnencodable({{"Наименование отхода", entry.name}})))
         return;
     int row = sgPer->row();
-    if (PerMode == QLatin1String("New"))
+    if (PerMode == kNewMode)
         row = sgPer->rows() - 1;
     sgPer->setCell(0, row, toQ(entry.code));
     sgPer->setCell(1, row, toQ(entry.name));

@@ -2,19 +2,13 @@
 // removed one at a time in the grid sgSostav.
 #include "app/main_form.h"
 
+#include "production_waste/waste_checks.h"
 #include "widgets/field_edit.h"
 #include "widgets/message_box.h"
 #include "widgets/string_grid.h"
 #include "widgets/text_convert.h"
-#include "workfile/text.h"
 
 #include <QPushButton>
-
-namespace {
-
-const QString kNew = QStringLiteral("New");
-
-} // namespace
 
 void TMainForm::setComponentEntry(bool entering)
 {
@@ -31,7 +25,7 @@ void TMainForm::setComponentEntry(bool entering)
 
 void TMainForm::bNewSostavClick()
 {
-    SostavMode = kNew;
+    SostavMode = kNewMode;
     if (firstComponentPresent())
         sgSostav->setRows(sgSostav->rows() + 1);
     eVvo->setValue(QString());
@@ -53,23 +47,20 @@ void TMainForm::bEditSostavClick()
 
 void TMainForm::bAddSostavClick()
 {
-    const std::string missing = missingValues({{"Наименование вещества", fromQ(eVvo->value())},
-                                               {"Количество", fromQ(eKolvo->value())},
-                                               {"Единица измерения", fromQ(eUnit->value())}});
-    if (!missing.empty()) {
-        showMessage(this, QStringLiteral("Внимание!\rНезаполнены следующие поля:\r") +
-                              toQ(missing) +
-                              QStringLiteral("Эти поля обяязательны для заполнения!"));
+    const Component component{fromQ(eVvo->value()), fromQ(eKolvo->value()), fromQ(eUnit->value())};
+    const std::string refusal = componentRefusal(component);
+    if (!refusal.empty()) {
+        showMessage(this, toQ(refusal));
         eVvo->setFocus();
         return;
     }
     const QString texts[] = {eVvo->value(), eKolvo->value(), eUnit->value()};
     int row = sgSostav->row();
-    if (SostavMode == kNew)
+    if (SostavMode == kNewMode)
         row = sgSostav->rows() - 1;
     for (int column = 0; column < 3; ++column)
         sgSostav->setCell(column, row, texts[column]);
-    if (SostavMode == kNew) {
+    if (SostavMode == kNewMode) {
         // The stored row becomes the selected one and is shown as any selected row is.
         const bool moves = sgSostav->row() != row;
         sgSostav->setRow(row);
@@ -83,12 +74,10 @@ void TMainForm::bAddSostavClick()
 
 void TMainForm::bDelSostavClick()
 {
-    eVvo->setValue(sgSostav->cell(0, sgSostav->row()));
-    eKolvo->setValue(sgSostav->cell(1, sgSostav->row()));
-    eUnit->setValue(QStringLiteral("%"));
+    showComponent(sgSostav->row());
     for (FieldEdit* field : {eVvo, eKolvo, eUnit})
         field->setEnabled(false);
-    if (SostavMode == kNew)
+    if (SostavMode == kNewMode)
         sgSostav->setRows(sgSostav->rows() - 1);
     setComponentEntry(false);
     bEditSostav->setEnabled(firstComponentPresent());
@@ -101,11 +90,17 @@ void TMainForm::bdelsostClick()
     sgSostavSelectCell(sgSostav->row());
 }
 
-void TMainForm::sgSostavSelectCell(int row)
+void TMainForm::showComponent(int row)
 {
+    // The unit field always shows "%", whatever unit the row holds.
     eVvo->setValue(sgSostav->cell(0, row));
     eKolvo->setValue(sgSostav->cell(1, row));
     eUnit->setValue(QStringLiteral("%"));
+}
+
+void TMainForm::sgSostavSelectCell(int row)
+{
+    showComponent(row);
     const bool editable = firstComponentPresent() && bSaveOthod->isEnabled();
     bEditSostav->setEnabled(editable);
     bdelsost->setEnabled(editable);

@@ -19,8 +19,6 @@
 
 namespace {
 
-const QString kNew = QStringLiteral("New");
-
 bool anyRecordStored()
 {
     return entryExists(recordFileName(1));
@@ -124,7 +122,7 @@ void TMainForm::sgOthodSelectCell(int row)
             return;
         sgSostav->setEnabled(false);
     }
-    showFirstComponent();
+    showComponent(0);
 }
 
 void TMainForm::tsOthodShow()
@@ -137,13 +135,6 @@ void TMainForm::tsOthodShow()
         bDelOth->setEnabled(true);
     }
     sgOthod->setFocus();
-}
-
-void TMainForm::showFirstComponent()
-{
-    eVvo->setText(sgSostav->cell(0, 0));
-    eKolvo->setText(sgSostav->cell(1, 0));
-    eUnit->setText(QStringLiteral("%"));
 }
 
 void TMainForm::setRecordControlsEnabled(bool enabled)
@@ -176,7 +167,7 @@ bool TMainForm::firstComponentPresent() const
 
 void TMainForm::bNewOthodClick()
 {
-    OthodMode = kNew;
+    OthodMode = kNewMode;
     OthodEditing = true;
     bNewOthod->setEnabled(false);
     bEditOthod->setEnabled(false);
@@ -242,7 +233,7 @@ void TMainForm::bSaveOthodClick()
     // record fills the empty list's only row or is appended; an edited one keeps its row.
     // A list whose first row stayed empty because its file failed to load is not empty: its
     // last number is taken, so a new record never replaces one on disk.
-    const bool isNew = OthodMode == kNew;
+    const bool isNew = OthodMode == kNewMode;
     const int rowsBefore = sgOthod->rows();
     const bool listEmpty = sgOthod->isEmptyList();
     int row = sgOthod->row();

@@ -34,6 +34,17 @@ std::string unencodableWasteValue(const RecordFile& record)
     return firstUnencodable(named);
 }
 
+std::string componentRefusal(const Component& component)
+{
+    const std::string missing = missingValues({{"Наименование вещества", component.substance},
+                                               {"Количество", component.quantity},
+                                               {"Единица измерения", component.unit}});
+    if (missing.empty())
+        return missing;
+    return "Внимание!\rНезаполнены следующие поля:\r" + missing +
+           "Эти поля обяязательны для заполнения!";
+}
+
 std::string markerPropertyRefusal()
 {
     return std::string("Внимание!\rОпасное свойство \"") + kPropertiesEnd +

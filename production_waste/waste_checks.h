@@ -11,6 +11,9 @@ std::string missingWasteValues(const RecordFile& record);
 // The caption of the first value that Windows-1251 cannot hold, or empty.
 std::string unencodableWasteValue(const RecordFile& record);
 
+// Refuses a component with a blank substance, quantity or unit, or returns empty.
+std::string componentRefusal(const Component& component);
+
 // Shown when a hazard property would read back as the end of the property list.
 std::string markerPropertyRefusal();
 

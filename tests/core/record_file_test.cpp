@@ -120,4 +120,9 @@ TEST_F(RecordFileTest, ChecksTheMandatoryValuesInTheirOrder)
               "Агрегатное состояние\rФизическая форма\rОтходообразующий процесс\r");
     record.components = {{"Вода", "5", "%"}, {"木", "1", "%"}};
     EXPECT_EQ(unencodableWasteValue(record), "Состав отхода");
+
+    EXPECT_EQ(componentRefusal({"Вода", "-", "%"}), "");
+    EXPECT_EQ(componentRefusal({"Вода", " \t", "%"}),
+              "Внимание!\rНезаполнены следующие поля:\rКоличество\r"
+              "Эти поля обяязательны для заполнения!");
 }
