@@ -7,12 +7,6 @@
 #include <QPushButton>
 #include <QTest>
 
-namespace {
-
-const int kOthod = 1;
-
-} // namespace
-
 // A new record is open on the production-waste page.
 class ClassifierFieldsTest : public GuiTest {
 protected:
@@ -37,68 +31,58 @@ protected:
 
 TEST_F(ClassifierFieldsTest, PhysicalFormGoesThroughItsEntryModes)
 {
-    TMainForm& f = form();
+    form();
     pick("cbform", "Шлам");
-    EXPECT_EQ(f.eForm->value(), "Шлам");
-    EXPECT_EQ(f.formMode, "0");
-    EXPECT_FALSE(f.cbform->isEditable());
+    EXPECT_EQ(value("eForm"), "Шлам");
+    EXPECT_FALSE(find<ModeCombo>("cbform")->isEditable());
 
     pick("cbform", "другое");
-    EXPECT_EQ(f.formMode, "1");
-    EXPECT_TRUE(f.cbform->isEditable());
-    EXPECT_EQ(f.cbform->currentText(), "");
-    EXPECT_EQ(f.eForm->value(), "Шлам") << "the value waits for typing";
-    EXPECT_TRUE(f.cbform->hasFocus());
+    EXPECT_TRUE(find<ModeCombo>("cbform")->isEditable());
+    EXPECT_EQ(value("cbform"), "");
+    EXPECT_EQ(value("eForm"), "Шлам") << "the value waits for typing";
+    EXPECT_TRUE(find<ModeCombo>("cbform")->hasFocus());
 
     typeIntoCombo("cbform", "Гр");
-    EXPECT_EQ(f.eForm->value(), "Гр");
-    EXPECT_EQ(f.formMode, "0");
-    EXPECT_EQ(f.cbform->currentIndex(), -1);
+    EXPECT_EQ(value("eForm"), "Гр");
+    EXPECT_EQ(find<ModeCombo>("cbform")->currentIndex(), -1);
 
     pick("cbform", "другое");
-    EXPECT_EQ(f.formMode, "1");
     pick("cbform", "другое");
-    EXPECT_EQ(f.formMode, "2");
-    EXPECT_EQ(f.eForm->value(), "другое");
+    EXPECT_EQ(value("eForm"), "другое");
     pick("cbform", "другое");
-    EXPECT_EQ(f.formMode, "1");
-    EXPECT_EQ(f.cbform->currentText(), "");
+    EXPECT_EQ(value("cbform"), "");
 
     pick("cbform", "Пыль");
-    EXPECT_EQ(f.formMode, "0");
-    EXPECT_FALSE(f.cbform->isEditable());
-    EXPECT_EQ(f.eForm->value(), "Пыль");
+    EXPECT_FALSE(find<ModeCombo>("cbform")->isEditable());
+    EXPECT_EQ(value("eForm"), "Пыль");
 }
 
 TEST_F(ClassifierFieldsTest, AModeLeftFromAnEarlierRecordCarriesOver)
 {
-    TMainForm& f = form();
+    form();
     pick("cbform", "другое");
-    ASSERT_EQ(f.formMode, "1");
+    ASSERT_EQ(value("cbform"), "");
     click("bDelOthod");
     click("bNewOthod");
-    EXPECT_FALSE(f.cbform->isEditable()) << "a new record starts in list style";
+    EXPECT_FALSE(find<ModeCombo>("cbform")->isEditable()) << "a new record starts in list style";
     pick("cbform", "другое");
-    EXPECT_EQ(f.formMode, "2");
-    EXPECT_TRUE(f.cbform->isEditable());
-    EXPECT_EQ(f.cbform->currentText(), "другое");
-    EXPECT_EQ(f.eForm->value(), "другое");
+    EXPECT_TRUE(find<ModeCombo>("cbform")->isEditable());
+    EXPECT_EQ(value("cbform"), "другое");
+    EXPECT_EQ(value("eForm"), "другое");
 }
 
 TEST_F(ClassifierFieldsTest, StoresTheHazardClassAsItsIndex)
 {
-    TMainForm& f = form();
+    form();
     const QStringList classes = {"Не определен",  "Чрезвычайно опасные",
                                  "Высокоопасные", "Умеренно опасные",
                                  "Малоопасные",   "Практически неопасные"};
     for (int i = 0; i < classes.size(); ++i) {
         pick("cbklass", classes[i]);
-        EXPECT_EQ(f.eKlass->value(), QString::number(i));
-        EXPECT_EQ(f.klassMode, "0");
+        EXPECT_EQ(value("eKlass"), QString::number(i));
     }
     pick("cbagr", "Газообразное");
-    EXPECT_EQ(f.eAgr->value(), "Газообразное");
-    EXPECT_EQ(f.agrMode, "0");
+    EXPECT_EQ(value("eAgr"), "Газообразное");
 }
 
 TEST_F(ClassifierFieldsTest, AggregateStateAndClassCannotBeTyped)
@@ -107,48 +91,49 @@ TEST_F(ClassifierFieldsTest, AggregateStateAndClassCannotBeTyped)
     restart();
     clickTab(kOthod);
     click("bEditOthod");
-    TMainForm& f = form();
-    ASSERT_TRUE(f.cbagr->isEditable());
-    typeText(f.cbagr->lineEdit(), "X");
-    EXPECT_EQ(f.eAgr->value(), "Газ");
+    form();
+    ASSERT_TRUE(find<ModeCombo>("cbagr")->isEditable());
+    typeText(find<ModeCombo>("cbagr")->lineEdit(), "X");
+    EXPECT_EQ(value("eAgr"), "Газ");
     pick("cbagr", "Твердое");
-    EXPECT_EQ(f.eAgr->value(), "Твердое");
-    EXPECT_FALSE(f.cbagr->isEditable());
+    EXPECT_EQ(value("eAgr"), "Твердое");
+    EXPECT_FALSE(find<ModeCombo>("cbagr")->isEditable());
 }
 
 TEST_F(ClassifierFieldsTest, AddsAndRemovesHazardProperties)
 {
-    TMainForm& f = form();
+    form();
     click("baddsvva");
     EXPECT_EQ(gridRows("sgsvva"), QStringList{""}) << "nothing chosen, nothing added";
 
     addProperty("Коррозионность");
     EXPECT_EQ(gridRows("sgsvva"), QStringList{"Коррозионность"});
-    EXPECT_TRUE(f.bdelsvva->isEnabled());
-    EXPECT_EQ(f.cbsvva->currentText(), "");
-    EXPECT_EQ(f.cbsvva->currentIndex(), -1);
+    EXPECT_TRUE(enabled("bdelsvva"));
+    EXPECT_EQ(value("cbsvva"), "");
+    EXPECT_EQ(find<ModeCombo>("cbsvva")->currentIndex(), -1);
     addProperty("Коррозионность");
     EXPECT_EQ(gridRows("sgsvva"), (QStringList{"Коррозионность", "Коррозионность"}));
-    EXPECT_EQ(f.sgsvva->row(), 1);
+    EXPECT_EQ(gridRow("sgsvva"), 1);
 
     pick("cbsvva", "другое");
-    EXPECT_TRUE(f.cbsvva->isEditable());
+    EXPECT_TRUE(find<ModeCombo>("cbsvva")->isEditable());
     typeIntoCombo("cbsvva", " Токсичность ");
     click("baddsvva");
     EXPECT_EQ(gridRows("sgsvva"),
               (QStringList{"Коррозионность", "Коррозионность", " Токсичность "}));
-    EXPECT_TRUE(f.cbsvva->isEditable()) << "the box stays editable after a typed property";
+    EXPECT_TRUE(find<ModeCombo>("cbsvva")->isEditable())
+        << "the box stays editable after a typed property";
 
-    f.sgsvva->setRow(1);
+    clickRow("sgsvva", 1);
     click("bdelsvva");
     EXPECT_EQ(gridRows("sgsvva"), (QStringList{"Коррозионность", " Токсичность "}));
-    EXPECT_EQ(f.sgsvva->row(), 1);
+    EXPECT_EQ(gridRow("sgsvva"), 1);
     click("bdelsvva");
     EXPECT_EQ(gridRows("sgsvva"), QStringList{"Коррозионность"});
-    EXPECT_EQ(f.sgsvva->row(), 0);
+    EXPECT_EQ(gridRow("sgsvva"), 0);
     click("bdelsvva");
     EXPECT_EQ(gridRows("sgsvva"), QStringList{""});
-    EXPECT_FALSE(f.bdelsvva->isEnabled());
+    EXPECT_FALSE(enabled("bdelsvva"));
 }
 
 TEST_F(ClassifierFieldsTest, RemovingTheMiddleOfThreeSelectsTheNext)
@@ -159,7 +144,7 @@ TEST_F(ClassifierFieldsTest, RemovingTheMiddleOfThreeSelectsTheNext)
     clickRow("sgsvva", 1);
     click("bdelsvva");
     EXPECT_EQ(gridRows("sgsvva"), (QStringList{"Пожароопасность", "Коррозионность"}));
-    EXPECT_EQ(form().sgsvva->row(), 1);
+    EXPECT_EQ(gridRow("sgsvva"), 1);
 }
 
 TEST_F(ClassifierFieldsTest, RefusesTheMarkerAsAProperty)

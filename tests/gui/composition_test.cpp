@@ -7,8 +7,6 @@
 
 namespace {
 
-const int kOthod = 1;
-
 std::string recordWith(std::initializer_list<std::string> components)
 {
     std::string bytes =
@@ -38,10 +36,8 @@ protected:
     }
     bool entering()
     {
-        TMainForm& f = form();
-        return f.eVvo->isEnabled() && f.bAddSostav->isEnabled() && f.bDelSostav->isEnabled() &&
-               !f.bSaveOthod->isEnabled() && !f.bDelOthod->isEnabled() &&
-               !f.bNewSostav->isEnabled();
+        return enabled("eVvo") && enabled("bAddSostav") && enabled("bDelSostav") &&
+               !enabled("bSaveOthod") && !enabled("bDelOthod") && !enabled("bNewSostav");
     }
 };
 
@@ -49,22 +45,20 @@ TEST_F(CompositionTest, TheFirstComponentFillsTheEmptyRow)
 {
     openRecord();
     click("bNewSostav");
-    TMainForm& f = form();
-    EXPECT_EQ(f.SostavMode, "New");
+    form();
     EXPECT_TRUE(entering());
-    EXPECT_EQ(focused(), f.eVvo);
-    EXPECT_EQ(f.sgSostav->rows(), 1);
+    EXPECT_EQ(focused(), find("eVvo"));
+    EXPECT_EQ(find<StringGrid>("sgSostav")->rows(), 1);
     type("eVvo", "Древесина");
     type("eKolvo", "100");
     click("bAddSostav");
     EXPECT_EQ(gridRows("sgSostav"), QStringList{"Древесина|100|%"});
     EXPECT_FALSE(entering());
-    EXPECT_TRUE(f.bEditSostav->isEnabled());
-    EXPECT_TRUE(f.bdelsost->isEnabled());
-    EXPECT_TRUE(f.bSaveOthod->isEnabled());
-    EXPECT_FALSE(f.eVvo->isEnabled());
-    EXPECT_EQ(f.eVvo->value(), "Древесина");
-    EXPECT_EQ(f.SostavMode, "New");
+    EXPECT_TRUE(enabled("bEditSostav"));
+    EXPECT_TRUE(enabled("bdelsost"));
+    EXPECT_TRUE(enabled("bSaveOthod"));
+    EXPECT_FALSE(enabled("eVvo"));
+    EXPECT_EQ(value("eVvo"), "Древесина");
 }
 
 TEST_F(CompositionTest, CancelTakesTheAppendedRowAway)
@@ -73,14 +67,14 @@ TEST_F(CompositionTest, CancelTakesTheAppendedRowAway)
     openRecord();
     clickRow("sgSostav", 1);
     click("bNewSostav");
-    EXPECT_EQ(form().sgSostav->rows(), 3);
-    EXPECT_EQ(form().sgSostav->row(), 1) << "the selection does not move";
+    EXPECT_EQ(find<StringGrid>("sgSostav")->rows(), 3);
+    EXPECT_EQ(gridRow("sgSostav"), 1) << "the selection does not move";
     type("eVvo", "Глина");
     click("bDelSostav");
     EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|60|%", "Песок|40|%"}));
-    EXPECT_EQ(form().eVvo->value(), "Песок");
+    EXPECT_EQ(value("eVvo"), "Песок");
     EXPECT_FALSE(entering());
-    EXPECT_TRUE(form().bEditSostav->isEnabled());
+    EXPECT_TRUE(enabled("bEditSostav"));
 }
 
 TEST_F(CompositionTest, CancelOnAnEmptyCompositionKeepsThePlaceholder)
@@ -89,9 +83,9 @@ TEST_F(CompositionTest, CancelOnAnEmptyCompositionKeepsThePlaceholder)
     click("bNewSostav");
     click("bDelSostav");
     EXPECT_EQ(gridRows("sgSostav"), QStringList{"||"});
-    EXPECT_FALSE(form().bEditSostav->isEnabled());
-    EXPECT_FALSE(form().bdelsost->isEnabled());
-    EXPECT_TRUE(form().bSaveOthod->isEnabled());
+    EXPECT_FALSE(enabled("bEditSostav"));
+    EXPECT_FALSE(enabled("bdelsost"));
+    EXPECT_TRUE(enabled("bSaveOthod"));
 }
 
 TEST_F(CompositionTest, RefusesABlankSubstanceOrQuantity)
@@ -108,8 +102,7 @@ TEST_F(CompositionTest, RefusesABlankSubstanceOrQuantity)
     EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rНезаполнены следующие поля:\rКоличество\r"
                                           "Эти поля обяязательны для заполнения!"});
     EXPECT_TRUE(entering());
-    EXPECT_EQ(focused(), form().eVvo);
-    EXPECT_EQ(form().SostavMode, "New");
+    EXPECT_EQ(focused(), find("eVvo"));
     type("eKolvo", "-", true);
     click("bAddSostav");
     EXPECT_TRUE(messages.empty());
@@ -123,7 +116,6 @@ TEST_F(CompositionTest, EditingChangesOnlyTheSelectedRow)
     EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|60|л", "Песок|40|%"}));
     clickRow("sgSostav", 1);
     click("bEditSostav");
-    EXPECT_EQ(form().SostavMode, "Edit");
     EXPECT_TRUE(entering());
     type("eKolvo", "45", true);
     click("bAddSostav");
@@ -133,7 +125,6 @@ TEST_F(CompositionTest, EditingChangesOnlyTheSelectedRow)
     click("bEditSostav");
     click("bAddSostav");
     EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|60|%", "Песок|45|%"}));
-    EXPECT_EQ(form().SostavMode, "Edit");
 
     click("bSaveOthod");
     EXPECT_EQ(fileBytes("tmp2.1"), recordWith({"Вода", "60", "%", "Песок", "45", "%"}));
@@ -146,15 +137,15 @@ TEST_F(CompositionTest, DeletesTheSelectedComponent)
     clickRow("sgSostav", 1);
     click("bdelsost");
     EXPECT_EQ(gridRows("sgSostav"), (QStringList{"A|1|%", "C|3|%"}));
-    EXPECT_EQ(form().sgSostav->row(), 1);
-    EXPECT_EQ(form().eVvo->value(), "C");
-    EXPECT_EQ(form().eKolvo->value(), "3");
+    EXPECT_EQ(gridRow("sgSostav"), 1);
+    EXPECT_EQ(value("eVvo"), "C");
+    EXPECT_EQ(value("eKolvo"), "3");
     click("bdelsost");
     click("bdelsost");
     EXPECT_EQ(gridRows("sgSostav"), QStringList{"||"});
-    EXPECT_EQ(form().eVvo->value(), "");
-    EXPECT_FALSE(form().bEditSostav->isEnabled());
-    EXPECT_FALSE(form().bdelsost->isEnabled());
+    EXPECT_EQ(value("eVvo"), "");
+    EXPECT_FALSE(enabled("bEditSostav"));
+    EXPECT_FALSE(enabled("bdelsost"));
     click("bSaveOthod");
     EXPECT_EQ(fileBytes("tmp2.1"), recordWith({"", "", ""}));
 }
@@ -165,6 +156,6 @@ TEST_F(CompositionTest, ASecondComponentIsAppendedAndSelected)
     addComponent("Вода", "60");
     addComponent("Песок", "40");
     EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|60|%", "Песок|40|%"}));
-    EXPECT_EQ(form().sgSostav->row(), 1);
-    EXPECT_EQ(form().eVvo->value(), "Песок");
+    EXPECT_EQ(gridRow("sgSostav"), 1);
+    EXPECT_EQ(value("eVvo"), "Песок");
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-const int kPer = 2, kAbout = 5;
-
 const std::initializer_list<std::string> kThreeEntries = {"987654321", "Лампы",     "12345    ",
                                                           "Шины",      "111111111", "Аккумуляторы"};
 
@@ -26,24 +24,25 @@ protected:
         clickTab(kPer);
         ASSERT_EQ(currentPage(), kPer);
     }
-    QString fields() { return form().eKodPer->value() + "|" + form().eNamePer->value(); }
+    QString fields() { return value("eKodPer") + "|" + value("eNamePer"); }
 };
 
 TEST_F(ConsumptionPageTest, StartsWithoutAFileAndCreatesItOnTheFirstSave)
 {
     openPage();
-    TMainForm& f = form();
+    form();
     EXPECT_EQ(gridRows("sgPer"), QStringList{"|"});
-    EXPECT_EQ(f.sgPer->columnWidth(1), 550);
-    EXPECT_FALSE(f.bEditPer->isEnabled());
-    EXPECT_FALSE(f.bDelPer->isEnabled());
-    EXPECT_EQ(f.moutper->lines(), QStringList{"   "});
-    EXPECT_EQ(focused(), f.sgPer);
+    EXPECT_EQ(find<StringGrid>("sgPer")->columnWidth(1), 550);
+    EXPECT_FALSE(enabled("bEditPer"));
+    EXPECT_FALSE(enabled("bDelPer"));
+    EXPECT_EQ(memoLines("moutper"), QStringList{"   "});
+    EXPECT_EQ(focused(), find("sgPer"));
 
     click("bNewPer");
-    EXPECT_EQ(f.sgPer->rows(), 1) << "an empty list takes the first entry in its blank row";
-    EXPECT_EQ(focused(), f.eKodPer);
-    EXPECT_TRUE(f.PerEditing);
+    EXPECT_EQ(find<StringGrid>("sgPer")->rows(), 1)
+        << "an empty list takes the first entry in its blank row";
+    EXPECT_EQ(focused(), find("eKodPer"));
+    EXPECT_TRUE(pageIsHeld());
     type("eKodPer", "12345");
     type("eNamePer", "Шины автомобильные");
     click("bSavePer");
@@ -51,11 +50,11 @@ TEST_F(ConsumptionPageTest, StartsWithoutAFileAndCreatesItOnTheFirstSave)
     EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"12345    ", "Шины автомобильные"}));
     EXPECT_EQ(directoryListing(), "tmp3.1");
     EXPECT_EQ(gridRows("sgPer"), QStringList{"12345    |Шины автомобильные"});
-    EXPECT_EQ(f.moutper->lines(), QStringList{"12345       Шины автомобильные"});
-    EXPECT_FALSE(f.PerEditing);
-    EXPECT_TRUE(f.bEditPer->isEnabled());
-    EXPECT_TRUE(f.bDelPer->isEnabled());
-    EXPECT_FALSE(f.eKodPer->isEnabled());
+    EXPECT_EQ(memoLines("moutper"), QStringList{"12345       Шины автомобильные"});
+    EXPECT_FALSE(pageIsHeld());
+    EXPECT_TRUE(enabled("bEditPer"));
+    EXPECT_TRUE(enabled("bDelPer"));
+    EXPECT_FALSE(enabled("eKodPer"));
 }
 
 TEST_F(ConsumptionPageTest, LoadsTheStoredListAndShowsTheSelectedRow)
@@ -65,10 +64,10 @@ TEST_F(ConsumptionPageTest, LoadsTheStoredListAndShowsTheSelectedRow)
     EXPECT_EQ(gridRows("sgPer"), (QStringList{"987654321|Лампы", "12345    |Шины",
                                               "111111111|Аккумуляторы", "12ab567890|"}));
     EXPECT_EQ(fields(), "987654321|Лампы");
-    EXPECT_TRUE(form().bEditPer->isEnabled());
+    EXPECT_TRUE(enabled("bEditPer"));
     clickRow("sgPer", 3);
     EXPECT_EQ(fields(), "12  56789|") << "a stored code that does not fit is shown fitted";
-    EXPECT_EQ(form().moutper->lines().size(), 4);
+    EXPECT_EQ(memoLines("moutper").size(), 4);
 }
 
 TEST_F(ConsumptionPageTest, NewShowsABlankRowThatCancelTakesAway)
@@ -77,23 +76,23 @@ TEST_F(ConsumptionPageTest, NewShowsABlankRowThatCancelTakesAway)
     openPage();
     clickRow("sgPer", 1);
     click("bNewPer");
-    EXPECT_EQ(form().sgPer->rows(), 4);
-    EXPECT_EQ(form().sgPer->row(), 1);
+    EXPECT_EQ(find<StringGrid>("sgPer")->rows(), 4);
+    EXPECT_EQ(gridRow("sgPer"), 1);
     EXPECT_EQ(fields(), "         |");
-    EXPECT_FALSE(form().bNewPer->isEnabled());
-    EXPECT_FALSE(form().bEditPer->isEnabled());
-    EXPECT_EQ(form().moutper->lines().size(), 3) << "the blank row is never previewed";
+    EXPECT_FALSE(enabled("bNewPer"));
+    EXPECT_FALSE(enabled("bEditPer"));
+    EXPECT_EQ(memoLines("moutper").size(), 3) << "the blank row is never previewed";
     type("eNamePer", "Брошено");
     click("bCancelPer");
-    EXPECT_EQ(form().sgPer->rows(), 3);
+    EXPECT_EQ(find<StringGrid>("sgPer")->rows(), 3);
     EXPECT_EQ(fields(), "12345    |Шины");
-    EXPECT_FALSE(form().PerEditing);
+    EXPECT_FALSE(pageIsHeld());
 
     click("bNewPer");
     clickRow("sgPer", 3);
     click("bCancelPer");
-    EXPECT_EQ(form().sgPer->rows(), 3);
-    EXPECT_EQ(form().sgPer->row(), 2);
+    EXPECT_EQ(find<StringGrid>("sgPer")->rows(), 3);
+    EXPECT_EQ(gridRow("sgPer"), 2);
     EXPECT_EQ(fields(), "111111111|Аккумуляторы");
     EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines(kThreeEntries));
 }
@@ -111,9 +110,9 @@ TEST_F(ConsumptionPageTest, RefusesAMissingCodeOrName)
     EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rНе заполнены следующие поля:\rКод отхода\r"
                                           "Эти поля обязательны для заполнения!"});
     EXPECT_FALSE(fileExists("tmp3.1"));
-    EXPECT_EQ(focused(), form().eKodPer);
-    EXPECT_TRUE(form().bSavePer->isEnabled());
-    EXPECT_TRUE(form().bCancelPer->isEnabled());
+    EXPECT_EQ(focused(), find("eKodPer"));
+    EXPECT_TRUE(enabled("bSavePer"));
+    EXPECT_TRUE(enabled("bCancelPer"));
     clickTab(kAbout);
     EXPECT_EQ(currentPage(), kPer);
 }
@@ -124,15 +123,15 @@ TEST_F(ConsumptionPageTest, SavingAnEditChangesOnlyTheSelectedRow)
     openPage();
     clickRow("sgPer", 1);
     click("bEditPer");
-    EXPECT_FALSE(form().sgPer->isEnabled());
-    EXPECT_TRUE(form().bNewPer->isEnabled());
-    EXPECT_TRUE(form().bEditPer->isEnabled());
-    EXPECT_FALSE(form().bDelPer->isEnabled());
+    EXPECT_FALSE(enabled("sgPer"));
+    EXPECT_TRUE(enabled("bNewPer"));
+    EXPECT_TRUE(enabled("bEditPer"));
+    EXPECT_FALSE(enabled("bDelPer"));
     type("eNamePer", " новые", false);
     click("bSavePer");
     EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"987654321", "Лампы", "12345    ", "Шины новые",
                                                 "111111111", "Аккумуляторы"}));
-    EXPECT_EQ(form().moutper->lines()[1], "12345       Шины новые");
+    EXPECT_EQ(memoLines("moutper")[1], "12345       Шины новые");
 }
 
 TEST_F(ConsumptionPageTest, DeletesAtOnceAndRemovesTheFileWithTheLastEntry)
@@ -142,7 +141,7 @@ TEST_F(ConsumptionPageTest, DeletesAtOnceAndRemovesTheFileWithTheLastEntry)
     clickRow("sgPer", 2);
     click("bDelPer");
     EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"987654321", "Лампы", "12345    ", "Шины"}));
-    EXPECT_EQ(form().sgPer->row(), 1);
+    EXPECT_EQ(gridRow("sgPer"), 1);
     EXPECT_EQ(fields(), "12345    |Шины");
     clickRow("sgPer", 0);
     click("bDelPer");
@@ -152,9 +151,9 @@ TEST_F(ConsumptionPageTest, DeletesAtOnceAndRemovesTheFileWithTheLastEntry)
     EXPECT_FALSE(fileExists("tmp3.1"));
     EXPECT_EQ(gridRows("sgPer"), QStringList{"|"});
     EXPECT_EQ(fields(), "         |");
-    EXPECT_FALSE(form().bDelPer->isEnabled());
-    EXPECT_FALSE(form().bEditPer->isEnabled());
-    EXPECT_EQ(form().moutper->lines(), QStringList{"   "});
+    EXPECT_FALSE(enabled("bDelPer"));
+    EXPECT_FALSE(enabled("bEditPer"));
+    EXPECT_EQ(memoLines("moutper"), QStringList{"   "});
     EXPECT_TRUE(messages.empty());
 }
 
@@ -172,9 +171,9 @@ TEST_F(ConsumptionPageTest, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(takeErrors(), QStringList{"File access denied."});
     EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines(kThreeEntries));
     EXPECT_EQ(directoryListing(), "tmp3.1");
-    EXPECT_TRUE(form().PerEditing);
+    EXPECT_TRUE(pageIsHeld());
     click("bCancelPer");
-    EXPECT_EQ(form().sgPer->rows(), 3);
+    EXPECT_EQ(find<StringGrid>("sgPer")->rows(), 3);
 
     clickRow("sgPer", 0);
     {
@@ -183,7 +182,8 @@ TEST_F(ConsumptionPageTest, AFailedWriteKeepsTheOldFile)
     }
     EXPECT_EQ(takeErrors(), QStringList{"Disk full."});
     EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines(kThreeEntries));
-    EXPECT_EQ(form().sgPer->rows(), 3) << "the list keeps the entry the file still holds";
+    EXPECT_EQ(find<StringGrid>("sgPer")->rows(), 3)
+        << "the list keeps the entry the file still holds";
     EXPECT_EQ(fields(), "987654321|Лампы");
 }
 
@@ -198,5 +198,5 @@ TEST_F(ConsumptionPageTest, AFileThatCannotBeRemovedKeepsItsEntry)
     EXPECT_EQ(takeErrors(), QStringList{"File access denied."});
     EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"987654321", "Лампы"}));
     EXPECT_EQ(gridRows("sgPer"), QStringList{"987654321|Лампы"});
-    EXPECT_TRUE(form().bDelPer->isEnabled());
+    EXPECT_TRUE(enabled("bDelPer"));
 }

@@ -7,12 +7,6 @@
 #include <QDate>
 #include <QPushButton>
 
-namespace {
-
-const int kPredpr = 0, kOthod = 1, kPer = 2, kOutput = 3;
-
-} // namespace
-
 class ExportPageTest : public GuiTest {
 protected:
     void exportNow()
@@ -35,7 +29,7 @@ TEST(ExportDate, UsesTheLocalesShortFormatOrDayMonthYear)
         QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QLocale::ShortFormat));
 }
 
-TEST_F(ExportPageTest, NamesTheMissingSectionsAndSetsTheFlags)
+TEST_F(ExportPageTest, NamesTheMissingSections)
 {
     form();
     exportNow();
@@ -43,9 +37,6 @@ TEST_F(ExportPageTest, NamesTheMissingSectionsAndSetsTheFlags)
               QStringList{"Внимание!\rНезаполнены следующие разделы:\rСведения о производителе "
                           "отходов\rСведения об отходах производства\rПеречень отходов "
                           "потребления\rВведите все необходимые данные!"});
-    EXPECT_FALSE(form().PredprSaved);
-    EXPECT_FALSE(form().OthodSaved);
-    EXPECT_FALSE(form().PerSaved);
     EXPECT_EQ(directoryListing(), "");
 }
 
@@ -57,9 +48,6 @@ TEST_F(ExportPageTest, AskForTheInnWhenTheFieldIsEmpty)
     form();
     exportNow();
     EXPECT_EQ(takeMessages(), QStringList{"Введите ИНН предприятия!"});
-    EXPECT_TRUE(form().PredprSaved);
-    EXPECT_TRUE(form().OthodSaved);
-    EXPECT_TRUE(form().PerSaved);
     EXPECT_EQ(directoryListing(), "tmp1.1 tmp2.1 tmp3.1");
 }
 
@@ -121,20 +109,45 @@ TEST_F(ExportPageTest, EntersEverySectionThroughThePagesAndExports)
     click("bSavePer");
     ASSERT_TRUE(messages.empty()) << takeMessages().join("; ").toStdString();
 
-    TMainForm& f = form();
-    EXPECT_EQ(f.mOutPredpr->lines()[2], "ИНН:  1234567890  ");
-    EXPECT_EQ(f.moutothod->lines(),
+    form();
+    EXPECT_EQ(memoLines("mOutPredpr")[2], "ИНН:  1234567890  ");
+    EXPECT_EQ(memoLines("moutothod"),
               (QStringList{"Наименование отхода: Пыль древесная", "Код отхода по ФККО: 123456789",
                            "Наименование отхода по ФККО: Отходы древесные",
                            "Агрегатное состояние: Твердое", "Физическая форма: Пыль",
                            "Отходообразующий процесс: Распиловка древесины",
                            "Опасные свойства: ", "Пожароопасность", "Взрывоопасность",
                            "Класс опасности: 4", "Состав отхода", "Древесина 100 %"}));
-    EXPECT_EQ(f.moutper->lines(), QStringList{"987654321   Лампы люминесцентные отработанные"});
+    EXPECT_EQ(memoLines("moutper"), QStringList{"987654321   Лампы люминесцентные отработанные"});
 
     exportNow();
     EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rВсе введенные вами данные сохранены в "
                                           "файле \r1234567890.out"});
     const std::string today = QDate::currentDate().toString("dd.MM.yyyy").toStdString();
     EXPECT_EQ(fileBytes("1234567890.out"), cp1251Lines(example::exportLines(today)));
+}
+
+TEST_F(ExportPageTest, NamesTheFileAfterTheInnTheProducerPageLastSaved)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    form();
+    std::vector<std::string> changedOnDisk = example::producerLines();
+    changedOnDisk[2] = "5555555555  ";
+    writeBytes("tmp1.1", cp1251Lines(changedOnDisk));
+    exportNow();
+    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rВсе введенные вами данные сохранены в "
+                                          "файле \r1234567890.out"})
+        << "the name comes from the page, the lines from the file";
+    EXPECT_NE(fileBytes("1234567890.out").find("1.03 5555555555  \r\n"), std::string::npos);
+
+    clickTab(kPredpr);
+    click("beditPredpr");
+    type("eINN", "770100000001", true);
+    click("bSavePredpr");
+    exportNow();
+    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rВсе введенные вами данные сохранены в "
+                                          "файле \r770100000001.out"});
+    EXPECT_EQ(directoryListing(), "1234567890.out 770100000001.out tmp1.1 tmp2.1 tmp3.1");
 }

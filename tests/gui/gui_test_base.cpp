@@ -1,11 +1,14 @@
 #include "gui/gui_test_base.h"
 
-#include "widgets/guarded_tab_widget.h"
+#include "widgets/field_edit.h"
+#include "widgets/read_only_memo.h"
 #include "widgets/string_grid.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
@@ -40,6 +43,36 @@ TMainForm& GuiTest::restart()
     return form();
 }
 
+QString GuiTest::value(const char* name)
+{
+    QWidget* widget = find(name);
+    if (auto* field = qobject_cast<FieldEdit*>(widget))
+        return field->value();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text();
+    ADD_FAILURE() << name << " shows no single text";
+    return {};
+}
+
+bool GuiTest::enabled(const char* name)
+{
+    return find(name)->isEnabled();
+}
+
+QStringList GuiTest::memoLines(const char* name)
+{
+    return find<ReadOnlyMemo>(name)->lines();
+}
+
+int GuiTest::gridRow(const char* name)
+{
+    return find<StringGrid>(name)->row();
+}
+
 void GuiTest::click(const char* name)
 {
     QWidget* widget = find(name);
@@ -51,7 +84,7 @@ void GuiTest::click(const char* name)
 
 void GuiTest::clickTab(int index)
 {
-    QTabBar* bar = form().PageControl1->tabBar();
+    QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     QApplication::processEvents();
 }
@@ -131,9 +164,20 @@ void GuiTest::key(const char* name, int keyCode, Qt::KeyboardModifiers modifiers
     QApplication::processEvents();
 }
 
-int GuiTest::currentPage() const
+int GuiTest::currentPage()
 {
-    return m_form->PageControl1->currentIndex();
+    return find<QTabWidget>("PageControl1")->currentIndex();
+}
+
+bool GuiTest::pageIsHeld()
+{
+    const int page = currentPage();
+    const int elsewhere = page == kAbout ? kHelp : kAbout;
+    clickTab(elsewhere);
+    if (currentPage() == page)
+        return true;
+    clickTab(page);
+    return false;
 }
 
 QWidget* GuiTest::focused() const

@@ -25,6 +25,9 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
     *os << '}';
 }
 
+// The pages in tab order.
+inline constexpr int kPredpr = 0, kOthod = 1, kPer = 2, kOutput = 3, kHelp = 4, kAbout = 5;
+
 // Types `text` into `widget` key by key; characters outside ASCII arrive as key text.
 void typeText(QWidget* widget, const QString& text);
 
@@ -53,6 +56,14 @@ protected:
         return widget;
     }
 
+    // What a person sees of a control: a field's value, a combo box's or button's text.
+    QString value(const char* name);
+    bool enabled(const char* name);
+    // The lines a read-only memo shows.
+    QStringList memoLines(const char* name);
+    // The current row of the named grid.
+    int gridRow(const char* name);
+
     void click(const char* name);
     void clickTab(int index);
     void clickRow(const char* grid, int row);
@@ -64,7 +75,10 @@ protected:
     // Opens the combo box's list and picks the item with the keyboard, as a user would.
     void pick(const char* name, const QString& item);
     void key(const char* name, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    int currentPage() const;
+    int currentPage();
+    // Whether the page in front keeps the user: a click on another tab is refused. When the
+    // page can be left, it is shown again before this returns.
+    bool pageIsHeld();
     QWidget* focused() const;
 
     // The texts of the messages shown since the last call, and forgets them.

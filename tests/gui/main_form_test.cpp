@@ -1,6 +1,5 @@
 #include "gui/gui_test_base.h"
 #include "widgets/field_edit.h"
-#include "widgets/guarded_tab_widget.h"
 #include "widgets/mode_combo.h"
 #include "widgets/read_only_memo.h"
 #include "widgets/string_grid.h"
@@ -13,8 +12,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-const int kPredpr = 0, kOthod = 1, kPer = 2, kOutput = 3, kHelp = 4, kAbout = 5;
 
 // The next control that takes the focus by Tab after `widget` on the same page.
 QWidget* nextTabStop(QWidget* widget)
@@ -43,20 +40,19 @@ TEST_F(MainFormTest, StartsInAnEmptyDirectoryOnTheAboutPage)
                                   "Экспортный файл",
                                   "Помощь",
                                   "О программе"};
-    ASSERT_EQ(f.PageControl1->count(), 6);
+    auto* pages = find<QTabWidget>("PageControl1");
+    ASSERT_EQ(pages->count(), 6);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(f.PageControl1->tabText(i), captions[i]);
+        EXPECT_EQ(pages->tabText(i), captions[i]);
 
-    EXPECT_EQ(f.beditPredpr->text(), "Ввод");
-    EXPECT_TRUE(f.beditPredpr->isEnabled());
-    EXPECT_FALSE(f.bSavePredpr->isEnabled());
-    EXPECT_EQ(f.eINN->value(), QString(12, ' '));
-    EXPECT_EQ(f.ePoln->value(), "");
-    EXPECT_EQ(f.sgOthod->rows(), 1);
-    EXPECT_EQ(f.sgPer->rows(), 1);
-    EXPECT_EQ(f.mOutPredpr->lines().size(), 15);
-    EXPECT_EQ(f.agrMode, "0");
-    EXPECT_EQ(f.klassMode, "0");
+    EXPECT_EQ(value("beditPredpr"), "Ввод");
+    EXPECT_TRUE(enabled("beditPredpr"));
+    EXPECT_FALSE(enabled("bSavePredpr"));
+    EXPECT_EQ(value("eINN"), QString(12, ' '));
+    EXPECT_EQ(value("ePoln"), "");
+    EXPECT_EQ(gridRows("sgOthod"), QStringList{""});
+    EXPECT_EQ(gridRows("sgPer"), QStringList{"|"});
+    EXPECT_EQ(memoLines("mOutPredpr").size(), 15);
     EXPECT_TRUE(messages.empty());
 }
 
@@ -75,8 +71,8 @@ TEST_F(MainFormTest, EveryFieldIsCreatedDisabledAndHiddenFieldsStayHidden)
     }
     for (const char* name : {"eAgr", "eForm", "eSvva"})
         EXPECT_TRUE(find(name)->isHidden()) << name;
-    EXPECT_EQ(f.eUnit->text(), "%");
-    EXPECT_EQ(f.eKlass->geometry(), f.cbklass->geometry());
+    EXPECT_EQ(value("eUnit"), "%");
+    EXPECT_EQ(find("eKlass")->geometry(), find("cbklass")->geometry());
     const QStringList enabledButtons = {"beditPredpr", "bNewOthod", "bNewPer", "ballsave"};
     for (auto* b : f.findChildren<QPushButton*>())
         EXPECT_EQ(b->isEnabled(), enabledButtons.contains(b->objectName()))
@@ -85,30 +81,26 @@ TEST_F(MainFormTest, EveryFieldIsCreatedDisabledAndHiddenFieldsStayHidden)
 
 TEST_F(MainFormTest, TabOrderFollowsTheLayout)
 {
-    TMainForm& f = form();
-    const std::vector<QWidget*> producer = {
-        f.ePoln, f.eKratk, f.eINN,   f.eOKPO, f.eOKFS, f.eOKATO, f.eOKONH,      f.eOKOPF,
-        f.eJur,  f.ePocht, f.ePhone, f.eFax,  f.eMail, f.eRuk,   f.bSavePredpr, f.beditPredpr};
-    for (size_t i = 0; i + 1 < producer.size(); ++i)
-        EXPECT_EQ(nextTabStop(producer[i]), producer[i + 1]) << i;
-    const std::vector<QWidget*> production = {
-        f.bdelsvva,   f.sgOthod,    f.bNewOthod,  f.bEditOthod, f.bDelOth,    f.eName,
-        f.eKodFKKO,   f.eNameFKKO,  f.cbagr,      f.cbform,     f.eProc,      f.cbsvva,
-        f.baddsvva,   f.cbklass,    f.eKlass,     f.sgSostav,   f.bNewSostav, f.bEditSostav,
-        f.bdelsost,   f.eVvo,       f.eKolvo,     f.bAddSostav, f.bDelSostav, f.bSaveOthod,
-        f.bDelOthod,  f.eAgr,       f.eForm,      f.eSvva,      f.eUnit,      f.sgsvva};
-    for (size_t i = 0; i + 1 < production.size(); ++i)
-        EXPECT_EQ(nextTabStop(production[i]), production[i + 1]) << i;
-    const std::vector<QWidget*> consumption = {f.sgPer,   f.bNewPer,  f.bEditPer, f.bDelPer,
-                                               f.eKodPer, f.eNamePer, f.bSavePer, f.bCancelPer};
-    for (size_t i = 0; i + 1 < consumption.size(); ++i)
-        EXPECT_EQ(nextTabStop(consumption[i]), consumption[i + 1]) << i;
+    const std::vector<std::vector<const char*>> pages = {
+        {"ePoln", "eKratk", "eINN", "eOKPO", "eOKFS", "eOKATO", "eOKONH", "eOKOPF", "eJur",
+         "ePocht", "ePhone", "eFax", "eMail", "eRuk", "bSavePredpr", "beditPredpr"},
+        {"bdelsvva",  "sgOthod",   "bNewOthod", "bEditOthod", "bDelOth",    "eName",
+         "eKodFKKO",  "eNameFKKO", "cbagr",     "cbform",     "eProc",      "cbsvva",
+         "baddsvva",  "cbklass",   "eKlass",    "sgSostav",   "bNewSostav", "bEditSostav",
+         "bdelsost",  "eVvo",      "eKolvo",    "bAddSostav", "bDelSostav", "bSaveOthod",
+         "bDelOthod", "eAgr",      "eForm",     "eSvva",      "eUnit",      "sgsvva"},
+        {"sgPer", "bNewPer", "bEditPer", "bDelPer", "eKodPer", "eNamePer", "bSavePer",
+         "bCancelPer"},
+    };
+    for (const auto& order : pages) {
+        for (size_t i = 0; i + 1 < order.size(); ++i)
+            EXPECT_EQ(nextTabStop(find(order[i])), find(order[i + 1])) << order[i];
+    }
 }
 
 TEST_F(MainFormTest, ShowsTheHelpAndAboutTexts)
 {
-    TMainForm& f = form();
-    const QStringList help = f.Memo1->lines();
+    const QStringList help = memoLines("Memo1");
     ASSERT_GT(help.size(), 3);
     EXPECT_EQ(help[0], "\"Тарвен\"");
     EXPECT_EQ(help[1], "КРАТКОЕ РУКОВОДСТВО ПОЛЬЗОВАТЕЛЯ");
@@ -118,9 +110,9 @@ TEST_F(MainFormTest, ShowsTheHelpAndAboutTexts)
           "ВВОД СВЕДЕНИЙ О ПРОИЗВОДИТЕЛЕ ОТХОДОВ", "ВВОД СВЕДЕНИЙ ОБ ОТХОДАХ ПРОИЗВОДСТВА",
           "ВВОД СВЕДЕНИЙ ОБ ОТХОДАХ ПОТРЕБЕЛЕНИЯ", "ФОРМИРОВАНИЕ ЭКСПОРТНОГО ФАЙЛА"})
         EXPECT_TRUE(help.contains(QString::fromUtf8(heading))) << heading;
-    EXPECT_TRUE(f.Memo1->isReadOnly());
-    EXPECT_EQ(find<QLabel>("Label9")->text(), "Тарвен");
-    EXPECT_EQ(find<QLabel>("Label4")->text(), "версия 3.1");
+    EXPECT_TRUE(find<ReadOnlyMemo>("Memo1")->isReadOnly());
+    EXPECT_EQ(value("Label9"), "Тарвен");
+    EXPECT_EQ(value("Label4"), "версия 3.1");
 }
 
 // The producer page in its editing state must hold the user by every way of changing pages.
@@ -137,9 +129,9 @@ protected:
     void expectStillEditing()
     {
         EXPECT_EQ(currentPage(), kPredpr);
-        EXPECT_TRUE(form().tsPredpr->isVisible());
-        EXPECT_FALSE(form().tsOthod->isVisible());
-        EXPECT_EQ(form().ePoln->text(), "Общество");
+        EXPECT_TRUE(find("tsPredpr")->isVisible());
+        EXPECT_FALSE(find("tsOthod")->isVisible());
+        EXPECT_EQ(value("ePoln"), "Общество");
         EXPECT_TRUE(messages.empty());
     }
 };
@@ -154,13 +146,14 @@ TEST_F(PageGuardTest, RefusesAMouseClickOnAnotherTab)
 
 TEST_F(PageGuardTest, RefusesTheKeyboard)
 {
-    QTest::keyClick(form().ePoln, Qt::Key_Tab, Qt::ControlModifier);
+    QWidget* field = find("ePoln");
+    QTest::keyClick(field, Qt::Key_Tab, Qt::ControlModifier);
     expectStillEditing();
-    QTest::keyClick(form().ePoln, Qt::Key_PageDown, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_PageDown, Qt::ControlModifier);
     expectStillEditing();
-    QTest::keyClick(form().ePoln, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(field, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     expectStillEditing();
-    QTabBar* bar = form().PageControl1->tabBar();
+    QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
     bar->setFocus();
     QTest::keyClick(bar, Qt::Key_Right);
     expectStillEditing();
@@ -176,7 +169,7 @@ TEST_F(PageGuardTest, ClosingTheWindowWritesNothingAndAsksNothing)
 
 TEST_F(PageGuardTest, RefusesTheWheelOverTheTabs)
 {
-    QTabBar* bar = form().PageControl1->tabBar();
+    QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
     const QPointF at = bar->tabRect(kPredpr).center();
     QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -184,22 +177,40 @@ TEST_F(PageGuardTest, RefusesTheWheelOverTheTabs)
     expectStillEditing();
 }
 
-TEST_F(MainFormTest, PagesThatAreNotEditedCanAlwaysBeLeft)
+TEST_F(MainFormTest, EachDataPageIsHeldOnlyWhileItIsEdited)
 {
-    TMainForm& f = form();
-    f.PredprEditing = f.OthodEditing = f.PerEditing = true; // only the page being left counts
+    form();
+    const struct {
+        int page;
+        const char* enter;
+        const char* leave;
+    } pages[] = {
+        {kOthod, "bNewOthod", "bDelOthod"},
+        {kPer, "bNewPer", "bCancelPer"},
+        {kPredpr, "beditPredpr", nullptr}, // last: only a save leaves it
+    };
+    for (const auto& p : pages) {
+        clickTab(p.page);
+        EXPECT_FALSE(pageIsHeld()) << p.page;
+        click(p.enter);
+        for (int other : {kPredpr, kOthod, kPer, kOutput, kHelp, kAbout}) {
+            clickTab(other);
+            EXPECT_EQ(currentPage(), p.page) << p.page << " left for " << other;
+        }
+        if (p.leave)
+            click(p.leave);
+    }
+    EXPECT_TRUE(pageIsHeld()) << "the producer page has no way out but a save";
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainFormTest, PagesWithoutDataCanAlwaysBeLeft)
+{
+    form();
     for (int page : {kOutput, kHelp, kAbout}) {
-        f.PageControl1->setCurrentIndex(page);
-        const int other = page == kHelp ? kAbout : kHelp;
-        clickTab(other);
-        EXPECT_EQ(currentPage(), other);
+        clickTab(page);
+        EXPECT_FALSE(pageIsHeld()) << page;
     }
-    for (int page : {kPredpr, kOthod, kPer}) {
-        f.PageControl1->setCurrentIndex(page);
-        clickTab(kHelp);
-        EXPECT_EQ(currentPage(), page);
-    }
-    f.PredprEditing = f.OthodEditing = f.PerEditing = false;
-    QTest::keyClick(f.PageControl1, Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(currentPage(), kOutput) << "the keyboard still changes pages";
+    QTest::keyClick(find("PageControl1"), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(currentPage(), kPredpr) << "the keyboard changes pages too";
 }

@@ -3,16 +3,11 @@
 #include "support/worked_example.h"
 #include "widgets/field_edit.h"
 #include "widgets/read_only_memo.h"
+#include "widgets/string_grid.h"
 
 #include <QPushButton>
 
 #include <cerrno>
-
-namespace {
-
-const int kPredpr = 0, kOthod = 1;
-
-} // namespace
 
 class ProducerPageTest : public GuiTest {
 protected:
@@ -48,19 +43,19 @@ protected:
 TEST_F(ProducerPageTest, LoadsTheStoredRecordIntoDisabledFields)
 {
     writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    TMainForm& f = form();
-    EXPECT_EQ(f.beditPredpr->text(), "Редактир.");
-    EXPECT_EQ(f.ePoln->value(), "Общество с ограниченной ответственностью Пример");
-    EXPECT_EQ(f.eINN->value(), "1234567890  ");
-    EXPECT_EQ(f.eOKATO->value(), "12345678901");
-    EXPECT_EQ(f.eRuk->value(), "Генеральный директор");
-    EXPECT_FALSE(f.ePoln->isEnabled());
-    EXPECT_FALSE(f.eINN->isEnabled());
-    EXPECT_EQ(f.mOutPredpr->lines()[0],
+    form();
+    EXPECT_EQ(value("beditPredpr"), "Редактир.");
+    EXPECT_EQ(value("ePoln"), "Общество с ограниченной ответственностью Пример");
+    EXPECT_EQ(value("eINN"), "1234567890  ");
+    EXPECT_EQ(value("eOKATO"), "12345678901");
+    EXPECT_EQ(value("eRuk"), "Генеральный директор");
+    EXPECT_FALSE(enabled("ePoln"));
+    EXPECT_FALSE(enabled("eINN"));
+    EXPECT_EQ(memoLines("mOutPredpr")[0],
               "Полное наименование предприятия:  Общество с ограниченной ответственностью Пример");
-    EXPECT_EQ(f.mOutPredpr->lines()[2], "ИНН:  1234567890  ");
-    EXPECT_EQ(f.mOutPredpr->lines()[11], "Факс:  ");
-    EXPECT_EQ(f.mOutPredpr->lines()[14], "");
+    EXPECT_EQ(memoLines("mOutPredpr")[2], "ИНН:  1234567890  ");
+    EXPECT_EQ(memoLines("mOutPredpr")[11], "Факс:  ");
+    EXPECT_EQ(memoLines("mOutPredpr")[14], "");
     EXPECT_TRUE(messages.empty());
 }
 
@@ -68,14 +63,14 @@ TEST_F(ProducerPageTest, AShortOrOddFileLoadsWhatFits)
 {
     writeBytes("tmp1.1", "Full\rShort\n\r1234567890123456\r\n12a4\x1A"
                          "5\r\n");
-    TMainForm& f = form();
-    EXPECT_EQ(f.ePoln->value(), "Full");
-    EXPECT_EQ(f.eKratk->value(), "Short\n") << "a lone LF belongs to the line";
-    EXPECT_EQ(f.eINN->value(), "123456789012") << "too long: cut at the field's width";
-    EXPECT_EQ(f.eOKPO->value(), "12 4 ") << "a letter becomes a blank in place";
-    EXPECT_EQ(f.eOKFS->value(), "  ") << "byte 26 ends the file";
-    EXPECT_EQ(f.eRuk->value(), "");
-    EXPECT_EQ(f.mOutPredpr->lines()[5], "ОКАТО:  " + QString(11, ' '));
+    form();
+    EXPECT_EQ(value("ePoln"), "Full");
+    EXPECT_EQ(value("eKratk"), "Short\n") << "a lone LF belongs to the line";
+    EXPECT_EQ(value("eINN"), "123456789012") << "too long: cut at the field's width";
+    EXPECT_EQ(value("eOKPO"), "12 4 ") << "a letter becomes a blank in place";
+    EXPECT_EQ(value("eOKFS"), "  ") << "byte 26 ends the file";
+    EXPECT_EQ(value("eRuk"), "");
+    EXPECT_EQ(memoLines("mOutPredpr")[5], "ОКАТО:  " + QString(11, ' '));
     EXPECT_TRUE(messages.empty());
 }
 
@@ -83,30 +78,29 @@ TEST_F(ProducerPageTest, AnUnreadableFileStopsStartUpWithTheErrorBox)
 {
     writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
     SysIoFault fault(SysIoFault::Call::Read, EACCES);
-    TMainForm& f = form();
+    form();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::Error);
     EXPECT_EQ(messages[0].title, "Тарвен");
     EXPECT_EQ(messages[0].text, "File access denied.");
-    EXPECT_EQ(f.beditPredpr->text(), "Редактир.") << "the steps after the failure are skipped";
-    EXPECT_EQ(f.agrMode, "");
-    EXPECT_EQ(f.mOutPredpr->lines(), QStringList(15, QString()));
+    EXPECT_EQ(value("beditPredpr"), "Редактир.") << "the steps after the failure are skipped";
+    EXPECT_EQ(find<StringGrid>("sgPer")->columnWidth(1), 64);
+    EXPECT_EQ(memoLines("mOutPredpr"), QStringList(15, QString()));
 }
 
 TEST_F(ProducerPageTest, EditingEnablesTheFieldsAndFocusesTheFirst)
 {
     form();
     clickTab(kPredpr);
-    EXPECT_EQ(focused(), form().beditPredpr) << "showing the page focuses the entry button";
+    EXPECT_EQ(focused(), find("beditPredpr")) << "showing the page focuses the entry button";
     click("beditPredpr");
-    TMainForm& f = form();
-    EXPECT_TRUE(f.PredprEditing);
-    EXPECT_TRUE(f.ePoln->isEnabled());
-    EXPECT_TRUE(f.eRuk->isEnabled());
-    EXPECT_TRUE(f.bSavePredpr->isEnabled());
-    EXPECT_FALSE(f.beditPredpr->isEnabled());
-    EXPECT_EQ(f.beditPredpr->text(), "Ввод");
-    EXPECT_EQ(focused(), f.ePoln);
+    EXPECT_TRUE(pageIsHeld());
+    EXPECT_TRUE(enabled("ePoln"));
+    EXPECT_TRUE(enabled("eRuk"));
+    EXPECT_TRUE(enabled("bSavePredpr"));
+    EXPECT_FALSE(enabled("beditPredpr"));
+    EXPECT_EQ(value("beditPredpr"), "Ввод");
+    EXPECT_EQ(focused(), find("ePoln"));
 }
 
 TEST_F(ProducerPageTest, RefusesAnIncompleteRecordAndWritesNothing)
@@ -122,11 +116,11 @@ TEST_F(ProducerPageTest, RefusesAnIncompleteRecordAndWritesNothing)
                           "Телефон\rРуководитель\rЭти поля обязательны для заполнения!\r"
                           "Заполните их и нажмите \"Сохранить\""});
     EXPECT_FALSE(fileExists("tmp1.1"));
-    TMainForm& f = form();
-    EXPECT_EQ(focused(), f.ePoln);
-    EXPECT_TRUE(f.PredprEditing);
-    EXPECT_TRUE(f.eKratk->isEnabled());
-    EXPECT_EQ(f.eKratk->value(), " К ");
+    form();
+    EXPECT_EQ(focused(), find("ePoln"));
+    EXPECT_TRUE(pageIsHeld());
+    EXPECT_TRUE(enabled("eKratk"));
+    EXPECT_EQ(value("eKratk"), " К ");
     clickTab(kOthod);
     EXPECT_EQ(currentPage(), kPredpr);
 }
@@ -156,20 +150,19 @@ TEST_F(ProducerPageTest, SavesACompleteRecordByteForByte)
     EXPECT_EQ(fileBytes("tmp1.1"), expectedBytes());
     EXPECT_EQ(directoryListing(), "tmp1.1");
 
-    TMainForm& f = form();
-    EXPECT_FALSE(f.PredprEditing);
-    EXPECT_FALSE(f.ePoln->isEnabled());
-    EXPECT_FALSE(f.bSavePredpr->isEnabled());
-    EXPECT_TRUE(f.beditPredpr->isEnabled());
-    EXPECT_EQ(f.beditPredpr->text(), "Редактир.");
-    EXPECT_EQ(f.mOutPredpr->lines()[2], "ИНН:  7701        ");
-    EXPECT_EQ(f.mOutPredpr->lines()[13], "Руководитель предприятия:  Иванов И. И.");
+    EXPECT_FALSE(pageIsHeld());
+    EXPECT_FALSE(enabled("ePoln"));
+    EXPECT_FALSE(enabled("bSavePredpr"));
+    EXPECT_TRUE(enabled("beditPredpr"));
+    EXPECT_EQ(value("beditPredpr"), "Редактир.");
+    EXPECT_EQ(memoLines("mOutPredpr")[2], "ИНН:  7701        ");
+    EXPECT_EQ(memoLines("mOutPredpr")[13], "Руководитель предприятия:  Иванов И. И.");
     clickTab(kOthod);
     EXPECT_EQ(currentPage(), kOthod);
 
     restart();
-    EXPECT_EQ(form().ePoln->value(), " Общество \"Пример\" ");
-    EXPECT_EQ(form().eOKONH->value(), "1    ");
+    EXPECT_EQ(value("ePoln"), " Общество \"Пример\" ");
+    EXPECT_EQ(value("eOKONH"), "1    ");
 }
 
 TEST_F(ProducerPageTest, AFailedSaveKeepsTheOldFileAndTheInput)
@@ -185,14 +178,13 @@ TEST_F(ProducerPageTest, AFailedSaveKeepsTheOldFileAndTheInput)
     EXPECT_EQ(takeErrors(), QStringList{"Disk full."});
     EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(example::producerLines()));
     EXPECT_EQ(directoryListing(), "tmp1.1");
-    TMainForm& f = form();
-    EXPECT_TRUE(f.PredprEditing);
-    EXPECT_EQ(f.eKratk->value(), "Новое");
-    EXPECT_EQ(f.mOutPredpr->lines()[1], "Краткое наименование предприятия:  ООО Пример");
+    EXPECT_TRUE(pageIsHeld());
+    EXPECT_EQ(value("eKratk"), "Новое");
+    EXPECT_EQ(memoLines("mOutPredpr")[1], "Краткое наименование предприятия:  ООО Пример");
 
     click("bSavePredpr");
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(f.mOutPredpr->lines()[1], "Краткое наименование предприятия:  Новое");
+    EXPECT_EQ(memoLines("mOutPredpr")[1], "Краткое наименование предприятия:  Новое");
 }
 
 TEST_F(ProducerPageTest, AFailedFirstSaveLeavesNoFileAndTheCaptionAlone)
@@ -206,8 +198,8 @@ TEST_F(ProducerPageTest, AFailedFirstSaveLeavesNoFileAndTheCaptionAlone)
     }
     EXPECT_EQ(takeErrors(), QStringList{"File access denied."});
     EXPECT_FALSE(fileExists("tmp1.1"));
-    EXPECT_EQ(form().beditPredpr->text(), "Ввод");
-    EXPECT_TRUE(form().PredprEditing);
+    EXPECT_EQ(value("beditPredpr"), "Ввод");
+    EXPECT_TRUE(pageIsHeld());
 }
 
 TEST_F(ProducerPageTest, RefusesTextWindows1251CannotHold)
@@ -222,6 +214,6 @@ TEST_F(ProducerPageTest, RefusesTextWindows1251CannotHold)
                           "сохранить в кодировке Windows-1251.\rИсправьте поле и нажмите "
                           "\"Сохранить\" ещё раз."});
     EXPECT_FALSE(fileExists("tmp1.1"));
-    EXPECT_EQ(form().eJur->value(), "г. Тверь 木");
-    EXPECT_TRUE(form().PredprEditing);
+    EXPECT_EQ(value("eJur"), "г. Тверь 木");
+    EXPECT_TRUE(pageIsHeld());
 }

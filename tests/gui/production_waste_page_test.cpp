@@ -13,8 +13,6 @@
 
 namespace {
 
-const int kOthod = 1, kAbout = 5;
-
 std::string recordLines(const std::string& name, std::initializer_list<std::string> rest = {})
 {
     std::string bytes = cp1251Lines({name});
@@ -71,16 +69,16 @@ protected:
 TEST_F(ProductionWastePageTest, WithoutRecordsTheListIsOneEmptyRow)
 {
     openPage();
-    TMainForm& f = form();
+    form();
     EXPECT_EQ(gridRows("sgOthod"), QStringList{""});
-    EXPECT_FALSE(f.bEditOthod->isEnabled());
-    EXPECT_FALSE(f.bDelOth->isEnabled());
-    EXPECT_TRUE(f.bNewOthod->isEnabled());
-    EXPECT_EQ(focused(), f.sgOthod);
+    EXPECT_FALSE(enabled("bEditOthod"));
+    EXPECT_FALSE(enabled("bDelOth"));
+    EXPECT_TRUE(enabled("bNewOthod"));
+    EXPECT_EQ(focused(), find("sgOthod"));
     clickRow("sgOthod", 0);
-    EXPECT_FALSE(f.bEditOthod->isEnabled());
-    EXPECT_EQ(f.eUnit->text(), "%");
-    EXPECT_TRUE(f.moutothod->lines().isEmpty());
+    EXPECT_FALSE(enabled("bEditOthod"));
+    EXPECT_EQ(value("eUnit"), "%");
+    EXPECT_TRUE(memoLines("moutothod").isEmpty());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -89,39 +87,40 @@ TEST_F(ProductionWastePageTest, ShowsTheRecordOfTheSelectedRow)
     storeThreeRecords();
     form();
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Второй", "Третий"}));
-    EXPECT_EQ(form().eName->value(), "") << "no record is shown before the page is";
+    EXPECT_EQ(value("eName"), "") << "no record is shown before the page is";
     openPage();
-    TMainForm& f = form();
-    EXPECT_EQ(f.eName->value(), "Первый");
-    EXPECT_EQ(f.cbagr->currentIndex(), 0);
-    EXPECT_EQ(f.cbform->currentIndex(), 1);
-    EXPECT_EQ(f.cbklass->currentText(), "Малоопасные");
-    EXPECT_TRUE(f.bEditOthod->isEnabled());
-    EXPECT_TRUE(f.bDelOth->isEnabled());
+    form();
+    EXPECT_EQ(value("eName"), "Первый");
+    EXPECT_EQ(find<ModeCombo>("cbagr")->currentIndex(), 0);
+    EXPECT_EQ(find<ModeCombo>("cbform")->currentIndex(), 1);
+    EXPECT_EQ(value("cbklass"), "Малоопасные");
+    EXPECT_TRUE(enabled("bEditOthod"));
+    EXPECT_TRUE(enabled("bDelOth"));
 
     clickRow("sgOthod", 1);
-    EXPECT_EQ(f.eName->value(), "Второй");
-    EXPECT_EQ(f.eKodFKKO->value(), "123456789");
-    EXPECT_EQ(f.cbagr->currentIndex(), 1);
-    EXPECT_EQ(f.eForm->value(), "Шлам");
-    EXPECT_EQ(f.cbklass->currentIndex(), 3);
-    EXPECT_EQ(f.eKlass->value(), "3");
+    EXPECT_EQ(value("eName"), "Второй");
+    EXPECT_EQ(value("eKodFKKO"), "123456789");
+    EXPECT_EQ(find<ModeCombo>("cbagr")->currentIndex(), 1);
+    EXPECT_EQ(value("eForm"), "Шлам");
+    EXPECT_EQ(find<ModeCombo>("cbklass")->currentIndex(), 3);
+    EXPECT_EQ(value("eKlass"), "3");
     EXPECT_EQ(gridRows("sgsvva"), (QStringList{"Пожароопасность", "Свое", "Коррозионность"}));
-    EXPECT_EQ(f.sgsvva->row(), 2) << "the last property is current";
+    EXPECT_EQ(gridRow("sgsvva"), 2) << "the last property is current";
     EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|50|%", "Песок|-|кг"}));
-    EXPECT_EQ(f.eVvo->text(), "Вода");
-    EXPECT_EQ(f.eKolvo->text(), "50");
-    EXPECT_FALSE(f.sgSostav->isEnabled());
+    EXPECT_EQ(value("eVvo"), "Вода");
+    EXPECT_EQ(value("eKolvo"), "50");
+    EXPECT_FALSE(enabled("sgSostav"));
 
     key("sgOthod", Qt::Key_Down);
-    EXPECT_EQ(f.eName->value(), "Третий");
-    EXPECT_TRUE(f.cbagr->isEditable()) << "a stored text that is no item is shown as typed";
-    EXPECT_EQ(f.cbagr->currentIndex(), -1);
-    EXPECT_EQ(f.cbagr->currentText(), "Газ");
-    EXPECT_EQ(f.cbform->currentText(), "другое");
-    EXPECT_EQ(f.cbform->currentIndex(), -1) << "a stored \"другое\" is free text";
-    EXPECT_EQ(f.cbklass->currentText(), "9");
-    EXPECT_EQ(f.cbklass->currentIndex(), -1);
+    EXPECT_EQ(value("eName"), "Третий");
+    EXPECT_TRUE(find<ModeCombo>("cbagr")->isEditable())
+        << "a stored text that is no item is shown as typed";
+    EXPECT_EQ(find<ModeCombo>("cbagr")->currentIndex(), -1);
+    EXPECT_EQ(value("cbagr"), "Газ");
+    EXPECT_EQ(value("cbform"), "другое");
+    EXPECT_EQ(find<ModeCombo>("cbform")->currentIndex(), -1) << "a stored \"другое\" is free text";
+    EXPECT_EQ(value("cbklass"), "9");
+    EXPECT_EQ(find<ModeCombo>("cbklass")->currentIndex(), -1);
     EXPECT_EQ(gridRows("sgsvva"), QStringList{""});
     EXPECT_EQ(gridRows("sgSostav"), QStringList{"||"});
     EXPECT_TRUE(messages.empty());
@@ -134,13 +133,13 @@ TEST_F(ProductionWastePageTest, AGapInTheNumberingFailsAtTheMissingFile)
     form();
     EXPECT_EQ(takeErrors(), QStringList{"File not found."});
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "", ""}));
-    EXPECT_EQ(form().agrMode, "") << "start-up stops at the failure";
+    EXPECT_EQ(value("beditPredpr"), "Редактир.") << "start-up stops at the failure";
     openPage();
     clickRow("sgOthod", 1);
     EXPECT_EQ(takeErrors(), QStringList{"File not found."});
     clickRow("sgOthod", 2);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(form().eName->value(), "Третий");
+    EXPECT_EQ(value("eName"), "Третий");
 }
 
 TEST_F(ProductionWastePageTest, ANewRecordNeverReplacesOneOnDisk)
@@ -166,16 +165,16 @@ TEST_F(ProductionWastePageTest, ANameThatIsNoNumberStopsStartUp)
     form();
     EXPECT_EQ(takeErrors(), QStringList{"'bak' is not a valid integer value."});
     EXPECT_EQ(gridRows("sgOthod"), QStringList{""});
-    EXPECT_EQ(form().beditPredpr->text(), "Редактир.");
+    EXPECT_EQ(value("beditPredpr"), "Редактир.");
 }
 
 TEST_F(ProductionWastePageTest, AFileCutShortBeforeItsMarkerLoadsWhatItHas)
 {
     writeBytes("tmp2.1", recordLines("Обрезанный", {"1", "2", "Твердое", "Пыль", "П", "Пожар"}));
     openPage();
-    EXPECT_EQ(form().eName->value(), "Обрезанный");
+    EXPECT_EQ(value("eName"), "Обрезанный");
     EXPECT_EQ(gridRows("sgsvva"), QStringList{"Пожар"});
-    EXPECT_EQ(form().eKlass->value(), "");
+    EXPECT_EQ(value("eKlass"), "");
     EXPECT_EQ(gridRows("sgSostav"), QStringList{"||"});
     EXPECT_TRUE(messages.empty());
 }
@@ -184,16 +183,15 @@ TEST_F(ProductionWastePageTest, SavesANewRecordIntoAnEmptyList)
 {
     openPage();
     click("bNewOthod");
-    TMainForm& f = form();
-    EXPECT_EQ(f.OthodMode, "New");
-    EXPECT_TRUE(f.OthodEditing);
-    EXPECT_EQ(focused(), f.eName);
-    EXPECT_FALSE(f.sgOthod->isEnabled());
-    EXPECT_FALSE(f.bNewOthod->isEnabled());
-    EXPECT_TRUE(f.baddsvva->isEnabled());
-    EXPECT_FALSE(f.bdelsvva->isEnabled());
-    EXPECT_TRUE(f.bNewSostav->isEnabled());
-    EXPECT_FALSE(f.bEditSostav->isEnabled());
+    form();
+    EXPECT_TRUE(pageIsHeld());
+    EXPECT_EQ(focused(), find("eName"));
+    EXPECT_FALSE(enabled("sgOthod"));
+    EXPECT_FALSE(enabled("bNewOthod"));
+    EXPECT_TRUE(enabled("baddsvva"));
+    EXPECT_FALSE(enabled("bdelsvva"));
+    EXPECT_TRUE(enabled("bNewSostav"));
+    EXPECT_FALSE(enabled("bEditSostav"));
 
     fillMandatory(" Шлам очистных ");
     type("eKodFKKO", "12345");
@@ -203,15 +201,15 @@ TEST_F(ProductionWastePageTest, SavesANewRecordIntoAnEmptyList)
                                                 "Шлам", "Очистка", "", "^ks", "4", "", "", ""}));
     EXPECT_EQ(directoryListing(), "tmp2.1");
     EXPECT_EQ(gridRows("sgOthod"), QStringList{" Шлам очистных "});
-    EXPECT_EQ(f.sgOthod->row(), 0);
-    EXPECT_FALSE(f.OthodEditing);
-    EXPECT_TRUE(f.sgOthod->isEnabled());
-    EXPECT_TRUE(f.bEditOthod->isEnabled());
-    EXPECT_FALSE(f.eName->isEnabled());
-    EXPECT_FALSE(f.sgsvva->isEnabled());
-    EXPECT_EQ(f.eName->value(), " Шлам очистных ");
-    EXPECT_EQ(f.cbklass->currentIndex(), 4);
-    EXPECT_EQ(f.moutothod->lines().first(), "Наименование отхода:  Шлам очистных ");
+    EXPECT_EQ(gridRow("sgOthod"), 0);
+    EXPECT_FALSE(pageIsHeld());
+    EXPECT_TRUE(enabled("sgOthod"));
+    EXPECT_TRUE(enabled("bEditOthod"));
+    EXPECT_FALSE(enabled("eName"));
+    EXPECT_FALSE(enabled("sgsvva"));
+    EXPECT_EQ(value("eName"), " Шлам очистных ");
+    EXPECT_EQ(find<ModeCombo>("cbklass")->currentIndex(), 4);
+    EXPECT_EQ(memoLines("moutothod").first(), "Наименование отхода:  Шлам очистных ");
 }
 
 TEST_F(ProductionWastePageTest, ANewRecordGoesAfterTheLastAndBecomesCurrent)
@@ -234,8 +232,8 @@ TEST_F(ProductionWastePageTest, ANewRecordGoesAfterTheLastAndBecomesCurrent)
                                                 {"Пожароопасность", "Свое", "Коррозионность"}, "3",
                                                 {"Вода", "50", "%", "Песок", "-", "кг"}));
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Второй", "Третий", "Четвертый"}));
-    EXPECT_EQ(form().sgOthod->row(), 3);
-    EXPECT_EQ(form().eName->value(), "Четвертый");
+    EXPECT_EQ(gridRow("sgOthod"), 3);
+    EXPECT_EQ(value("eName"), "Четвертый");
     EXPECT_EQ(gridRows("sgsvva"), (QStringList{"Взрывоопасность", "Пожароопасность"}));
 }
 
@@ -245,12 +243,11 @@ TEST_F(ProductionWastePageTest, EditingRewritesOnlyItsOwnFile)
     openPage();
     clickRow("sgOthod", 1);
     click("bEditOthod");
-    TMainForm& f = form();
-    EXPECT_EQ(f.OthodMode, "Edit");
-    EXPECT_TRUE(f.bdelsvva->isEnabled());
-    EXPECT_TRUE(f.bEditSostav->isEnabled());
-    EXPECT_TRUE(f.bdelsost->isEnabled());
-    EXPECT_TRUE(f.sgSostav->isEnabled());
+    form();
+    EXPECT_TRUE(enabled("bdelsvva"));
+    EXPECT_TRUE(enabled("bEditSostav"));
+    EXPECT_TRUE(enabled("bdelsost"));
+    EXPECT_TRUE(enabled("sgSostav"));
     type("eName", "Второй исправленный", true);
     click("bSaveOthod");
     EXPECT_TRUE(messages.empty());
@@ -261,7 +258,7 @@ TEST_F(ProductionWastePageTest, EditingRewritesOnlyItsOwnFile)
     EXPECT_EQ(fileBytes("tmp2.1"), storedRecord("Первый"));
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Второй исправленный", "Третий"}));
-    EXPECT_EQ(f.sgOthod->row(), 1);
+    EXPECT_EQ(gridRow("sgOthod"), 1);
 }
 
 TEST_F(ProductionWastePageTest, RefusesAnIncompleteRecordInItsOrder)
@@ -277,8 +274,8 @@ TEST_F(ProductionWastePageTest, RefusesAnIncompleteRecordInItsOrder)
                           "Физическая форма\rКласс опасности\rЭти поля обязательны для "
                           "заполнения!"});
     EXPECT_EQ(directoryListing(), "");
-    EXPECT_EQ(focused(), form().eName);
-    EXPECT_TRUE(form().OthodEditing);
+    EXPECT_EQ(focused(), find("eName"));
+    EXPECT_TRUE(pageIsHeld());
     clickTab(kAbout);
     EXPECT_EQ(currentPage(), kOthod) << "the page cannot be left while a record is open";
 }
@@ -292,7 +289,7 @@ TEST_F(ProductionWastePageTest, HidingAndShowingTheWindowKeepsTheInput)
     form().hide();
     form().show();
     QApplication::processEvents();
-    EXPECT_EQ(form().eName->value(), "Изменено");
+    EXPECT_EQ(value("eName"), "Изменено");
 }
 
 TEST_F(ProductionWastePageTest, CancelReturnsToTheStoredState)
@@ -303,18 +300,18 @@ TEST_F(ProductionWastePageTest, CancelReturnsToTheStoredState)
     click("bNewOthod");
     type("eName", "Брошенный");
     click("bDelOthod");
-    TMainForm& f = form();
-    EXPECT_EQ(f.eName->value(), "Третий");
-    EXPECT_FALSE(f.OthodEditing);
-    EXPECT_TRUE(f.bEditOthod->isEnabled());
-    EXPECT_FALSE(f.eName->isEnabled());
+    form();
+    EXPECT_EQ(value("eName"), "Третий");
+    EXPECT_FALSE(pageIsHeld());
+    EXPECT_TRUE(enabled("bEditOthod"));
+    EXPECT_FALSE(enabled("eName"));
 
     click("bEditOthod");
     type("eName", "Изменено", true);
     pick("cbsvva", "Коррозионность");
     click("baddsvva");
     click("bDelOthod");
-    EXPECT_EQ(f.eName->value(), "Третий");
+    EXPECT_EQ(value("eName"), "Третий");
     EXPECT_EQ(gridRows("sgsvva"), QStringList{""});
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
     clickTab(kAbout);
@@ -328,14 +325,14 @@ TEST_F(ProductionWastePageTest, CancelOnAnEmptyListBlanksThePage)
     fillMandatory("Брошенный");
     pick("cbform", "другое");
     click("bDelOthod");
-    TMainForm& f = form();
-    EXPECT_EQ(f.eName->value(), "");
-    EXPECT_EQ(f.eAgr->value(), "");
-    EXPECT_EQ(f.cbform->currentText(), "");
-    EXPECT_FALSE(f.cbform->isEditable());
-    EXPECT_EQ(f.eUnit->text(), "%");
-    EXPECT_FALSE(f.bEditOthod->isEnabled());
-    EXPECT_FALSE(f.bDelOth->isEnabled());
+    form();
+    EXPECT_EQ(value("eName"), "");
+    EXPECT_EQ(value("eAgr"), "");
+    EXPECT_EQ(value("cbform"), "");
+    EXPECT_FALSE(find<ModeCombo>("cbform")->isEditable());
+    EXPECT_EQ(value("eUnit"), "%");
+    EXPECT_FALSE(enabled("bEditOthod"));
+    EXPECT_FALSE(enabled("bDelOth"));
     EXPECT_EQ(directoryListing(), "");
 }
 
@@ -352,7 +349,7 @@ TEST_F(ProductionWastePageTest, AFailedWriteTakesTheListRowBack)
     EXPECT_EQ(takeErrors(), QStringList{"Disk full."});
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Второй", "Третий"}));
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
-    EXPECT_TRUE(form().OthodEditing);
+    EXPECT_TRUE(pageIsHeld());
     click("bSaveOthod");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3 tmp2.4");
@@ -370,5 +367,5 @@ TEST_F(ProductionWastePageTest, RefusesTheThousandthRecord)
     EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rМожно сохранить не более 999 отходов "
                                           "производства.\rОтход не сохранен."});
     EXPECT_FALSE(fileExists("tmp2.1000"));
-    EXPECT_EQ(form().sgOthod->rows(), 999);
+    EXPECT_EQ(find<StringGrid>("sgOthod")->rows(), 999);
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-const int kOthod = 1;
-
 std::string record(const std::string& name)
 {
     return cp1251Lines({name, "", "", "Твердое", "Пыль", "П", "Пожароопасность", "^ks", "1",
@@ -35,7 +33,7 @@ protected:
         clickTab(kOthod);
         clickRow("sgOthod", row);
     }
-    QStringList previewNames() { return form().moutothod->lines().filter("Наименование отхода: "); }
+    QStringList previewNames() { return memoLines("moutothod").filter("Наименование отхода: "); }
 };
 
 TEST_F(RecordDeletePageTest, DeletingTheOnlyRecordEmptiesThePage)
@@ -43,20 +41,20 @@ TEST_F(RecordDeletePageTest, DeletingTheOnlyRecordEmptiesThePage)
     store({1});
     openAndSelect(0);
     click("bDelOth");
-    TMainForm& f = form();
+    form();
     EXPECT_EQ(directoryListing(), "");
     EXPECT_EQ(gridRows("sgOthod"), QStringList{""});
-    EXPECT_FALSE(f.bEditOthod->isEnabled());
-    EXPECT_FALSE(f.bDelOth->isEnabled());
-    EXPECT_TRUE(f.bNewOthod->isEnabled());
-    EXPECT_EQ(f.eName->value(), "");
-    EXPECT_EQ(f.eAgr->value(), "");
-    EXPECT_EQ(f.cbagr->currentIndex(), -1);
-    EXPECT_EQ(f.sgsvva->cell(0, 0), "");
-    EXPECT_EQ(f.sgSostav->cell(0, 0), "");
-    EXPECT_EQ(f.eVvo->value(), "");
-    EXPECT_EQ(f.eUnit->value(), "%");
-    EXPECT_TRUE(f.moutothod->lines().isEmpty());
+    EXPECT_FALSE(enabled("bEditOthod"));
+    EXPECT_FALSE(enabled("bDelOth"));
+    EXPECT_TRUE(enabled("bNewOthod"));
+    EXPECT_EQ(value("eName"), "");
+    EXPECT_EQ(value("eAgr"), "");
+    EXPECT_EQ(find<ModeCombo>("cbagr")->currentIndex(), -1);
+    EXPECT_EQ(gridRows("sgsvva"), QStringList{""});
+    EXPECT_EQ(gridRows("sgSostav"), QStringList{"||"});
+    EXPECT_EQ(value("eVvo"), "");
+    EXPECT_EQ(value("eUnit"), "%");
+    EXPECT_TRUE(memoLines("moutothod").isEmpty());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -68,11 +66,11 @@ TEST_F(RecordDeletePageTest, DeletingTheLastOfThreeShowsTheSecond)
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2");
     EXPECT_EQ(fileBytes("tmp2.2"), record("Отход 2"));
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 1", "Отход 2"}));
-    EXPECT_EQ(form().sgOthod->row(), 1);
-    EXPECT_EQ(form().eName->value(), "Отход 2");
-    EXPECT_EQ(form().eVvo->value(), "Отход 2 вещество")
+    EXPECT_EQ(gridRow("sgOthod"), 1);
+    EXPECT_EQ(value("eName"), "Отход 2");
+    EXPECT_EQ(value("eVvo"), "Отход 2 вещество")
         << "the selection of the new last row shows its composition";
-    EXPECT_TRUE(form().bDelOth->isEnabled());
+    EXPECT_TRUE(enabled("bDelOth"));
     EXPECT_EQ(previewNames(),
               (QStringList{"Наименование отхода: Отход 1", "Наименование отхода: Отход 2"}));
 }
@@ -86,9 +84,9 @@ TEST_F(RecordDeletePageTest, DeletingTheFirstMovesTheOthersDown)
     EXPECT_EQ(fileBytes("tmp2.1"), record("Отход 2"));
     EXPECT_EQ(fileBytes("tmp2.2"), record("Отход 3"));
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 2", "Отход 3"}));
-    EXPECT_EQ(form().sgOthod->row(), 0);
-    EXPECT_EQ(form().eName->value(), "Отход 2");
-    EXPECT_EQ(form().eVvo->value(), "") << "the composition fields stay cleared";
+    EXPECT_EQ(gridRow("sgOthod"), 0);
+    EXPECT_EQ(value("eName"), "Отход 2");
+    EXPECT_EQ(value("eVvo"), "") << "the composition fields stay cleared";
     EXPECT_EQ(previewNames(),
               (QStringList{"Наименование отхода: Отход 2", "Наименование отхода: Отход 3"}));
 }
@@ -103,7 +101,7 @@ TEST_F(RecordDeletePageTest, AGapMovesDownWithTheFilesAboveIt)
     EXPECT_EQ(directoryListing(), "tmp2.2 tmp2.3");
     EXPECT_EQ(fileBytes("tmp2.2"), record("Отход 3"));
     EXPECT_EQ(fileBytes("tmp2.3"), record("Отход 4"));
-    EXPECT_FALSE(form().bDelOth->isEnabled()) << "no tmp2.1 is left";
+    EXPECT_FALSE(enabled("bDelOth")) << "no tmp2.1 is left";
 }
 
 TEST_F(RecordDeletePageTest, AFailedRenameChangesNothing)
@@ -119,5 +117,5 @@ TEST_F(RecordDeletePageTest, AFailedRenameChangesNothing)
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(fileBytes("tmp2." + std::to_string(n)), record("Отход " + std::to_string(n)));
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 1", "Отход 2", "Отход 3"}));
-    EXPECT_EQ(form().eName->value(), "Отход 1");
+    EXPECT_EQ(value("eName"), "Отход 1");
 }
