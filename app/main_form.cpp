@@ -1,113 +1,104 @@
 #include "app/main_form.h"
 
+#include "app/info_pages.h"
+#include "consumption_waste/consumption_page.h"
+#include "export/export_page.h"
+#include "producer/producer_page.h"
+#include "production_waste/production_waste_page.h"
 #include "widgets/guarded_tab_widget.h"
 #include "widgets/message_box.h"
-#include "widgets/mode_combo.h"
-#include "widgets/string_grid.h"
-#include "widgets/text_convert.h"
-#include "workfile/directory.h"
-#include "workfile/status.h"
-#include "workfile/text.h"
 
 #include <QGuiApplication>
-#include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    buildLayout();
-    connectHandlers();
+    buildPages();
+    connectPages();
     FormCreate();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TMainForm::connectHandlers()
+void TMainForm::buildPages()
+{
+    setWindowTitle(kAppTitle);
+    setFixedSize(736, 513);
+    // The nearest match of the classic 8-point dialog font that has Cyrillic letters.
+    QFont base;
+    base.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    base.setPixelSize(11);
+    setFont(base);
+
+    PageControl1 = new GuardedTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, 729, 514);
+    // Tabs drawn as buttons, compact enough for all six captions to stand in one row.
+    // The sheet stays on the bar: on the page control it would cut the pages off the form's font.
+    PageControl1->tabBar()->setStyleSheet(QStringLiteral(
+        "QTabBar::tab { padding: 3px 7px; margin: 1px; border: 1px solid palette(mid);"
+        " border-radius: 2px; background: palette(button); }"
+        "QTabBar::tab:selected { background: palette(midlight); border-style: inset; }"));
+    m_producer = new ProducerPage(PageControl1);
+    m_production = new ProductionWastePage(PageControl1);
+    m_consumption = new ConsumptionWastePage(PageControl1);
+    m_export = new ExportPage(PageControl1);
+    QWidget* help = buildHelpPage(PageControl1);
+    QWidget* about = buildAboutPage(PageControl1);
+    PageControl1->addTab(m_producer, QStringLiteral("Производитель отходов"));
+    PageControl1->addTab(m_production, QStringLiteral("Отходы производства"));
+    PageControl1->addTab(m_consumption, QStringLiteral("Отходы потребления"));
+    PageControl1->addTab(m_export, QStringLiteral("Экспортный файл"));
+    PageControl1->addTab(help, QStringLiteral("Помощь"));
+    PageControl1->addTab(about, QStringLiteral("О программе"));
+    PageControl1->setCurrentWidget(about);
+}
+
+void TMainForm::connectPages()
 {
     PageControl1->setChangeGuard(
         [this](int from, int to) { return PageControl1Changing(from, to); });
-    connect(PageControl1, &GuardedTabWidget::pageShown, this, [this](int index) {
-        QWidget* shown = PageControl1->widget(index);
-        if (shown == tsPredpr)
-            tsPredprShow();
-        else if (shown == tsOthod)
-            tsOthodShow();
-        else if (shown == tsPer)
-            tsPerShow();
-    });
-    connect(beditPredpr, &QPushButton::clicked, this, &TMainForm::beditPredprClick);
-    connect(bSavePredpr, &QPushButton::clicked, this, &TMainForm::bSavePredprClick);
-
-    connect(sgOthod, &StringGrid::selectCell, this, &TMainForm::sgOthodSelectCell);
-    connect(bNewOthod, &QPushButton::clicked, this, &TMainForm::bNewOthodClick);
-    connect(bEditOthod, &QPushButton::clicked, this, &TMainForm::bEditOthodClick);
-    connect(bSaveOthod, &QPushButton::clicked, this, &TMainForm::bSaveOthodClick);
-    connect(bDelOthod, &QPushButton::clicked, this, &TMainForm::bDelOthodClick);
-    connect(cbagr, &ModeCombo::userChanged, this, &TMainForm::cbagrChange);
-    connect(cbform, &ModeCombo::userChanged, this, &TMainForm::cbformChange);
-    connect(cbsvva, &ModeCombo::userChanged, this, &TMainForm::cbsvvaChange);
-    connect(cbklass, &ModeCombo::userChanged, this, &TMainForm::cbklassChange);
-    connect(baddsvva, &QPushButton::clicked, this, &TMainForm::baddsvvaClick);
-    connect(bdelsvva, &QPushButton::clicked, this, &TMainForm::bdelsvvaClick);
-    connect(bDelOth, &QPushButton::clicked, this, &TMainForm::bDelOthClick);
-    connect(sgSostav, &StringGrid::selectCell, this, &TMainForm::sgSostavSelectCell);
-    connect(bNewSostav, &QPushButton::clicked, this, &TMainForm::bNewSostavClick);
-    connect(bEditSostav, &QPushButton::clicked, this, &TMainForm::bEditSostavClick);
-    connect(bAddSostav, &QPushButton::clicked, this, &TMainForm::bAddSostavClick);
-    connect(bDelSostav, &QPushButton::clicked, this, &TMainForm::bDelSostavClick);
-    connect(bdelsost, &QPushButton::clicked, this, &TMainForm::bdelsostClick);
-
-    connect(sgPer, &StringGrid::selectCell, this, &TMainForm::sgPerSelectCell);
-    connect(bNewPer, &QPushButton::clicked, this, &TMainForm::bNewPerClick);
-    connect(bEditPer, &QPushButton::clicked, this, &TMainForm::bEditPerClick);
-    connect(bSavePer, &QPushButton::clicked, this, &TMainForm::bSavePerClick);
-    connect(bCancelPer, &QPushButton::clicked, this, &TMainForm::bCancelPerClick);
-    connect(bDelPer, &QPushButton::clicked, this, &TMainForm::bDelPerClick);
-
-    connect(ballsave, &QPushButton::clicked, this, &TMainForm::ballsaveClick);
+    connect(PageControl1, &GuardedTabWidget::pageShown, this, &TMainForm::pageShown);
+    connect(m_producer, &ProducerPage::saved, m_export, &ExportPage::PredprChange);
+    connect(m_production, &ProductionWastePage::recordsChanged, m_export, &ExportPage::othodChange);
+    connect(m_consumption, &ConsumptionWastePage::listChanged, m_export, &ExportPage::perchange);
 }
 
 void TMainForm::FormCreate()
 {
     // Each step needs the one before; a file failure leaves the rest undone.
-    if (!LoadPredpr())
+    if (!m_producer->LoadPredpr())
         return;
-    PredprChange();
-    if (!LoadOthodList() || !othodChange() || !LoadPerList())
+    m_export->PredprChange(m_producer->record());
+    if (!m_production->LoadOthodList() || !m_export->othodChange() || !m_consumption->LoadPerList())
         return;
-    perchange();
-    sgPer->setColumnWidth(1, 550);
-    beditPredpr->setText(entryExists(kProducerFileName) ? QStringLiteral("Редактир.")
-                                                        : QStringLiteral("Ввод"));
-    agrMode = formMode = svvaMode = klassMode = QStringLiteral("0");
+    m_export->perchange(m_consumption->entries());
+    m_consumption->widenNameColumn();
+    m_producer->showWhetherStored();
 }
 
 bool TMainForm::PageControl1Changing(int from, int /*to*/) const
 {
     const QWidget* leaving = PageControl1->widget(from);
-    if (leaving == tsPredpr && PredprEditing)
+    if (leaving == m_producer && m_producer->isEditing())
         return false;
-    if (leaving == tsOthod && OthodEditing)
+    if (leaving == m_production && m_production->isEditing())
         return false;
-    if (leaving == tsPer && PerEditing)
+    if (leaving == m_consumption && m_consumption->isEditing())
         return false;
     return true;
 }
 
-bool TMainForm::report(const Status& status)
+void TMainForm::pageShown(int index)
 {
-    if (status.isOk())
-        return true;
-    showError(this, toQ(status.text()));
-    return false;
-}
-
-bool TMainForm::refuseUnencodable(const std::string& name)
-{
-    if (name.empty())
-        return true;
-    showMessage(this, toQ(unencodableMessage(name)));
-    return false;
+    QWidget* shown = PageControl1->widget(index);
+    if (shown == m_producer)
+        m_producer->tsPredprShow();
+    else if (shown == m_production)
+        m_production->tsOthodShow();
+    else if (shown == m_consumption)
+        m_consumption->tsPerShow();
 }

@@ -1,8 +1,8 @@
 // The consumption-waste page: the list of codes and names kept in "tmp3.1".
-#include "app/main_form.h"
+#include "consumption_waste/consumption_page.h"
 
-#include "consumption_waste/consumption_file.h"
 #include "widgets/field_edit.h"
+#include "widgets/layout.h"
 #include "widgets/message_box.h"
 #include "widgets/string_grid.h"
 #include "widgets/text_convert.h"
@@ -12,43 +12,77 @@
 
 #include <QPushButton>
 
-std::vector<ConsumptionEntry> TMainForm::perEntries() const
+ConsumptionWastePage::ConsumptionWastePage(QWidget* parent) : QWidget(parent)
 {
-    std::vector<ConsumptionEntry> entries;
-    for (int r = 0; r < sgPer->rows(); ++r)
-        entries.push_back({fromQ(sgPer->cell(0, r)), fromQ(sgPer->cell(1, r))});
-    return entries;
+    setObjectName(QStringLiteral("tsPer"));
+    using layout::button;
+    layout::label(this, "lPer", QStringLiteral("Перечень отходов потребления"), {8, 16, 160, 13});
+    layout::frame(this, "Bevel1", layout::FrameKind::Box, {8, 352, 753, 2});
+    layout::label(this, "lKodPer", QStringLiteral("Код отхода"), {8, 368, 56, 13});
+    layout::label(this, "lNamePer", QStringLiteral("Наименование отхода"), {8, 408, 113, 13});
+
+    sgPer = layout::grid(this, "sgPer", 2, 64, true, {24, 40, 577, 305});
+    bNewPer = button(this, "bNewPer", QStringLiteral("Новый"), true, {624, 32, 75, 25});
+    bEditPer = button(this, "bEditPer", QStringLiteral("Редактир."), false, {624, 64, 75, 25});
+    bDelPer = button(this, "bDelPer", QStringLiteral("Удалить"), false, {624, 128, 75, 25});
+    eKodPer =
+        layout::digitField(this, "eKodPer", 9, QStringLiteral("Код отхода"), {24, 384, 121, 21});
+    eNamePer = layout::textField(this, "eNamePer", QStringLiteral("Наименование отхода"),
+                                 {24, 424, 577, 21});
+    bSavePer = button(this, "bSavePer", QStringLiteral("Сохранить"), false, {624, 376, 91, 25});
+    bCancelPer = button(this, "bCancelPer", QStringLiteral("Отменить"), false, {624, 408, 91, 25});
+
+    using Page = ConsumptionWastePage;
+    connect(sgPer, &StringGrid::selectCell, this, &Page::sgPerSelectCell);
+    connect(bNewPer, &QPushButton::clicked, this, &Page::bNewPerClick);
+    connect(bEditPer, &QPushButton::clicked, this, &Page::bEditPerClick);
+    connect(bSavePer, &QPushButton::clicked, this, &Page::bSavePerClick);
+    connect(bCancelPer, &QPushButton::clicked, this, &Page::bCancelPerClick);
+    connect(bDelPer, &QPushButton::clicked, this, &Page::bDelPerClick);
 }
 
-void TMainForm::showPerEntries(const std::vector<ConsumptionEntry>& entries)
+void ConsumptionWastePage::widenNameColumn()
 {
-    sgPer->setRows(static_cast<int>(entries.size()));
-    if (entries.empty()) {
+    sgPer->setColumnWidth(1, 550);
+}
+
+std::vector<ConsumptionEntry> ConsumptionWastePage::entries() const
+{
+    std::vector<ConsumptionEntry> rows;
+    for (int r = 0; r < sgPer->rows(); ++r)
+        rows.push_back({fromQ(sgPer->cell(0, r)), fromQ(sgPer->cell(1, r))});
+    return rows;
+}
+
+void ConsumptionWastePage::showEntries(const std::vector<ConsumptionEntry>& rows)
+{
+    sgPer->setRows(static_cast<int>(rows.size()));
+    if (rows.empty()) {
         sgPer->clearToPlaceholder();
         return;
     }
-    for (size_t i = 0; i < entries.size(); ++i) {
-        sgPer->setCell(0, static_cast<int>(i), toQ(entries[i].code));
-        sgPer->setCell(1, static_cast<int>(i), toQ(entries[i].name));
+    for (size_t i = 0; i < rows.size(); ++i) {
+        sgPer->setCell(0, static_cast<int>(i), toQ(rows[i].code));
+        sgPer->setCell(1, static_cast<int>(i), toQ(rows[i].name));
     }
 }
 
-bool TMainForm::reloadPerList()
+bool ConsumptionWastePage::reloadList()
 {
-    std::vector<ConsumptionEntry> entries;
-    if (!report(readConsumptionFile(entries)))
+    std::vector<ConsumptionEntry> stored;
+    if (!reportFailure(this, readConsumptionFile(stored)))
         return false;
-    showPerEntries(entries);
+    showEntries(stored);
     return true;
 }
 
-void TMainForm::setPerListButtons(bool enabled)
+void ConsumptionWastePage::setListButtons(bool enabled)
 {
     bEditPer->setEnabled(enabled);
     bDelPer->setEnabled(enabled);
 }
 
-void TMainForm::setPerFieldsEnabled(bool enabled)
+void ConsumptionWastePage::setEntryEnabled(bool enabled)
 {
     eKodPer->setEnabled(enabled);
     eNamePer->setEnabled(enabled);
@@ -56,48 +90,48 @@ void TMainForm::setPerFieldsEnabled(bool enabled)
     bCancelPer->setEnabled(enabled);
 }
 
-bool TMainForm::LoadPerList()
+bool ConsumptionWastePage::LoadPerList()
 {
     if (!entryExists(kConsumptionFileName))
         return true;
-    if (!reloadPerList())
+    if (!reloadList())
         return false;
     sgPerSelectCell(0);
-    setPerListButtons(!sgPer->cell(0, 0).isEmpty());
+    setListButtons(!sgPer->cell(0, 0).isEmpty());
     return true;
 }
 
-void TMainForm::sgPerSelectCell(int row)
+void ConsumptionWastePage::sgPerSelectCell(int row)
 {
     eKodPer->setValue(sgPer->cell(0, row));
     eNamePer->setValue(sgPer->cell(1, row));
 }
 
-void TMainForm::bNewPerClick()
+void ConsumptionWastePage::bNewPerClick()
 {
-    PerMode = kNewMode;
+    m_mode = EntryMode::New;
     if (!sgPer->cell(0, 0).isEmpty())
         sgPer->setRows(sgPer->rows() + 1);
     eKodPer->setValue(QString());
     eNamePer->setValue(QString());
-    setPerFieldsEnabled(true);
+    setEntryEnabled(true);
     bNewPer->setEnabled(false);
-    setPerListButtons(false);
+    setListButtons(false);
     eKodPer->setFocus();
-    PerEditing = true;
+    m_editing = true;
 }
 
-void TMainForm::bEditPerClick()
+void ConsumptionWastePage::bEditPerClick()
 {
-    PerMode = QStringLiteral("edit");
+    m_mode = EntryMode::Edit;
     sgPer->setEnabled(false);
-    setPerFieldsEnabled(true);
+    setEntryEnabled(true);
     bDelPer->setEnabled(false);
-    PerEditing = true;
+    m_editing = true;
     eKodPer->setFocus();
 }
 
-void TMainForm::bSavePerClick()
+void ConsumptionWastePage::bSavePerClick()
 {
     const ConsumptionEntry entry{fromQ(eKodPer->value()), fromQ(eNamePer->value())};
     const std::string missing = missingConsumptionValues(entry);
@@ -106,59 +140,59 @@ void TMainForm::bSavePerClick()
         eKodPer->setFocus();
         return;
     }
-    if (!refuseUnencodable(firstUnencodable({{"Наименование отхода", entry.name}})))
+    if (!refuseUnencodable(this, firstUnencodable({{"Наименование отхода", entry.name}})))
         return;
     int row = sgPer->row();
-    if (PerMode == kNewMode)
+    if (m_mode == EntryMode::New)
         row = sgPer->rows() - 1;
     sgPer->setCell(0, row, toQ(entry.code));
     sgPer->setCell(1, row, toQ(entry.name));
     sgPer->setRow(row);
-    if (!report(writeConsumptionFile(perEntries())))
+    if (!reportFailure(this, writeConsumptionFile(entries())))
         return;
     bNewPer->setEnabled(true);
-    setPerListButtons(true);
+    setListButtons(true);
     sgPer->setEnabled(true);
-    setPerFieldsEnabled(false);
-    perchange();
-    PerEditing = false;
+    setEntryEnabled(false);
+    emit listChanged(entries());
+    m_editing = false;
 }
 
-void TMainForm::bCancelPerClick()
+void ConsumptionWastePage::bCancelPerClick()
 {
     const int remembered = sgPer->row();
-    if (entryExists(kConsumptionFileName) && !reloadPerList())
+    if (entryExists(kConsumptionFileName) && !reloadList())
         return;
     bNewPer->setEnabled(true);
-    setPerListButtons(true);
-    setPerFieldsEnabled(false);
+    setListButtons(true);
+    setEntryEnabled(false);
     sgPer->setEnabled(true);
     sgPer->setRow(std::min(remembered, sgPer->rows() - 1));
     sgPerSelectCell(sgPer->row());
-    perchange();
-    PerEditing = false;
+    emit listChanged(entries());
+    m_editing = false;
 }
 
-void TMainForm::bDelPerClick()
+void ConsumptionWastePage::bDelPerClick()
 {
-    const std::vector<ConsumptionEntry> before = perEntries();
+    const std::vector<ConsumptionEntry> before = entries();
     const int row = sgPer->row();
     sgPer->removeRowAt(row);
     const bool empty = sgPer->isEmptyList();
-    const Status status = empty ? removeConsumptionFile() : writeConsumptionFile(perEntries());
-    if (!report(status)) {
+    const Status status = empty ? removeConsumptionFile() : writeConsumptionFile(entries());
+    if (!reportFailure(this, status)) {
         // The file still holds the entry, so the list shows it again.
-        showPerEntries(before);
+        showEntries(before);
         sgPer->setRow(row);
         sgPerSelectCell(row);
         return;
     }
-    setPerListButtons(!empty);
+    setListButtons(!empty);
     sgPerSelectCell(sgPer->row());
-    perchange();
+    emit listChanged(entries());
 }
 
-void TMainForm::tsPerShow()
+void ConsumptionWastePage::tsPerShow()
 {
     sgPer->setFocus();
 }

@@ -1,15 +1,16 @@
-// The export page: the previews of the three sections and the export file.
-#include "app/main_form.h"
+#include "export/export_page.h"
 
 #include "export/export_date.h"
 #include "export/export_file.h"
 #include "export/previews.h"
-#include "widgets/field_edit.h"
+#include "widgets/layout.h"
 #include "widgets/message_box.h"
 #include "widgets/read_only_memo.h"
 #include "widgets/text_convert.h"
 #include "workfile/status.h"
 #include "workfile/text.h"
+
+#include <QPushButton>
 
 namespace {
 
@@ -23,44 +24,61 @@ QStringList toLines(const std::vector<std::string>& lines)
 
 } // namespace
 
-void TMainForm::PredprChange()
+ExportPage::ExportPage(QWidget* parent) : QWidget(parent)
 {
-    const QStringList lines = toLines(producerPreview(producerValues()));
+    setObjectName(QStringLiteral("tsOutput"));
+    layout::label(this, "lOutPredpr", QStringLiteral("Сведения о производителе отходов"),
+                  {8, 0, 181, 13});
+    layout::label(this, "Label1", QStringLiteral("Сведения об отходах производства"),
+                  {8, 144, 180, 13});
+    layout::label(this, "Label3", QStringLiteral("Сведения об отходах потребления"),
+                  {8, 320, 174, 13});
+    layout::frame(this, "Bevel2", layout::FrameKind::Box, {568, 16, 153, 441});
+
+    mOutPredpr = layout::memo(this, "mOutPredpr", {16, 16, 545, 121});
+    mOutPredpr->setLines(QStringList(15, QString())); // rebuilt by line position
+    moutper = layout::memo(this, "moutper", {16, 336, 545, 121});
+    moutothod = layout::memo(this, "moutothod", {16, 160, 545, 153});
+    ballsave =
+        layout::button(this, "ballsave", QStringLiteral("СОХРАНИТЬ"), true, {584, 352, 121, 97});
+    connect(ballsave, &QPushButton::clicked, this, &ExportPage::ballsaveClick);
+}
+
+void ExportPage::PredprChange(const ProducerRecord& record)
+{
+    m_producer = record;
+    const QStringList lines = toLines(producerPreview(record));
     for (int i = 0; i < lines.size(); ++i)
         mOutPredpr->setLine(i, lines[i]);
 }
 
-bool TMainForm::othodChange()
+bool ExportPage::othodChange()
 {
     std::vector<std::string> lines;
     const Status status = wastePreview(lines);
     moutothod->setLines(toLines(lines));
-    return report(status);
+    return reportFailure(this, status);
 }
 
-void TMainForm::perchange()
+void ExportPage::perchange(const std::vector<ConsumptionEntry>& entries)
 {
-    moutper->setLines(toLines(consumptionPreview(perEntries())));
+    moutper->setLines(toLines(consumptionPreview(entries)));
 }
 
-void TMainForm::ballsaveClick()
+void ExportPage::ballsaveClick()
 {
-    const SavedSections saved = savedSections();
-    PredprSaved = saved.producer;
-    OthodSaved = saved.production;
-    PerSaved = saved.consumption;
-    const std::string missing = missingSectionsMessage(saved);
+    const std::string missing = missingSectionsMessage(savedSections());
     if (!missing.empty()) {
         showMessage(this, toQ(missing));
         return;
     }
-    const std::string inn = fromQ(eINN->value());
+    const std::string& inn = m_producer[kInnLine];
     if (trimBlanks(inn).empty()) {
         showMessage(this, QStringLiteral("Введите ИНН предприятия!"));
         return;
     }
     const std::string fileName = exportFileName(inn);
-    if (!report(writeExportFile(fileName, fromQ(todayForExport()))))
+    if (!reportFailure(this, writeExportFile(fileName, fromQ(todayForExport()))))
         return;
     showMessage(this, toQ(exportDoneMessage(fileName)));
 }

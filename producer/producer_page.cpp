@@ -1,8 +1,7 @@
-// The producer page: loading "tmp1.1", entering and saving the producer record.
-#include "app/main_form.h"
+#include "producer/producer_page.h"
 
-#include "producer/producer_record.h"
 #include "widgets/field_edit.h"
+#include "widgets/layout.h"
 #include "widgets/message_box.h"
 #include "widgets/text_convert.h"
 #include "workfile/directory.h"
@@ -10,73 +9,103 @@
 
 #include <QPushButton>
 
-FieldEdit* TMainForm::producerField(int index) const
+namespace {
+
+QRect rectOf(const PagePlace& p)
 {
-    FieldEdit* const fields[kProducerValueCount] = {ePoln,  eKratk, eINN,   eOKPO, eOKFS,
-                                                    eOKATO, eOKONH, eOKOPF, eJur,  ePocht,
-                                                    ePhone, eFax,   eMail,  eRuk};
-    return fields[index];
+    return {p.left, p.top, p.width, p.height};
 }
 
-ProducerRecord TMainForm::producerValues() const
+} // namespace
+
+ProducerPage::ProducerPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tsPredpr"));
+    using layout::FrameKind;
+    layout::frame(this, "bvPredpr1", FrameKind::Outline, {16, 120, 481, 105}); // the codes
+    layout::frame(this, "bvPredpr2", FrameKind::Outline, {16, 248, 481, 153}); // addresses
+    layout::frame(this, "Bevel3", FrameKind::Box, {536, 32, 177, 417});        // the buttons
+    for (int i = 0; i < kProducerValueCount; ++i) {
+        const ProducerField& f = kProducerFields[i];
+        const QString caption = QString::fromUtf8(f.label);
+        layout::label(this, f.labelName, caption, rectOf(f.labelPlace));
+        m_fields[i] =
+            f.digits > 0
+                ? layout::digitField(this, f.control, f.digits, caption, rectOf(f.fieldPlace))
+                : layout::textField(this, f.control, caption, rectOf(f.fieldPlace));
+    }
+    bSavePredpr =
+        layout::button(this, "bSavePredpr", QStringLiteral("Сохранить"), false, {584, 408, 75, 25});
+    beditPredpr =
+        layout::button(this, "beditPredpr", QStringLiteral("Редактир."), true, {584, 64, 75, 25});
+    connect(beditPredpr, &QPushButton::clicked, this, &ProducerPage::beditPredprClick);
+    connect(bSavePredpr, &QPushButton::clicked, this, &ProducerPage::bSavePredprClick);
+}
+
+ProducerRecord ProducerPage::record() const
 {
     ProducerRecord record;
     for (int i = 0; i < kProducerValueCount; ++i)
-        record[i] = fromQ(producerField(i)->value());
+        record[i] = fromQ(m_fields[i]->value());
     return record;
 }
 
-void TMainForm::setProducerFieldsEnabled(bool enabled)
+void ProducerPage::setFieldsEnabled(bool enabled)
 {
-    for (int i = 0; i < kProducerValueCount; ++i)
-        producerField(i)->setEnabled(enabled);
+    for (FieldEdit* field : m_fields)
+        field->setEnabled(enabled);
 }
 
-bool TMainForm::LoadPredpr()
+bool ProducerPage::LoadPredpr()
 {
     if (!entryExists(kProducerFileName))
         return true;
     ProducerRecord record;
-    const Status status = readProducerFile(record);
-    if (!report(status))
+    if (!reportFailure(this, readProducerFile(record)))
         return false;
     for (int i = 0; i < kProducerValueCount; ++i)
-        producerField(i)->setValue(toQ(record[i]));
+        m_fields[i]->setValue(toQ(record[i]));
     return true;
 }
 
-void TMainForm::beditPredprClick()
+void ProducerPage::showWhetherStored()
 {
-    setProducerFieldsEnabled(true);
+    beditPredpr->setText(entryExists(kProducerFileName) ? QStringLiteral("Редактир.")
+                                                        : QStringLiteral("Ввод"));
+}
+
+void ProducerPage::beditPredprClick()
+{
+    setFieldsEnabled(true);
     bSavePredpr->setEnabled(true);
     beditPredpr->setEnabled(false);
-    PredprEditing = true;
-    ePoln->setFocus();
+    m_editing = true;
+    m_fields.front()->setFocus();
 }
 
-void TMainForm::bSavePredprClick()
+void ProducerPage::bSavePredprClick()
 {
-    const ProducerRecord record = producerValues();
-    const std::string missing = missingProducerValues(record);
+    const ProducerRecord values = record();
+    const std::string missing = missingProducerValues(values);
     if (!missing.empty()) {
         showMessage(this, toQ(producerRefusal(missing)));
-        ePoln->setFocus();
+        m_fields.front()->setFocus();
         return;
     }
-    if (!refuseUnencodable(unencodableProducerValue(record)))
+    if (!refuseUnencodable(this, unencodableProducerValue(values)))
         return;
     // The caption says a record is on disk, so it changes only once the file is written.
-    if (!report(writeProducerFile(record)))
+    if (!reportFailure(this, writeProducerFile(values)))
         return;
     beditPredpr->setText(QStringLiteral("Редактир."));
-    PredprChange();
-    setProducerFieldsEnabled(false);
+    emit saved(values);
+    setFieldsEnabled(false);
     bSavePredpr->setEnabled(false);
     beditPredpr->setEnabled(true);
-    PredprEditing = false;
+    m_editing = false;
 }
 
-void TMainForm::tsPredprShow()
+void ProducerPage::tsPredprShow()
 {
     beditPredpr->setFocus();
 }

@@ -1,9 +1,8 @@
 // The production-waste page: the list of records, showing one record, and entering, editing,
-// saving and cancelling a record.
-#include "app/main_form.h"
+// saving, cancelling and deleting a record.
+#include "production_waste/production_waste_page.h"
 
 #include "production_waste/record_delete.h"
-#include "production_waste/record_file.h"
 #include "production_waste/waste_checks.h"
 #include "widgets/field_edit.h"
 #include "widgets/message_box.h"
@@ -57,34 +56,43 @@ QStringList rowsOf(const StringGrid* grid, int column)
 
 } // namespace
 
-bool TMainForm::LoadOthodList()
+ProductionWastePage::ProductionWastePage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tsOthod"));
+    buildControls();
+    connectHandlers();
+}
+
+std::array<FieldEdit*, RecordFile::HeadLines> ProductionWastePage::headFields() const
+{
+    return {eName, eKodFKKO, eNameFKKO, eAgr, eForm, eProc};
+}
+
+bool ProductionWastePage::LoadOthodList()
 {
     int count = 0;
-    if (!report(countOthodRecords(count)))
+    if (!reportFailure(this, countOthodRecords(count)))
         return false;
     sgOthod->setRows(count);
     for (int n = 1; n <= count; ++n) {
         WorkFile file;
-        if (!report(file.open(recordFileName(n))))
+        if (!reportFailure(this, file.open(recordFileName(n))))
             return false;
         sgOthod->setCell(0, n - 1, toQ(file.readLine()));
     }
     return true;
 }
 
-bool TMainForm::LoadOthodRecord(int number)
+bool ProductionWastePage::LoadOthodRecord(int number)
 {
     RecordFile record;
-    if (!report(readRecordFile(number, FirstPropertyLine::Compared, record)))
+    if (!reportFailure(this, readRecordFile(number, FirstPropertyLine::Compared, record)))
         return false;
-    eName->setValue(toQ(record.head[RecordFile::Name]));
-    eKodFKKO->setValue(toQ(record.head[RecordFile::Code]));
-    eNameFKKO->setValue(toQ(record.head[RecordFile::FkkoName]));
-    eAgr->setValue(toQ(record.head[RecordFile::Aggregate]));
+    const auto fields = headFields();
+    for (int i = 0; i < RecordFile::HeadLines; ++i)
+        fields[i]->setValue(toQ(record.head[i]));
     showStoredChoice(cbagr, eAgr->value(), cbagr->count());
-    eForm->setValue(toQ(record.head[RecordFile::Form]));
     showStoredChoice(cbform, eForm->value(), cbform->count() - 1); // "другое" is never chosen
-    eProc->setValue(toQ(record.head[RecordFile::Process]));
 
     // The first property fills the placeholder row, each further one is appended and made
     // current, so the last row ends up current.
@@ -113,7 +121,7 @@ bool TMainForm::LoadOthodRecord(int number)
     return true;
 }
 
-void TMainForm::sgOthodSelectCell(int row)
+void ProductionWastePage::sgOthodSelectCell(int row)
 {
     if (anyRecordStored()) {
         bEditOthod->setEnabled(true);
@@ -125,7 +133,7 @@ void TMainForm::sgOthodSelectCell(int row)
     showComponent(0);
 }
 
-void TMainForm::tsOthodShow()
+void ProductionWastePage::tsOthodShow()
 {
     sgOthod->setFocus();
     if (anyRecordStored()) {
@@ -137,7 +145,7 @@ void TMainForm::tsOthodShow()
     sgOthod->setFocus();
 }
 
-void TMainForm::setRecordControlsEnabled(bool enabled)
+void ProductionWastePage::setRecordControlsEnabled(bool enabled)
 {
     for (QWidget* w :
          std::initializer_list<QWidget*>{eName, eKodFKKO, eNameFKKO, eAgr, cbagr, eForm, cbform,
@@ -145,11 +153,12 @@ void TMainForm::setRecordControlsEnabled(bool enabled)
         w->setEnabled(enabled);
 }
 
-void TMainForm::blankRecord()
+void ProductionWastePage::blankRecord()
 {
     sgsvva->clearToPlaceholder();
-    for (FieldEdit* field : {eName, static_cast<FieldEdit*>(eKodFKKO), eNameFKKO, eAgr, eForm,
-                             eProc, eSvva, eKlass, eVvo, eKolvo})
+    for (FieldEdit* field : headFields())
+        field->setValue(QString());
+    for (FieldEdit* field : {eSvva, eKlass, eVvo, eKolvo})
         field->setValue(QString());
     for (ModeCombo* combo : {cbagr, cbform, cbsvva}) {
         combo->setListStyle();
@@ -160,15 +169,15 @@ void TMainForm::blankRecord()
     eUnit->setText(QStringLiteral("%"));
 }
 
-bool TMainForm::firstComponentPresent() const
+bool ProductionWastePage::firstComponentPresent() const
 {
     return !sgSostav->cell(0, 0).isEmpty();
 }
 
-void TMainForm::bNewOthodClick()
+void ProductionWastePage::bNewOthodClick()
 {
-    OthodMode = kNewMode;
-    OthodEditing = true;
+    m_recordMode = EntryMode::New;
+    m_editing = true;
     bNewOthod->setEnabled(false);
     bEditOthod->setEnabled(false);
     bdelsvva->setEnabled(false);
@@ -185,10 +194,10 @@ void TMainForm::bNewOthodClick()
     eName->setFocus();
 }
 
-void TMainForm::bEditOthodClick()
+void ProductionWastePage::bEditOthodClick()
 {
-    OthodMode = QStringLiteral("Edit");
-    OthodEditing = true;
+    m_recordMode = EntryMode::Edit;
+    m_editing = true;
     setRecordControlsEnabled(true);
     for (QPushButton* b : {bNewSostav, bSaveOthod, bDelOthod, bdelsvva, baddsvva})
         b->setEnabled(true);
@@ -202,11 +211,12 @@ void TMainForm::bEditOthodClick()
     eName->setFocus();
 }
 
-RecordFile TMainForm::recordOnPage() const
+RecordFile ProductionWastePage::recordOnPage() const
 {
     RecordFile record;
-    record.head = {fromQ(eName->value()), fromQ(eKodFKKO->value()), fromQ(eNameFKKO->value()),
-                   fromQ(eAgr->value()),  fromQ(eForm->value()),    fromQ(eProc->value())};
+    const auto fields = headFields();
+    for (int i = 0; i < RecordFile::HeadLines; ++i)
+        record.head[i] = fromQ(fields[i]->value());
     for (const QString& property : rowsOf(sgsvva, 0))
         record.properties.push_back(fromQ(property));
     record.markerFound = true;
@@ -217,7 +227,7 @@ RecordFile TMainForm::recordOnPage() const
     return record;
 }
 
-void TMainForm::bSaveOthodClick()
+void ProductionWastePage::bSaveOthodClick()
 {
     const RecordFile record = recordOnPage();
     const std::string missing = missingWasteValues(record);
@@ -226,14 +236,14 @@ void TMainForm::bSaveOthodClick()
         eName->setFocus();
         return;
     }
-    if (!refuseUnencodable(unencodableWasteValue(record)))
+    if (!refuseUnencodable(this, unencodableWasteValue(record)))
         return;
 
     // The list row that receives the name, and the record number that follows from it: a new
     // record fills the empty list's only row or is appended; an edited one keeps its row.
     // A list whose first row stayed empty because its file failed to load is not empty: its
     // last number is taken, so a new record never replaces one on disk.
-    const bool isNew = OthodMode == kNewMode;
+    const bool isNew = m_recordMode == EntryMode::New;
     const int rowsBefore = sgOthod->rows();
     const bool listEmpty = sgOthod->isEmptyList();
     int row = sgOthod->row();
@@ -250,7 +260,7 @@ void TMainForm::bSaveOthodClick()
     sgOthod->setRows(std::max(rowsBefore, row + 1));
     sgOthod->setCell(0, row, eName->value());
 
-    if (!report(writeRecordFile(number, record))) {
+    if (!reportFailure(this, writeRecordFile(number, record))) {
         // Take the list back, so that no row is left without its file and a second attempt
         // writes the same number.
         sgOthod->setCell(0, row, nameBefore);
@@ -258,7 +268,7 @@ void TMainForm::bSaveOthodClick()
         return;
     }
     sgsvva->clearToPlaceholder();
-    OthodEditing = false;
+    m_editing = false;
 
     for (QPushButton* b : {bNewOthod, bEditOthod, bDelOth})
         b->setEnabled(true);
@@ -267,9 +277,10 @@ void TMainForm::bSaveOthodClick()
         b->setEnabled(false);
     setRecordControlsEnabled(false);
 
-    for (FieldEdit* field :
-         {eName, static_cast<FieldEdit*>(eKodFKKO), eNameFKKO, eAgr, eForm, eProc, eSvva, eKlass})
+    for (FieldEdit* field : headFields())
         field->setValue(QString());
+    eSvva->setValue(QString());
+    eKlass->setValue(QString());
     cbform->clearChoice();
     cbsvva->clearChoice();
     cbklass->clearChoice();
@@ -281,10 +292,10 @@ void TMainForm::bSaveOthodClick()
         sgOthod->setRow(sgOthod->rows() - 1);
     if (!LoadOthodRecord(sgOthod->row() + 1))
         return;
-    othodChange();
+    emit recordsChanged();
 }
 
-void TMainForm::bDelOthodClick()
+void ProductionWastePage::bDelOthodClick()
 {
     if (anyRecordStored()) {
         if (!LoadOthodRecord(sgOthod->row() + 1))
@@ -302,17 +313,17 @@ void TMainForm::bDelOthodClick()
          {bNewSostav, bEditSostav, bDelOthod, bDelSostav, bdelsost, bdelsvva, baddsvva})
         b->setEnabled(false);
     setRecordControlsEnabled(false);
-    othodChange();
-    OthodEditing = false;
+    emit recordsChanged();
+    m_editing = false;
     sgOthod->setFocus();
 }
 
-void TMainForm::bDelOthClick()
+void ProductionWastePage::bDelOthClick()
 {
     const int row = sgOthod->row();
     const int count = sgOthod->rows();
     // The files go first: when they cannot be moved, the list and the page stay as they are.
-    if (!report(deleteRecord(row + 1, count)))
+    if (!reportFailure(this, deleteRecord(row + 1, count)))
         return;
     sgOthod->setCell(0, row, QString());
     blankRecord();
@@ -330,5 +341,5 @@ void TMainForm::bDelOthClick()
         if (!LoadOthodRecord(sgOthod->row() + 1))
             return;
     }
-    othodChange();
+    emit recordsChanged();
 }

@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing need, when any is missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev fonts-dejavu-core fonts-liberation2)
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev fonts-dejavu-core fonts-liberation2
+          clang-format git)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

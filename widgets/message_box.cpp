@@ -1,5 +1,9 @@
 #include "widgets/message_box.h"
 
+#include "widgets/text_convert.h"
+#include "workfile/status.h"
+#include "workfile/text.h"
+
 #include <QMessageBox>
 
 namespace {
@@ -10,7 +14,7 @@ MessageHook& hook()
     return current;
 }
 
-void show(QWidget* parent, MessageKind kind, const QString& text)
+void show(QWidget* from, MessageKind kind, const QString& text)
 {
     if (hook()) {
         hook()(kind, kAppTitle, text);
@@ -19,7 +23,7 @@ void show(QWidget* parent, MessageKind kind, const QString& text)
     QString shown = text;
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    kAppTitle, shown, QMessageBox::Ok, parent);
+                    kAppTitle, shown, QMessageBox::Ok, from ? from->window() : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
@@ -31,12 +35,28 @@ void setMessageHook(MessageHook newHook)
     hook() = std::move(newHook);
 }
 
-void showMessage(QWidget* parent, const QString& text)
+void showMessage(QWidget* from, const QString& text)
 {
-    show(parent, MessageKind::Plain, text);
+    show(from, MessageKind::Plain, text);
 }
 
-void showError(QWidget* parent, const QString& text)
+void showError(QWidget* from, const QString& text)
 {
-    show(parent, MessageKind::Error, text);
+    show(from, MessageKind::Error, text);
+}
+
+bool reportFailure(QWidget* from, const Status& status)
+{
+    if (status.isOk())
+        return true;
+    showError(from, toQ(status.text()));
+    return false;
+}
+
+bool refuseUnencodable(QWidget* from, const std::string& fieldName)
+{
+    if (fieldName.empty())
+        return true;
+    showMessage(from, toQ(unencodableMessage(fieldName)));
+    return false;
 }

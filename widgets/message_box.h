@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QWidget;
+class Status;
 
 inline const QString kAppTitle = QStringLiteral("Тарвен");
 
@@ -15,7 +17,14 @@ using MessageHook =
     std::function<void(MessageKind kind, const QString& title, const QString& text)>;
 void setMessageHook(MessageHook hook);
 
-// A modal box captioned "Тарвен" with one OK button and no icon. "\r" in the text breaks the line.
-void showMessage(QWidget* parent, const QString& text);
+// A modal box over the window of `from`, captioned "Тарвен", with one OK button and no icon.
+// "\r" in the text breaks the line.
+void showMessage(QWidget* from, const QString& text);
 // The same with the stop icon, for file failures.
-void showError(QWidget* parent, const QString& text);
+void showError(QWidget* from, const QString& text);
+
+// Shows a failed file operation in the error box; true when there was no failure.
+bool reportFailure(QWidget* from, const Status& status);
+// Refuses a save whose field `fieldName` holds text Windows-1251 cannot store; true when the
+// name is empty, that is when every field fits.
+bool refuseUnencodable(QWidget* from, const std::string& fieldName);

@@ -1,6 +1,6 @@
 // The composition of the open production-waste record: components entered, changed and
 // removed one at a time in the grid sgSostav.
-#include "app/main_form.h"
+#include "production_waste/production_waste_page.h"
 
 #include "production_waste/waste_checks.h"
 #include "widgets/field_edit.h"
@@ -10,7 +10,7 @@
 
 #include <QPushButton>
 
-void TMainForm::setComponentEntry(bool entering)
+void ProductionWastePage::setComponentEntry(bool entering)
 {
     for (QPushButton* b : {bNewSostav, bEditSostav, bdelsost})
         b->setEnabled(!entering);
@@ -23,9 +23,9 @@ void TMainForm::setComponentEntry(bool entering)
     bDelOthod->setEnabled(!entering);
 }
 
-void TMainForm::bNewSostavClick()
+void ProductionWastePage::bNewSostavClick()
 {
-    SostavMode = kNewMode;
+    m_componentMode = EntryMode::New;
     if (firstComponentPresent())
         sgSostav->setRows(sgSostav->rows() + 1);
     eVvo->setValue(QString());
@@ -36,16 +36,16 @@ void TMainForm::bNewSostavClick()
     eVvo->setFocus();
 }
 
-void TMainForm::bEditSostavClick()
+void ProductionWastePage::bEditSostavClick()
 {
-    SostavMode = QStringLiteral("Edit");
+    m_componentMode = EntryMode::Edit;
     setComponentEntry(true);
     eVvo->setEnabled(true);
     eKolvo->setEnabled(true);
     eVvo->setFocus();
 }
 
-void TMainForm::bAddSostavClick()
+void ProductionWastePage::bAddSostavClick()
 {
     const Component component{fromQ(eVvo->value()), fromQ(eKolvo->value()), fromQ(eUnit->value())};
     const std::string refusal = componentRefusal(component);
@@ -56,11 +56,11 @@ void TMainForm::bAddSostavClick()
     }
     const QString texts[] = {eVvo->value(), eKolvo->value(), eUnit->value()};
     int row = sgSostav->row();
-    if (SostavMode == kNewMode)
+    if (m_componentMode == EntryMode::New)
         row = sgSostav->rows() - 1;
     for (int column = 0; column < 3; ++column)
         sgSostav->setCell(column, row, texts[column]);
-    if (SostavMode == kNewMode) {
+    if (m_componentMode == EntryMode::New) {
         // The stored row becomes the selected one and is shown as any selected row is.
         const bool moves = sgSostav->row() != row;
         sgSostav->setRow(row);
@@ -72,25 +72,25 @@ void TMainForm::bAddSostavClick()
     setComponentEntry(false);
 }
 
-void TMainForm::bDelSostavClick()
+void ProductionWastePage::bDelSostavClick()
 {
     showComponent(sgSostav->row());
     for (FieldEdit* field : {eVvo, eKolvo, eUnit})
         field->setEnabled(false);
-    if (SostavMode == kNewMode)
+    if (m_componentMode == EntryMode::New)
         sgSostav->setRows(sgSostav->rows() - 1);
     setComponentEntry(false);
     bEditSostav->setEnabled(firstComponentPresent());
     bdelsost->setEnabled(firstComponentPresent());
 }
 
-void TMainForm::bdelsostClick()
+void ProductionWastePage::bdelsostClick()
 {
     sgSostav->removeRowAt(sgSostav->row());
     sgSostavSelectCell(sgSostav->row());
 }
 
-void TMainForm::showComponent(int row)
+void ProductionWastePage::showComponent(int row)
 {
     // The unit field always shows "%", whatever unit the row holds.
     eVvo->setValue(sgSostav->cell(0, row));
@@ -98,7 +98,7 @@ void TMainForm::showComponent(int row)
     eUnit->setValue(QStringLiteral("%"));
 }
 
-void TMainForm::sgSostavSelectCell(int row)
+void ProductionWastePage::sgSostavSelectCell(int row)
 {
     showComponent(row);
     const bool editable = firstComponentPresent() && bSaveOthod->isEnabled();

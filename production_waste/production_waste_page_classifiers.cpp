@@ -1,7 +1,6 @@
 // The classifier combo boxes with their value fields, and the list of hazard properties.
-#include "app/main_form.h"
+#include "production_waste/production_waste_page.h"
 
-#include "production_waste/record_file.h"
 #include "production_waste/waste_checks.h"
 #include "widgets/field_edit.h"
 #include "widgets/message_box.h"
@@ -14,14 +13,13 @@
 
 namespace {
 
-const QString kManualPicked = QStringLiteral("1");
-
 // What a combo box copies into its value field.
 enum class Copied { Text, Index };
 
 // The change rule shared by the four boxes. `manualItem` is the index of "другое"; a box
-// without one passes the position after its last item, which no pick can reach.
-void applyChangeRule(ModeCombo* combo, int manualItem, QString& mode, FieldEdit* value,
+// without one passes the position after its last item, which no pick can reach. `manual`
+// says whether "другое" was the box's last pick without typing since.
+void applyChangeRule(ModeCombo* combo, int manualItem, bool& manual, FieldEdit* value,
                      Copied copied)
 {
     const int index = combo->currentIndex();
@@ -30,23 +28,23 @@ void applyChangeRule(ModeCombo* combo, int manualItem, QString& mode, FieldEdit*
             value->setText(copied == Copied::Index ? QString::number(index) : combo->currentText());
     };
     if (index == manualItem) {
-        if (mode != kManualPicked) {
+        if (!manual) {
             // First pick of "другое": an empty box to type into; the value stays as it was.
-            mode = kManualPicked;
+            manual = true;
             combo->setEditableStyle();
             combo->lineEdit()->clear();
             combo->setFocus();
         } else {
             // Picked twice in a row: "другое" itself is the value.
-            mode = QStringLiteral("2");
+            manual = false;
             combo->setEditableStyle();
             copy();
         }
     } else if (index == -1) {
-        mode = QStringLiteral("0");
+        manual = false;
         copy();
     } else {
-        mode = QStringLiteral("0");
+        manual = false;
         combo->setListStyle();
         copy();
     }
@@ -54,27 +52,27 @@ void applyChangeRule(ModeCombo* combo, int manualItem, QString& mode, FieldEdit*
 
 } // namespace
 
-void TMainForm::cbagrChange()
+void ProductionWastePage::cbagrChange()
 {
-    applyChangeRule(cbagr, cbagr->count(), agrMode, eAgr, Copied::Text);
+    applyChangeRule(cbagr, cbagr->count(), m_agrManual, eAgr, Copied::Text);
 }
 
-void TMainForm::cbformChange()
+void ProductionWastePage::cbformChange()
 {
-    applyChangeRule(cbform, 5, formMode, eForm, Copied::Text);
+    applyChangeRule(cbform, 5, m_formManual, eForm, Copied::Text);
 }
 
-void TMainForm::cbsvvaChange()
+void ProductionWastePage::cbsvvaChange()
 {
-    applyChangeRule(cbsvva, 3, svvaMode, nullptr, Copied::Text);
+    applyChangeRule(cbsvva, 3, m_svvaManual, nullptr, Copied::Text);
 }
 
-void TMainForm::cbklassChange()
+void ProductionWastePage::cbklassChange()
 {
-    applyChangeRule(cbklass, cbklass->count(), klassMode, eKlass, Copied::Index);
+    applyChangeRule(cbklass, cbklass->count(), m_klassManual, eKlass, Copied::Index);
 }
 
-void TMainForm::baddsvvaClick()
+void ProductionWastePage::baddsvvaClick()
 {
     const QString property = cbsvva->currentText();
     if (property.isEmpty())
@@ -96,7 +94,7 @@ void TMainForm::baddsvvaClick()
     bdelsvva->setEnabled(true);
 }
 
-void TMainForm::bdelsvvaClick()
+void ProductionWastePage::bdelsvvaClick()
 {
     sgsvva->removeRowAt(sgsvva->row());
     if (sgsvva->isEmptyList())

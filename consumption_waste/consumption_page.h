@@ -1,0 +1,62 @@
+#pragma once
+
+#include "consumption_waste/consumption_file.h"
+#include "widgets/entry_mode.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class DigitEdit;
+class FieldEdit;
+class QPushButton;
+class StringGrid;
+
+// The page "Отходы потребления": the list of codes and names kept in "tmp3.1".
+class ConsumptionWastePage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ConsumptionWastePage(QWidget* parent);
+
+    // Start-up: fills the list from "tmp3.1" when it exists; false after a reported failure.
+    bool LoadPerList();
+    // Start-up: the name column gets its full width.
+    void widenNameColumn();
+
+    // Every row of the list, the blank row of a new entry included.
+    std::vector<ConsumptionEntry> entries() const;
+    bool isEditing() const { return m_editing; }
+
+public slots:
+    void tsPerShow();
+
+signals:
+    // The list was saved, reloaded or shortened; `entries` is what it now holds.
+    void listChanged(const std::vector<ConsumptionEntry>& entries);
+
+private slots:
+    void sgPerSelectCell(int row);
+    void bNewPerClick();
+    void bEditPerClick();
+    void bSavePerClick();
+    void bCancelPerClick();
+    void bDelPerClick();
+
+private:
+    void showEntries(const std::vector<ConsumptionEntry>& rows);
+    bool reloadList();
+    void setListButtons(bool enabled);
+    void setEntryEnabled(bool enabled);
+
+    StringGrid* sgPer;
+    QPushButton* bNewPer;
+    QPushButton* bEditPer;
+    QPushButton* bDelPer;
+    DigitEdit* eKodPer;
+    FieldEdit* eNamePer;
+    QPushButton* bSavePer;
+    QPushButton* bCancelPer;
+
+    bool m_editing = false;
+    EntryMode m_mode = EntryMode::Edit;
+};

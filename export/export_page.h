@@ -1,0 +1,38 @@
+#pragma once
+
+#include "consumption_waste/consumption_file.h"
+#include "producer/producer_record.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QPushButton;
+class ReadOnlyMemo;
+
+// The page "Экспортный файл": a preview of each section as last saved, and the export.
+class ExportPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ExportPage(QWidget* parent);
+
+public slots:
+    // The producer preview, from the record the producer page holds.
+    void PredprChange(const ProducerRecord& record);
+    // The preview of every record file; false after a reported failure.
+    bool othodChange();
+    // The consumption preview, one line per list row.
+    void perchange(const std::vector<ConsumptionEntry>& entries);
+
+private slots:
+    void ballsaveClick();
+
+private:
+    ReadOnlyMemo* mOutPredpr;
+    ReadOnlyMemo* moutper;
+    ReadOnlyMemo* moutothod;
+    QPushButton* ballsave; // "СОХРАНИТЬ": writes the export file
+
+    // The producer as the preview shows it; its ИНН names the export file.
+    ProducerRecord m_producer;
+};

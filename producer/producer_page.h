@@ -1,0 +1,47 @@
+#pragma once
+
+#include "producer/producer_record.h"
+
+#include <QWidget>
+
+#include <array>
+
+class FieldEdit;
+class QPushButton;
+
+// The page "Производитель отходов": the producer record of "tmp1.1", viewed, or edited until
+// a complete record is saved.
+class ProducerPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProducerPage(QWidget* parent);
+
+    // Start-up: fills the fields from "tmp1.1" when it exists; false after a reported failure.
+    bool LoadPredpr();
+    // Start-up: the entry button reads "Редактир." when a record is on disk, else "Ввод".
+    void showWhetherStored();
+
+    // The 14 values as the fields hold them, digit fields with all their positions.
+    ProducerRecord record() const;
+    bool isEditing() const { return m_editing; }
+
+public slots:
+    void tsPredprShow();
+
+signals:
+    // "tmp1.1" now holds `record`.
+    void saved(const ProducerRecord& record);
+
+private slots:
+    void beditPredprClick();
+    void bSavePredprClick();
+
+private:
+    void setFieldsEnabled(bool enabled);
+
+    // The fields in file order: ePoln, eKratk, eINN, ... eRuk.
+    std::array<FieldEdit*, kProducerValueCount> m_fields{};
+    QPushButton* bSavePredpr;
+    QPushButton* beditPredpr; // "Ввод" or "Редактир.": starts editing
+    bool m_editing = false;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class DigitEdit;
+class FieldEdit;
+class ModeCombo;
+class QLabel;
+class QPushButton;
+class QWidget;
+class ReadOnlyMemo;
+class StringGrid;
+
+// Builders of the controls a page is made of: each gets its name and place, and the state the
+// window creates it in. Focusable controls take the tab order in which they are built.
+namespace layout {
+
+// A label as wide as its text, whatever the font.
+QLabel* label(QWidget* page, const char* name, const QString& text, QRect rect);
+// A label of a fixed width whose text wraps inside it.
+QLabel* fixedLabel(QWidget* page, const char* name, const QString& text, QRect rect,
+                   Qt::Alignment alignment);
+
+// A sunken outline, panel or single line, behind the controls it groups.
+enum class FrameKind { Outline, Box, BottomLine, LeftLine };
+void frame(QWidget* page, const char* name, FrameKind kind, QRect rect);
+
+// Text and digit fields start disabled; each carries its label's caption for screen readers.
+FieldEdit* textField(QWidget* page, const char* name, const QString& caption, QRect rect);
+DigitEdit* digitField(QWidget* page, const char* name, int positions, const QString& caption,
+                      QRect rect);
+// Combo boxes start disabled, in list style, with no item chosen.
+ModeCombo* combo(QWidget* page, const char* name, const QStringList& items, const QString& caption,
+                 QRect rect);
+QPushButton* button(QWidget* page, const char* name, const QString& caption, bool enabled,
+                    QRect rect);
+StringGrid* grid(QWidget* page, const char* name, int columns, int columnWidth, bool enabled,
+                 QRect rect);
+ReadOnlyMemo* memo(QWidget* page, const char* name, QRect rect);
+
+// `font` at another size, bold or not.
+QFont sized(QFont font, int points, bool bold);
+
+} // namespace layout
