@@ -1,7 +1,7 @@
 #include "widgets/guarded_tab_widget.h"
 
-#include <QEvent>
-#include <QShortcut>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -59,24 +59,41 @@ GuardedTabWidget::GuardedTabWidget(QWidget* parent) : QTabWidget(parent)
         if (isVisible())
             emit pageShown(index);
     });
-    const auto step = [this](int delta) {
-        if (count() > 0)
-            requestPage((currentIndex() + delta + count()) % count());
-    };
-    const struct {
-        QKeySequence keys;
-        int delta;
-    } shortcuts[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
-    };
-    for (const auto& shortcut : shortcuts) {
-        auto* sc = new QShortcut(shortcut.keys, this);
-        sc->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(sc, &QShortcut::activated, this, [step, delta = shortcut.delta] { step(delta); });
+    // Page keys are caught before any control of the window sees them, whichever key code and
+    // modifiers the platform sends for them.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+int GuardedTabWidget::pageStep(const QKeyEvent* key)
+{
+    if (!(key->modifiers() & Qt::ControlModifier))
+        return 0;
+    switch (key->key()) {
+    case Qt::Key_Tab: return key->modifiers() & Qt::ShiftModifier ? -1 : 1;
+    case Qt::Key_Backtab: return -1;
+    case Qt::Key_PageDown: return 1;
+    case Qt::Key_PageUp: return -1;
+    default: return 0;
     }
+}
+
+bool GuardedTabWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool shortcutCheck = event->type() == QEvent::ShortcutOverride;
+    if (!shortcutCheck && event->type() != QEvent::KeyPress)
+        return false;
+    auto* target = qobject_cast<QWidget*>(watched);
+    const int step = pageStep(static_cast<QKeyEvent*>(event));
+    if (step == 0 || !target || (target != this && !isAncestorOf(target)))
+        return false;
+    if (shortcutCheck) {
+        // Claims the key, so that it arrives as a key press instead of a shortcut.
+        event->accept();
+        return true;
+    }
+    if (count() > 0)
+        requestPage((currentIndex() + step + count()) % count());
+    return true;
 }
 
 void GuardedTabWidget::requestPage(int index)

@@ -44,7 +44,15 @@ void frame(QWidget* page, const char* name, FrameKind kind, QRect rect)
     auto* f = place(new QFrame(page), name, rect);
     switch (kind) {
     case FrameKind::Outline: f->setFrameStyle(QFrame::Box | QFrame::Sunken); break;
-    case FrameKind::Box: f->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    case FrameKind::Box: {
+        f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The lit edges of a sunken panel would be white on a page that is nearly white, so
+        // the right and bottom edges would not show; they take the middle shade instead.
+        QPalette palette = f->palette();
+        palette.setColor(QPalette::Light, palette.color(QPalette::Mid));
+        f->setPalette(palette);
+        break;
+    }
     case FrameKind::BottomLine:
         f->setFrameStyle(QFrame::HLine | QFrame::Sunken);
         f->setGeometry(rect.left(), rect.bottom() - 1, rect.width(), 2);

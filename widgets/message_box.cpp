@@ -4,7 +4,9 @@
 #include "workfile/status.h"
 #include "workfile/text.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -20,15 +22,26 @@ void show(QWidget* from, MessageKind kind, const QString& text)
         hook()(kind, kAppTitle, text);
         return;
     }
-    QString shown = text;
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    kAppTitle, shown, QMessageBox::Ok, from ? from->window() : nullptr);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    makeMessageBox(from, kind, text)->exec();
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* from, MessageKind kind, const QString& text)
+{
+    QWidget* window = from ? from->window() : nullptr;
+    QString shown = text;
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    auto box = std::make_unique<QMessageBox>(kind == MessageKind::Error ? QMessageBox::Critical
+                                                                        : QMessageBox::NoIcon,
+                                             kAppTitle, shown, QMessageBox::Ok, window);
+    box->setTextFormat(Qt::PlainText);
+    // The box looks like the rest of the window: its font, and a button without a picture.
+    if (window)
+        box->setFont(window->font());
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
+    return box;
+}
 
 void setMessageHook(MessageHook newHook)
 {

@@ -3,8 +3,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 
+class QMessageBox;
 class QWidget;
 class Status;
 
@@ -22,6 +24,9 @@ void setMessageHook(MessageHook hook);
 void showMessage(QWidget* from, const QString& text);
 // The same with the stop icon, for file failures.
 void showError(QWidget* from, const QString& text);
+
+// The box showMessage and showError open when no hook is set.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* from, MessageKind kind, const QString& text);
 
 // Shows a failed file operation in the error box; true when there was no failure.
 bool reportFailure(QWidget* from, const Status& status);

@@ -1,6 +1,49 @@
 #include "widgets/string_grid.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+bool rowIsBlank(const QModelIndex& index)
+{
+    const QAbstractItemModel* model = index.model();
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (!model->index(index.row(), c).data().toString().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// Draws a row without any text as unselected even while it is the current, selected row, so
+// that an empty list does not look like it holds an empty entry.
+class BlankRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        // The view has already filled the selected cell with the highlight.
+        if ((option.state & QStyle::State_Selected) && rowIsBlank(index)) {
+            const auto group =
+                option.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Base));
+        }
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (rowIsBlank(index))
+            option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+    }
+};
+
+} // namespace
 
 StringGrid::StringGrid(int columns, int columnWidth, QWidget* parent)
     : QTableWidget(1, columns, parent)
@@ -20,6 +63,7 @@ StringGrid::StringGrid(int columns, int columnWidth, QWidget* parent)
     // Lines between rows, none between columns.
     setShowGrid(false);
     setStyleSheet(QStringLiteral("QTableView::item { border-bottom: 1px solid palette(mid); }"));
+    setItemDelegate(new BlankRowDelegate(this));
     setCurrentCell(0, 0);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {

@@ -37,6 +37,12 @@ TEST_F(ExportTest, WritesTheWorkedExampleByteForByte)
     storeExample();
     ASSERT_TRUE(writeExportFile(exportFileName("1234567890  "), "14.12.2001").isOk());
     EXPECT_EQ(fileBytes("1234567890.out"), cp1251Lines(example::exportLines("14.12.2001")));
+    const std::string bytes = fileBytes("1234567890.out");
+    for (const char* literal : {"1.02 \xce\xce\xce \xcf\xf0\xe8\xec\xe5\xf0\r\n", // ООО Пример
+                                "\r\n1.03 1234567890  \r\n",
+                                "\r\n3.25.01 \xcb\xe0\xec\xef\xfb ", // Лампы
+                                "\r\n14.12.2001\r\n"})
+        EXPECT_NE(bytes.find(literal), std::string::npos) << literal;
     EXPECT_EQ(directoryListing(), "1234567890.out tmp1.1 tmp2.1 tmp3.1");
     EXPECT_EQ(exportDoneMessage("1234567890.out"),
               "Внимание!\rВсе введенные вами данные сохранены в файле \r1234567890.out");
@@ -66,6 +72,10 @@ TEST_F(ExportTest, WritesEachKindOfRecordAsItsKeysSay)
          {"2.15.01 Имя", "2.16.01 1", "2.17.01 2", "2.18.01 Вода", "2.18.01 ", "2.18.01 ",
           "2.19.01 3", "2.20.01 4", "2.21.01 5", "2.22.01 ^ks", "2.22.01 Свойство", "2.23.01 1"},
          "line 7 is a property without looking; a triple cut short is completed"},
+        {{"Имя", "1", "2", "3", "4", "5", "   ", "^ks", "3", " ", "-", "%"},
+         {"2.15.01 Имя", "2.16.01 1", "2.17.01 2", "2.18.01  ", "2.18.01 -", "2.18.01 %",
+          "2.19.01 3", "2.20.01 4", "2.21.01 5", "2.22.01    ", "2.23.01 3"},
+         "a property or a substance of blanks is not empty"},
     };
     writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
     writeBytes("tmp3.1", "");

@@ -10,6 +10,24 @@
 
 #include <cerrno>
 
+TEST(Cp1251, MapsTheUpperHalfToTheCodePageCharacters)
+{
+    // Bytes 0x80 to 0xFF, sixteen a line; 0x98 has no character and stands for itself.
+    const std::string upperHalf = "ЂЃ‚ѓ„…†‡€‰Љ‹ЊЌЋЏ"
+                                  "ђ‘’“”•–—\xc2\x98™љ›њќћџ"
+                                  "\u00a0ЎўЈ¤Ґ¦§Ё©Є«¬\u00ad®Ї"
+                                  "°±Ііґµ¶·ё№є»јЅѕї"
+                                  "АБВГДЕЖЗИЙКЛМНОП"
+                                  "РСТУФХЦЧШЩЪЫЬЭЮЯ"
+                                  "абвгдежзийклмноп"
+                                  "рстуфхцчшщъыьэюя";
+    std::string bytes;
+    for (int b = 0x80; b <= 0xFF; ++b)
+        bytes += static_cast<char>(b);
+    EXPECT_EQ(cp1251::decode(bytes), upperHalf);
+    EXPECT_EQ(cp1251::encode(upperHalf).value(), bytes);
+}
+
 TEST(Cp1251, EveryByteSurvivesDecodeAndEncode)
 {
     std::string all;

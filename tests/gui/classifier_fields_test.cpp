@@ -3,6 +3,7 @@
 #include "widgets/mode_combo.h"
 #include "widgets/string_grid.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -155,4 +156,19 @@ TEST_F(ClassifierFieldsTest, RefusesTheMarkerAsAProperty)
     EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rОпасное свойство \"^ks\" добавить нельзя: "
                                           "этот текст зарезервирован программой."});
     EXPECT_EQ(gridRows("sgsvva"), QStringList{""});
+}
+
+TEST_F(ClassifierFieldsTest, ABlankRowIsNotHighlighted)
+{
+    const auto rowShade = [this](const char* name) {
+        auto* grid = find<StringGrid>(name);
+        const QImage image = grid->viewport()->grab().toImage();
+        return image.pixel(grid->visualRect(grid->model()->index(0, 0)).center());
+    };
+    const QRgb base = find<StringGrid>("sgsvva")->palette().color(QPalette::Base).rgb();
+    EXPECT_EQ(rowShade("sgsvva"), base);
+    EXPECT_EQ(rowShade("sgSostav"), base);
+    EXPECT_EQ(gridRow("sgsvva"), 0) << "the blank row is still the current one";
+    addProperty("Пожароопасность");
+    EXPECT_NE(rowShade("sgsvva"), base) << "a row with text shows the selection";
 }

@@ -19,14 +19,20 @@ protected:
 
 TEST(ExportDate, UsesTheLocalesShortFormatOrDayMonthYear)
 {
-    const QDate date(2001, 12, 14);
-    EXPECT_EQ(shortDate(QLocale(QLocale::Russian, QLocale::Russia), date), "14.12.2001");
-    EXPECT_EQ(shortDate(QLocale::c(), date), "14.12.2001");
-    EXPECT_EQ(shortDate(QLocale(QLocale::Russian, QLocale::Russia), QDate(2024, 3, 5)),
-              "05.03.2024");
-    EXPECT_EQ(
-        shortDate(QLocale(QLocale::English, QLocale::UnitedStates), date),
-        QLocale(QLocale::English, QLocale::UnitedStates).toString(date, QLocale::ShortFormat));
+    const QLocale russian(QLocale::Russian, QLocale::Russia);
+    const struct {
+        QLocale locale;
+        QDate date;
+        const char* expected;
+    } cases[] = {
+        {russian, QDate(2001, 12, 14), "14.12.2001"},
+        {russian, QDate(2024, 3, 5), "05.03.2024"},
+        {QLocale::c(), QDate(2001, 12, 14), "14.12.2001"},
+        {QLocale::c(), QDate(2024, 3, 5), "05.03.2024"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), QDate(2024, 3, 5), "3/5/24"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(shortDate(c.locale, c.date), c.expected) << c.locale.name().toStdString();
 }
 
 TEST_F(ExportPageTest, NamesTheMissingSections)

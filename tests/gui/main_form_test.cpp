@@ -5,8 +5,12 @@
 #include "widgets/string_grid.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
+#include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
 #include <QWheelEvent>
@@ -159,6 +163,68 @@ TEST_F(PageGuardTest, RefusesTheKeyboard)
     expectStillEditing();
 }
 
+// The page keys as platforms send them: X11 gives Ctrl+Shift+Tab as Backtab with Shift, others
+// as Tab with Shift.
+struct PageKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int step;
+};
+const PageKey kPageKeys[] = {
+    {Qt::Key_Tab, Qt::ControlModifier, 1},
+    {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+    {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+    {Qt::Key_Backtab, Qt::ControlModifier, -1},
+    {Qt::Key_PageDown, Qt::ControlModifier, 1},
+    {Qt::Key_PageUp, Qt::ControlModifier, -1},
+};
+
+TEST_F(MainFormTest, NoPageKeyLeavesAPageBeingEdited)
+{
+    form();
+    const struct {
+        int page;
+        const char* enter;
+        const char* field;
+        const char* leave;
+    } pages[] = {
+        {kOthod, "bNewOthod", "eName", "bDelOthod"},
+        {kPer, "bNewPer", "eNamePer", "bCancelPer"},
+        {kPredpr, "beditPredpr", "ePoln", nullptr},
+    };
+    auto* pageControl = find<QTabWidget>("PageControl1");
+    for (const auto& p : pages) {
+        clickTab(p.page);
+        click(p.enter);
+        type(p.field, "ввод");
+        for (QWidget* target : {find(p.field), static_cast<QWidget*>(pageControl->tabBar()),
+                                static_cast<QWidget*>(pageControl)}) {
+            for (const PageKey& k : kPageKeys) {
+                target->setFocus();
+                QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+                QApplication::processEvents();
+                EXPECT_EQ(currentPage(), p.page) << target->objectName().toStdString() << " key "
+                                                 << k.key << " mods " << k.modifiers;
+                EXPECT_EQ(value(p.field), "ввод");
+            }
+        }
+        if (p.leave)
+            click(p.leave);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainFormTest, PageKeysMoveBetweenPagesThatAreNotEdited)
+{
+    auto* pageControl = find<QTabWidget>("PageControl1");
+    for (const PageKey& k : kPageKeys) {
+        pageControl->setCurrentIndex(kHelp);
+        pageControl->tabBar()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+        EXPECT_EQ(currentPage(), kHelp + k.step) << k.key << " mods " << k.modifiers;
+    }
+}
+
 TEST_F(PageGuardTest, ClosingTheWindowWritesNothingAndAsksNothing)
 {
     type("eKratk", "ООО");
@@ -213,4 +279,42 @@ TEST_F(MainFormTest, PagesWithoutDataCanAlwaysBeLeft)
     }
     QTest::keyClick(find("PageControl1"), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(currentPage(), kPredpr) << "the keyboard changes pages too";
+}
+
+// A style that puts pictures on dialog buttons, as some desktops do.
+class ButtonIconStyle : public QProxyStyle {
+public:
+    ButtonIconStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+TEST_F(MainFormTest, MessageBoxesLookLikeTheWindow)
+{
+    const QString styleBefore = QApplication::style()->name();
+    QApplication::setStyle(new ButtonIconStyle);
+    for (MessageKind kind : {MessageKind::Plain, MessageKind::Error}) {
+        const auto box = makeMessageBox(find("ePoln"), kind, "Первая\rвторая");
+        EXPECT_EQ(box->parentWidget(), &form()) << "the box stands over the main window";
+        EXPECT_EQ(box->windowTitle(), "Тарвен");
+        EXPECT_EQ(box->text(), "Первая\nвторая");
+        EXPECT_EQ(box->icon(),
+                  kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
+        ASSERT_EQ(box->buttons().size(), 1);
+        EXPECT_EQ(box->buttons()[0]->text(), "OK");
+        EXPECT_TRUE(box->buttons()[0]->icon().isNull());
+        box->show();
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->font().family(), form().font().family());
+        EXPECT_EQ(QFontInfo(label->font()).pixelSize(), QFontInfo(form().font()).pixelSize());
+        EXPECT_EQ(QFontInfo(box->buttons()[0]->font()).pixelSize(),
+                  QFontInfo(find("bNewOthod")->font()).pixelSize());
+    }
+    QApplication::setStyle(styleBefore);
 }

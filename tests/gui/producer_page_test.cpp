@@ -5,6 +5,7 @@
 #include "widgets/read_only_memo.h"
 #include "widgets/string_grid.h"
 
+#include <QImage>
 #include <QPushButton>
 
 #include <cerrno>
@@ -216,4 +217,16 @@ TEST_F(ProducerPageTest, RefusesTextWindows1251CannotHold)
     EXPECT_FALSE(fileExists("tmp1.1"));
     EXPECT_EQ(value("eJur"), "г. Тверь 木");
     EXPECT_TRUE(pageIsHeld());
+}
+
+TEST_F(ProducerPageTest, ThePanelBehindTheButtonsHasAllFourEdges)
+{
+    clickTab(kPredpr);
+    const QImage page = find("tsPredpr")->grab().toImage();
+    const QRect panel = find("Bevel3")->geometry();
+    const QRgb inside = page.pixel(panel.center());
+    for (QPoint edge : {QPoint(panel.left(), 200), QPoint(panel.right(), 200),
+                        QPoint(600, panel.top()), QPoint(600, panel.bottom())})
+        EXPECT_LT(qGray(page.pixel(edge)) + 24, qGray(inside))
+            << "no visible edge at " << edge.x() << "," << edge.y();
 }

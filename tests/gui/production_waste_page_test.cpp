@@ -356,11 +356,18 @@ TEST_F(ProductionWastePageTest, AFailedWriteTakesTheListRowBack)
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Второй", "Третий", "Четвертый"}));
 }
 
-TEST_F(ProductionWastePageTest, RefusesTheThousandthRecord)
+TEST_F(ProductionWastePageTest, TheNineHundredNinetyNinthRecordIsTheLast)
 {
-    for (int n = 1; n <= 999; ++n)
+    for (int n = 1; n <= 998; ++n)
         writeBytes("tmp2." + std::to_string(n), storedRecord("Отход"));
     openPage();
+    click("bNewOthod");
+    fillMandatory("Последний");
+    click("bSaveOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(fileBytes("tmp2.999"), cp1251Lines({"Последний", "         ", "", "Жидкое", "Шлам",
+                                                  "Очистка", "", "^ks", "4", "", "", ""}));
+
     click("bNewOthod");
     fillMandatory("Лишний");
     click("bSaveOthod");

@@ -1,9 +1,8 @@
 #include "support/temp_dir.h"
 
-#include "workfile/cp1251.h"
-
 #include <algorithm>
 #include <fstream>
+#include <iconv.h>
 #include <iterator>
 #include <stdexcept>
 #include <stdlib.h>
@@ -46,9 +45,26 @@ bool fileExists(const std::string& name)
 
 std::string cp1251Lines(const std::vector<std::string>& lines)
 {
+    // The C library's converter, so that expected bytes never come from the program's own table.
+    iconv_t converter = ::iconv_open("WINDOWS-1251", "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        throw std::runtime_error("iconv has no Windows-1251");
     std::string bytes;
-    for (const auto& line : lines)
-        bytes += cp1251::encode(line).value() + "\r\n";
+    for (const auto& line : lines) {
+        std::string in = line;
+        std::string out(in.size(), '\0');
+        char* inPtr = in.data();
+        char* outPtr = out.data();
+        size_t inLeft = in.size();
+        size_t outLeft = out.size();
+        if (::iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) {
+            ::iconv_close(converter);
+            throw std::runtime_error("not Windows-1251 text: " + line);
+        }
+        out.resize(out.size() - outLeft);
+        bytes += out + "\r\n";
+    }
+    ::iconv_close(converter);
     return bytes;
 }
 
