@@ -1,5 +1,6 @@
 #include "consumption_waste/consumption_file.h"
 
+#include "workfile/file_ops.h"
 #include "workfile/reader.h"
 #include "workfile/sys_io.h"
 #include "workfile/text.h"
@@ -35,9 +36,9 @@ Status writeConsumptionFile(const std::vector<ConsumptionEntry>& entries)
 
 Status removeConsumptionFile()
 {
-    if (sysIo().unlink(kConsumptionFileName) != 0 && errno != ENOENT)
-        return Status::fromErrno(errno);
-    return Status::ok();
+    if (sysIo().unlink(kConsumptionFileName) != 0)
+        return errno == ENOENT ? Status::ok() : Status::fromErrno(errno);
+    return syncDirectoryOf(kConsumptionFileName);
 }
 
 std::string missingConsumptionValues(const ConsumptionEntry& entry)

@@ -7,6 +7,7 @@
 #include "workfile/text.h"
 #include "workfile/writer.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -113,13 +114,24 @@ std::string missingSectionsMessage(const SavedSections& saved)
     return "Внимание!\rНезаполнены следующие разделы:\r" + list + "Введите все необходимые данные!";
 }
 
-std::string exportFileName(const std::string& inn)
+Status exportFileName(const std::string& inn, std::string& fileName)
 {
-    return trimBlanks(inn) + ".out";
+    const std::string trimmed = trimBlanks(inn);
+    const bool digitsAndBlanks = std::all_of(
+        trimmed.begin(), trimmed.end(), [](char c) { return (c >= '0' && c <= '9') || c == ' '; });
+    if (trimmed.empty() || !digitsAndBlanks)
+        return Status::error("Внимание!\rИНН предприятия может состоять только из цифр.\r"
+                             "Экспортный файл не записан.");
+    fileName = trimmed + ".out";
+    return Status::ok();
 }
 
-Status writeExportFile(const std::string& fileName, const std::string& dateLine)
+Status writeExportFile(const std::string& inn, const std::string& dateLine)
 {
+    std::string fileName;
+    Status named = exportFileName(inn, fileName);
+    if (!named.isOk())
+        return named;
     ExportLines out;
     Status status = addProducer(out);
     int count = 0;

@@ -16,12 +16,14 @@ SavedSections savedSections();
 // The message naming every missing section, or empty when all are saved.
 std::string missingSectionsMessage(const SavedSections& saved);
 
-// The export file's name: the ИНН without blanks at its ends, and ".out".
-std::string exportFileName(const std::string& inn);
+// The export file's name: the ИНН without blanks at its ends, and ".out". Only digits with
+// blanks between them make a name, as the ИНН field gives them; anything else is refused, so
+// that no path, control character or NUL ever reaches a file name.
+Status exportFileName(const std::string& inn, std::string& fileName);
 
-// Writes the export file from the working files, `dateLine` last. The file appears only
-// when complete: on any failure an earlier file of that name stays as it was.
-Status writeExportFile(const std::string& fileName, const std::string& dateLine);
+// Writes the export file named after `inn` from the working files, `dateLine` last. The file
+// appears only when complete: on any failure an earlier file of that name stays as it was.
+Status writeExportFile(const std::string& inn, const std::string& dateLine);
 
 // The closing message that names the file written.
 std::string exportDoneMessage(const std::string& fileName);

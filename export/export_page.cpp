@@ -77,8 +77,9 @@ void ExportPage::ballsaveClick()
         showMessage(this, QStringLiteral("Введите ИНН предприятия!"));
         return;
     }
-    const std::string fileName = exportFileName(inn);
-    if (!reportFailure(this, writeExportFile(fileName, fromQ(todayForExport()))))
+    std::string fileName;
+    if (!reportFailure(this, exportFileName(inn, fileName)) ||
+        !reportFailure(this, writeExportFile(inn, fromQ(todayForExport()))))
         return;
     showMessage(this, toQ(exportDoneMessage(fileName)));
 }

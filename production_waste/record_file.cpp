@@ -51,7 +51,7 @@ Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& recor
     return Status::ok();
 }
 
-Status writeRecordFile(int number, const RecordFile& record)
+Status writeRecordFile(int number, const RecordFile& record, Existing existing)
 {
     std::vector<std::string> lines(record.head.begin(), record.head.end());
     if (record.properties.empty())
@@ -65,7 +65,7 @@ Status writeRecordFile(int number, const RecordFile& record)
         lines.push_back(c.quantity);
         lines.push_back(c.unit);
     }
-    return writeWorkFile(recordFileName(number), lines);
+    return writeWorkFile(recordFileName(number), lines, existing);
 }
 
 Status countOthodRecords(int& count)
@@ -75,7 +75,7 @@ Status countOthodRecords(int& count)
         const std::string suffix = name.substr(kPrefix.size(), 3);
         int number = 0;
         if (!parseInteger(suffix, number))
-            return Status::error("'" + suffix + "' is not a valid integer value.");
+            return Status::error("'" + suffix + "' is not a valid integer value.").about(name);
         count = std::max(count, number);
     }
     return Status::ok();

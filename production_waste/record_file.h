@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workfile/status.h"
+#include "workfile/writer.h"
 
 #include <array>
 #include <string>
@@ -40,8 +41,8 @@ std::string recordFileName(int number);
 Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record);
 
 // Writes "tmp2.N" whole. No properties give one empty property line; no components give
-// one empty triple.
-Status writeRecordFile(int number, const RecordFile& record);
+// one empty triple. A new record passes Existing::Keep, so that it never replaces a file.
+Status writeRecordFile(int number, const RecordFile& record, Existing existing = Existing::Replace);
 
 // The highest record number among the names beginning with "tmp2.", reading at most three
 // characters after the prefix; 0 when there is none.

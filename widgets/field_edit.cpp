@@ -1,6 +1,13 @@
 #include "widgets/field_edit.h"
 
+#include "workfile/limits.h"
+
 #include <QFocusEvent>
+
+FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(kMaxFieldLength);
+}
 
 void FieldEdit::focusInEvent(QFocusEvent* event)
 {

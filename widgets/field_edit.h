@@ -2,12 +2,12 @@
 
 #include <QLineEdit>
 
-// A single-line field whose value is what the program stores. It never selects its whole
-// text when it gets the focus.
+// A single-line field whose value is what the program stores, of any length a working file
+// can hold. It never selects its whole text when it gets the focus.
 class FieldEdit : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit FieldEdit(QWidget* parent);
     virtual QString value() const { return text(); }
     virtual void setValue(const QString& value) { setText(value); }
 

@@ -1,5 +1,7 @@
 #include "widgets/mode_combo.h"
 
+#include "workfile/limits.h"
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -26,6 +28,7 @@ void ModeCombo::setEditableStyle()
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->setReadOnly(!m_typingAllowed);
+    lineEdit()->setMaxLength(kMaxFieldLength);
     connect(lineEdit(), &QLineEdit::textEdited, this, &ModeCombo::onTyped);
 }
 

@@ -67,15 +67,27 @@ bool nextCodePoint(std::string_view s, size_t& pos, char32_t& cp)
     return true;
 }
 
+// The upper-half byte of each code point below U+2200, 0 where it has none; every character
+// of the table lies below that bound, the highest being U+2122.
+constexpr char32_t kReverseLimit = 0x2200;
+const std::array<unsigned char, kReverseLimit>& reverseTable()
+{
+    static const auto table = [] {
+        std::array<unsigned char, kReverseLimit> t{};
+        for (size_t i = 0; i < kHigh.size(); ++i)
+            t[kHigh[i]] = static_cast<unsigned char>(0x80 + i);
+        return t;
+    }();
+    return table;
+}
+
 std::optional<char> encodeCodePoint(char32_t cp)
 {
     if (cp < 0x80)
         return static_cast<char>(cp);
-    for (size_t i = 0; i < kHigh.size(); ++i) {
-        if (kHigh[i] == cp)
-            return static_cast<char>(0x80 + i);
-    }
-    return std::nullopt;
+    if (cp >= kReverseLimit || reverseTable()[cp] == 0)
+        return std::nullopt;
+    return static_cast<char>(reverseTable()[cp]);
 }
 
 } // namespace
@@ -93,20 +105,35 @@ std::string decode(std::string_view bytes)
     return out;
 }
 
+bool encodeAppend(std::string_view utf8, std::string& out)
+{
+    out.reserve(out.size() + utf8.size());
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        // Runs of ASCII, most of every file, are copied as they are.
+        size_t ascii = pos;
+        while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80)
+            ++ascii;
+        out.append(utf8.data() + pos, ascii - pos);
+        pos = ascii;
+        if (pos == utf8.size())
+            break;
+        char32_t cp = 0;
+        if (!nextCodePoint(utf8, pos, cp))
+            return false;
+        const auto byte = encodeCodePoint(cp);
+        if (!byte)
+            return false;
+        out += *byte;
+    }
+    return true;
+}
+
 std::optional<std::string> encode(std::string_view utf8)
 {
     std::string out;
-    out.reserve(utf8.size());
-    size_t pos = 0;
-    while (pos < utf8.size()) {
-        char32_t cp = 0;
-        if (!nextCodePoint(utf8, pos, cp))
-            return std::nullopt;
-        const auto byte = encodeCodePoint(cp);
-        if (!byte)
-            return std::nullopt;
-        out += *byte;
-    }
+    if (!encodeAppend(utf8, out))
+        return std::nullopt;
     return out;
 }
 

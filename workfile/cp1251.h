@@ -14,6 +14,10 @@ std::string decode(std::string_view bytes);
 // Empty when the text holds a character that Windows-1251 cannot represent.
 std::optional<std::string> encode(std::string_view utf8);
 
+// Appends the encoding of `utf8` to `out`; false, with `out` partly extended, when the text
+// holds a character that Windows-1251 cannot represent.
+bool encodeAppend(std::string_view utf8, std::string& out);
+
 bool canEncode(std::string_view utf8);
 
 } // namespace cp1251

@@ -1,19 +1,23 @@
 #include "workfile/reader.h"
 
 #include "workfile/cp1251.h"
+#include "workfile/limits.h"
 #include "workfile/sys_io.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 
-Status readFileBytes(const std::string& path, std::string& bytes)
+namespace {
+
+Status readAll(const std::string& path, std::string& bytes)
 {
     const SysIo& io = sysIo();
     const int fd = io.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0)
         return Status::fromErrno(errno);
     bytes.clear();
-    char buffer[8192];
+    char buffer[16384];
     for (;;) {
         const ssize_t got = io.read(fd, buffer, sizeof buffer);
         if (got < 0) {
@@ -26,10 +30,27 @@ Status readFileBytes(const std::string& path, std::string& bytes)
         if (got == 0)
             break;
         bytes.append(buffer, static_cast<size_t>(got));
+        if (bytes.size() > kMaxWorkFileBytes) {
+            // Nothing past the limit is read, however large the file.
+            io.close(fd);
+            return Status::error(tooLargeToReadMessage(path));
+        }
     }
     if (io.close(fd) != 0)
         return Status::fromErrno(errno);
+    if (static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\r')) > kMaxWorkFileLines)
+        return Status::error(tooLargeToReadMessage(path));
     return Status::ok();
+}
+
+} // namespace
+
+Status readFileBytes(const std::string& path, std::string& bytes)
+{
+    Status status = readAll(path, bytes);
+    if (!status.isOk())
+        return std::move(status).about(path);
+    return status;
 }
 
 LineReader::LineReader(std::string bytes) : m_bytes(std::move(bytes))

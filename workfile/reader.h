@@ -4,7 +4,8 @@
 
 #include <string>
 
-// Reads the whole of a working file into memory; the error names what failed.
+// Reads the whole of a working file into memory; the error names what failed and carries the
+// file's name. A file over the working-file limits is refused.
 Status readFileBytes(const std::string& path, std::string& bytes);
 
 // Splits working-file bytes into lines: a line ends at CR and one LF right after it is

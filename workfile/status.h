@@ -3,7 +3,8 @@
 #include <string>
 #include <utility>
 
-// The outcome of a file operation: either success or the exact text the user is shown.
+// The outcome of a file operation: either success or the exact text the user is shown, and,
+// where known, the name of the file it concerns.
 class Status {
 public:
     static Status ok() { return Status(); }
@@ -14,8 +15,16 @@ public:
     bool isOk() const { return m_text.empty(); }
     const std::string& text() const { return m_text; }
 
+    const std::string& fileName() const { return m_fileName; }
+    Status about(std::string fileName) &&
+    {
+        m_fileName = std::move(fileName);
+        return std::move(*this);
+    }
+
 private:
     Status() = default;
     explicit Status(std::string text) : m_text(std::move(text)) {}
     std::string m_text;
+    std::string m_fileName;
 };

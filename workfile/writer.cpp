@@ -1,10 +1,13 @@
 #include "workfile/writer.h"
 
 #include "workfile/cp1251.h"
+#include "workfile/file_ops.h"
+#include "workfile/limits.h"
 #include "workfile/sys_io.h"
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,6 +29,41 @@ Status writeAll(int fd, const std::string& bytes)
     return Status::ok();
 }
 
+// The permissions of the regular file at `path`, or none when there is no such file.
+bool existingMode(const std::string& path, mode_t& mode)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    mode = info.st_mode & 07777;
+    return true;
+}
+
+// Writes, syncs and closes the new temporary file.
+Status writeTemporary(const std::string& temporary, const std::string& bytes, const mode_t* mode)
+{
+    const SysIo& io = sysIo();
+    // A file left under this name by an interrupted save, or a link planted there, goes
+    // first; the new one is created afresh and never followed through a link.
+    struct stat info {};
+    if (::lstat(temporary.c_str(), &info) == 0)
+        io.unlink(temporary.c_str());
+    const int fd =
+        io.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return Status::fromErrno(errno);
+    Status status = Status::ok();
+    if (mode && ::fchmod(fd, *mode) != 0)
+        status = Status::fromErrno(errno);
+    if (status.isOk())
+        status = writeAll(fd, bytes);
+    if (status.isOk() && io.fsync(fd) != 0)
+        status = Status::fromErrno(errno);
+    if (io.close(fd) != 0 && status.isOk())
+        status = Status::fromErrno(errno);
+    return status;
+}
+
 } // namespace
 
 std::string temporaryNameFor(const std::string& path)
@@ -35,34 +73,45 @@ std::string temporaryNameFor(const std::string& path)
     return path.substr(0, nameStart) + "~" + path.substr(nameStart) + ".part";
 }
 
-Status replaceFile(const std::string& path, const std::string& bytes)
+Status replaceFile(const std::string& path, const std::string& bytes, Existing existing)
 {
     const SysIo& io = sysIo();
     const std::string temporary = temporaryNameFor(path);
-    const int fd = io.open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return Status::fromErrno(errno);
-    Status status = writeAll(fd, bytes);
-    if (status.isOk() && io.fsync(fd) != 0)
-        status = Status::fromErrno(errno);
-    if (io.close(fd) != 0 && status.isOk())
-        status = Status::fromErrno(errno);
+    mode_t mode = 0;
+    const bool keepMode = existing == Existing::Replace && existingMode(path, mode);
+    Status status = writeTemporary(temporary, bytes, keepMode ? &mode : nullptr);
+    if (status.isOk() && existing == Existing::Keep) {
+        // The link fails when the name exists; either way the temporary name goes.
+        status = linkFile(temporary, path);
+        io.unlink(temporary.c_str());
+        return status;
+    }
     if (status.isOk() && io.rename(temporary.c_str(), path.c_str()) != 0)
         status = Status::fromErrno(errno);
-    if (!status.isOk())
-        io.unlink(temporary.c_str());
+    else if (status.isOk())
+        return syncDirectoryOf(path);
+    io.unlink(temporary.c_str());
     return status;
 }
 
-Status writeWorkFile(const std::string& path, const std::vector<std::string>& lines)
+bool encodeLines(const std::vector<std::string>& lines, std::string& bytes)
 {
-    std::string bytes;
+    bytes.clear();
     for (const auto& line : lines) {
-        const auto encoded = cp1251::encode(line);
-        if (!encoded)
-            return Status::error("Текст нельзя сохранить в кодировке Windows-1251.");
-        bytes += *encoded;
+        if (!cp1251::encodeAppend(line, bytes))
+            return false;
         bytes += "\r\n";
     }
-    return replaceFile(path, bytes);
+    return true;
+}
+
+Status writeWorkFile(const std::string& path, const std::vector<std::string>& lines,
+                     Existing existing)
+{
+    std::string bytes;
+    if (!encodeLines(lines, bytes))
+        return Status::error("Текст нельзя сохранить в кодировке Windows-1251.");
+    if (bytes.size() > kMaxWorkFileBytes || lines.size() > kMaxWorkFileLines)
+        return Status::error(tooLargeToWriteMessage(path));
+    return replaceFile(path, bytes, existing);
 }

@@ -35,7 +35,7 @@ protected:
 TEST_F(ExportTest, WritesTheWorkedExampleByteForByte)
 {
     storeExample();
-    ASSERT_TRUE(writeExportFile(exportFileName("1234567890  "), "14.12.2001").isOk());
+    ASSERT_TRUE(writeExportFile("1234567890  ", "14.12.2001").isOk());
     EXPECT_EQ(fileBytes("1234567890.out"), cp1251Lines(example::exportLines("14.12.2001")));
     const std::string bytes = fileBytes("1234567890.out");
     for (const char* literal : {"1.02 \xce\xce\xce \xcf\xf0\xe8\xec\xe5\xf0\r\n", // ООО Пример
@@ -48,7 +48,7 @@ TEST_F(ExportTest, WritesTheWorkedExampleByteForByte)
               "Внимание!\rВсе введенные вами данные сохранены в файле \r1234567890.out");
 
     const std::string first = fileBytes("1234567890.out");
-    ASSERT_TRUE(writeExportFile("1234567890.out", "14.12.2001").isOk());
+    ASSERT_TRUE(writeExportFile("1234567890", "14.12.2001").isOk());
     EXPECT_EQ(fileBytes("1234567890.out"), first) << "a second export gives the same bytes";
 }
 
@@ -81,8 +81,8 @@ TEST_F(ExportTest, WritesEachKindOfRecordAsItsKeysSay)
     writeBytes("tmp3.1", "");
     for (const auto& c : cases) {
         writeBytes("tmp2.1", cp1251Lines(c.record));
-        ASSERT_TRUE(writeExportFile("x.out", "01.01.2026").isOk()) << c.what;
-        EXPECT_EQ(fileBytes("x.out"), joined({example::producerKeys(), c.expected, {"01.01.2026"}}))
+        ASSERT_TRUE(writeExportFile("1", "01.01.2026").isOk()) << c.what;
+        EXPECT_EQ(fileBytes("1.out"), joined({example::producerKeys(), c.expected, {"01.01.2026"}}))
             << c.what;
     }
 }
@@ -97,8 +97,8 @@ TEST_F(ExportTest, NumbersRecordsAndEntriesWithTwoDigitsAtLeast)
     for (int k = 1; k <= 10; ++k)
         consumption += cp1251Lines({std::to_string(k), "C"});
     writeBytes("tmp3.1", consumption);
-    ASSERT_TRUE(writeExportFile("x.out", "d").isOk());
-    const std::string bytes = fileBytes("x.out");
+    ASSERT_TRUE(writeExportFile("1", "d").isOk());
+    const std::string bytes = fileBytes("1.out");
     for (const char* key : {"\r\n2.15.09 R9\r\n", "\r\n2.15.10 R10\r\n", "\r\n2.15.100 R100\r\n",
                             "\r\n2.23.100 1\r\n", "\r\n3.24.09 9\r\n", "\r\n3.25.10 C\r\nd\r\n"})
         EXPECT_NE(bytes.find(key), std::string::npos) << key;
@@ -130,19 +130,19 @@ TEST_F(ExportTest, AFailureLeavesAnEarlierExportAsItWas)
     storeExample();
     writeBytes("1234567890.out", "earlier");
     writeBytes("tmp2.3", cp1251Lines(example::woodDustLines()));
-    EXPECT_EQ(writeExportFile("1234567890.out", "d").text(), "File not found.");
+    EXPECT_EQ(writeExportFile("1234567890", "d").text(), "File not found.");
     EXPECT_EQ(fileBytes("1234567890.out"), "earlier");
 
     std::filesystem::remove("tmp2.3");
     writeBytes("tmp2.2", cp1251Lines({"Обрезанный", "1", "2", "3", "4", "5", "Пожар"}));
-    EXPECT_EQ(writeExportFile("1234567890.out", "d").text(),
+    EXPECT_EQ(writeExportFile("1234567890", "d").text(),
               "Файл \"tmp2.2\" поврежден: в нем нет строки \"^ks\".\rЭкспортный файл не записан.");
     EXPECT_EQ(fileBytes("1234567890.out"), "earlier");
 
     std::filesystem::remove("tmp2.2");
     {
         SysIoFault fault(SysIoFault::Call::Write, ENOSPC);
-        EXPECT_EQ(writeExportFile("1234567890.out", "d").text(), "Disk full.");
+        EXPECT_EQ(writeExportFile("1234567890", "d").text(), "Disk full.");
     }
     EXPECT_EQ(fileBytes("1234567890.out"), "earlier");
     EXPECT_EQ(directoryListing(), "1234567890.out tmp1.1 tmp2.1 tmp3.1");
@@ -158,8 +158,8 @@ TEST_F(ExportTest, ExportsEveryPropertyOfALongList)
     for (const auto& l : lines)
         bytes += l + "\r\n";
     writeBytes("tmp2.1", bytes + "^ks\r\n5\r\n");
-    ASSERT_TRUE(writeExportFile("x.out", "d").isOk());
-    const std::string out = fileBytes("x.out");
+    ASSERT_TRUE(writeExportFile("1", "d").isOk());
+    const std::string out = fileBytes("1.out");
     EXPECT_NE(out.find("2.22.01 P199\r\n2.23.01 5\r\n"), std::string::npos);
 }
 
@@ -213,4 +213,28 @@ TEST_F(ExportTest, APreviewStopsAtTheEndOfARecordCutShort)
     ASSERT_TRUE(wastePreview(lines).isOk());
     EXPECT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines.back(), "Пожар");
+}
+
+TEST_F(ExportTest, NamesTheFileOnlyAfterAnInnOfDigits)
+{
+    storeExample();
+    const std::string listing = directoryListing();
+    for (const std::string& bad :
+         {std::string("../x"), std::string("/tmp/x"), std::string("12\t34"),
+          std::string("tmp1.1\0x", 8), std::string("12/34"), std::string("ИНН"), std::string()}) {
+        std::string name = "unchanged";
+        const Status status = exportFileName(bad, name);
+        EXPECT_EQ(status.text(), "Внимание!\rИНН предприятия может состоять только из цифр.\r"
+                                 "Экспортный файл не записан.");
+        EXPECT_EQ(name, "unchanged");
+        EXPECT_EQ(writeExportFile(bad, "d").text(), status.text());
+        EXPECT_EQ(directoryListing(), listing);
+        EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(example::producerLines()));
+    }
+    for (auto [inn, expected] :
+         {std::pair{" 7701  ", "7701.out"}, std::pair{"12 45", "12 45.out"}}) {
+        std::string name;
+        EXPECT_TRUE(exportFileName(inn, name).isOk()) << inn;
+        EXPECT_EQ(name, expected);
+    }
 }

@@ -1,6 +1,7 @@
 #include "support/sys_io_fault.h"
 #include "support/temp_dir.h"
 #include "workfile/cp1251.h"
+#include "workfile/limits.h"
 #include "workfile/reader.h"
 #include "workfile/status.h"
 #include "workfile/text.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <sys/stat.h>
 
 TEST(Cp1251, MapsTheUpperHalfToTheCodePageCharacters)
 {
@@ -138,6 +141,83 @@ TEST_F(WorkFileWrite, AFailedWriteKeepsThePreviousFileWhole)
         EXPECT_EQ(status.text(), c.text);
         EXPECT_EQ(fileBytes("tmp2.5"), "old\r\n");
         EXPECT_EQ(directoryListing(), "tmp2.5") << "no temporary file is left behind";
+    }
+}
+
+TEST_F(WorkFileWrite, SyncsTheDirectoryAfterTheFileIsInPlace)
+{
+    // The second sync is the directory's, after the rename; its failure is reported.
+    SysIoFault fault(SysIoFault::Call::Fsync, EIO, 1, 1);
+    EXPECT_EQ(writeWorkFile("tmp1.1", {"new"}).text(), "I/O error 5.");
+    EXPECT_EQ(fault.failures(), 1);
+    EXPECT_EQ(fileBytes("tmp1.1"), "new\r\n") << "the file itself is in place";
+    EXPECT_EQ(directoryListing(), "tmp1.1");
+}
+
+TEST_F(WorkFileWrite, NeverWritesThroughALinkPlantedAsTheTemporaryFile)
+{
+    writeBytes("outside", "keep");
+    writeBytes("tmp1.1", "old\r\n");
+    std::filesystem::create_symlink("outside", "~tmp1.1.part");
+    ASSERT_TRUE(writeWorkFile("tmp1.1", {"new"}).isOk());
+    EXPECT_EQ(fileBytes("outside"), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink("tmp1.1"));
+    EXPECT_EQ(fileBytes("tmp1.1"), "new\r\n");
+    EXPECT_EQ(directoryListing(), "outside tmp1.1");
+}
+
+TEST_F(WorkFileWrite, KeepsThePermissionsOfTheFileItReplaces)
+{
+    namespace fs = std::filesystem;
+    writeBytes("tmp1.1", "old\r\n");
+    fs::permissions("tmp1.1", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(writeWorkFile("tmp1.1", {"new"}).isOk());
+    EXPECT_EQ(fs::status("tmp1.1").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    const mode_t before = ::umask(022);
+    ASSERT_TRUE(writeWorkFile("tmp3.1", {"new"}).isOk());
+    ::umask(before);
+    EXPECT_EQ(fs::status("tmp3.1").permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                      fs::perms::group_read |
+                                                      fs::perms::others_read);
+}
+
+TEST_F(WorkFileWrite, ANewFileNeverReplacesOneOfTheSameName)
+{
+    writeBytes("tmp2.4", "there\r\n");
+    EXPECT_EQ(writeWorkFile("tmp2.4", {"new"}, Existing::Keep).text(), "File access denied.");
+    EXPECT_EQ(fileBytes("tmp2.4"), "there\r\n");
+    EXPECT_EQ(directoryListing(), "tmp2.4");
+    ASSERT_TRUE(writeWorkFile("tmp2.5", {"new"}, Existing::Keep).isOk());
+    EXPECT_EQ(fileBytes("tmp2.5"), "new\r\n");
+    EXPECT_EQ(directoryListing(), "tmp2.4 tmp2.5");
+}
+
+TEST_F(WorkFileWrite, KeepsWithinTheLimitsItReads)
+{
+    const std::string longLine(kMaxWorkFileBytes, 'a');
+    EXPECT_EQ(writeWorkFile("tmp3.1", {longLine}).text(),
+              "Внимание!\rСведения не сохранены: файл \"tmp3.1\" получился бы слишком большим, "
+              "а рабочий файл может занимать не более 1 МБ и содержать не более 20000 строк.");
+    EXPECT_FALSE(writeWorkFile("tmp3.1", std::vector<std::string>(20001)).isOk());
+    EXPECT_FALSE(fileExists("tmp3.1"));
+
+    ASSERT_TRUE(writeWorkFile("tmp3.1", std::vector<std::string>(20000)).isOk());
+    WorkFile file;
+    EXPECT_TRUE(file.open("tmp3.1").isOk()) << "what is written can be read";
+    const std::string almostAll(kMaxWorkFileBytes - 2, 'a');
+    ASSERT_TRUE(writeWorkFile("tmp3.1", {almostAll}).isOk());
+    EXPECT_TRUE(file.open("tmp3.1").isOk());
+    EXPECT_EQ(file.readLine().size(), almostAll.size()) << "a long line comes back whole";
+
+    for (const std::string& huge :
+         {std::string(kMaxWorkFileBytes + 1, 'a'), std::string(20001, '\r')}) {
+        writeBytes("tmp2.7", huge);
+        const Status status = file.open("tmp2.7");
+        EXPECT_EQ(status.text(), "Файл \"tmp2.7\" слишком велик и не будет прочитан: рабочий "
+                                 "файл может занимать не более 1 МБ и содержать не более 20000 "
+                                 "строк.");
+        EXPECT_EQ(status.fileName(), "tmp2.7");
     }
 }
 

@@ -376,3 +376,16 @@ TEST_F(ProductionWastePageTest, TheNineHundredNinetyNinthRecordIsTheLast)
     EXPECT_FALSE(fileExists("tmp2.1000"));
     EXPECT_EQ(find<StringGrid>("sgOthod")->rows(), 999);
 }
+
+TEST_F(ProductionWastePageTest, AnUnchangedSaveKeepsVeryLongValuesWhole)
+{
+    const std::string longText(40000, 'x');
+    const std::string stored =
+        storedRecord(longText, "Твердое", longText, {longText}, "4", {longText, longText, "%"});
+    writeBytes("tmp2.1", stored);
+    openPage();
+    click("bEditOthod");
+    click("bSaveOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(fileBytes("tmp2.1"), stored);
+}
