@@ -5,8 +5,11 @@
 #include "export/export_page.h"
 #include "producer/producer_page.h"
 #include "production_waste/production_waste_page.h"
+#include "production_waste/record_delete.h"
 #include "widgets/guarded_tab_widget.h"
 #include "widgets/message_box.h"
+#include "widgets/text_convert.h"
+#include "workfile/status.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -69,15 +72,42 @@ void TMainForm::connectPages()
 
 void TMainForm::FormCreate()
 {
-    // Each step needs the one before; a file failure leaves the rest undone.
-    if (!m_producer->LoadPredpr())
-        return;
+    // A deletion interrupted by a crash is finished before any record file is read.
+    bool deletionFinished = false;
+    const Status finishing = finishDeletion(deletionFinished);
+    if (!reportFailure(this, finishing))
+        return refuseChangesFrom(Section::Producer, finishing);
+    if (deletionFinished)
+        showMessage(this, toQ(deletionFinishedMessage()));
+
+    // Each step needs the one before; a file failure leaves the rest undone, and the sections
+    // left unread may not be saved over.
+    Status status = m_producer->LoadPredpr();
+    if (!status.isOk())
+        return refuseChangesFrom(Section::Producer, status);
     m_export->PredprChange(m_producer->record());
-    if (!m_production->LoadOthodList() || !m_export->othodChange() || !m_consumption->LoadPerList())
-        return;
+    status = m_production->LoadOthodList();
+    if (!status.isOk())
+        return refuseChangesFrom(Section::Production, status);
+    status = m_export->othodChange();
+    if (status.isOk())
+        status = m_consumption->LoadPerList();
+    if (!status.isOk())
+        return refuseChangesFrom(Section::Consumption, status);
     m_export->perchange(m_consumption->entries());
     m_consumption->widenNameColumn();
     m_producer->showWhetherStored();
+}
+
+void TMainForm::refuseChangesFrom(Section first, const Status& failure)
+{
+    const std::string& file = failure.fileName();
+    if (first == Section::Producer)
+        m_producer->refuseChanges(file);
+    if (first != Section::Consumption)
+        m_production->refuseChanges(file);
+    m_consumption->refuseChanges(file);
+    m_export->refuseExport(file);
 }
 
 bool TMainForm::PageControl1Changing(int from, int /*to*/) const

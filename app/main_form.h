@@ -7,6 +7,7 @@ class ExportPage;
 class GuardedTabWidget;
 class ProducerPage;
 class ProductionWastePage;
+class Status;
 
 // The program's one window: a page control holding the pages. It builds them, fills them from
 // the working files at start-up, passes on what one page tells the others, and keeps the user
@@ -22,6 +23,11 @@ private:
     // Start-up: loads the working files and builds the previews, stopping at the first
     // file failure.
     void FormCreate();
+    // The sections of the window in the order start-up loads them.
+    enum class Section { Producer, Production, Consumption };
+    // After `failure` at start-up: `first` and the sections after it were not loaded, so
+    // they may not be saved over, and the export is refused.
+    void refuseChangesFrom(Section first, const Status& failure);
     // Whether the page `from` may be left.
     bool PageControl1Changing(int from, int to) const;
     void pageShown(int index);

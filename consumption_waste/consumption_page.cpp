@@ -67,13 +67,13 @@ void ConsumptionWastePage::showEntries(const std::vector<ConsumptionEntry>& rows
     }
 }
 
-bool ConsumptionWastePage::reloadList()
+Status ConsumptionWastePage::reloadList()
 {
     std::vector<ConsumptionEntry> stored;
-    if (!reportFailure(this, readConsumptionFile(stored)))
-        return false;
-    showEntries(stored);
-    return true;
+    const Status status = readConsumptionFile(stored);
+    if (reportFailure(this, status))
+        showEntries(stored);
+    return status;
 }
 
 void ConsumptionWastePage::setListButtons(bool enabled)
@@ -90,15 +90,21 @@ void ConsumptionWastePage::setEntryEnabled(bool enabled)
     bCancelPer->setEnabled(enabled);
 }
 
-bool ConsumptionWastePage::LoadPerList()
+Status ConsumptionWastePage::LoadPerList()
 {
     if (!entryExists(kConsumptionFileName))
-        return true;
-    if (!reloadList())
-        return false;
+        return Status::ok();
+    const Status status = reloadList();
+    if (!status.isOk())
+        return status;
     sgPerSelectCell(0);
     setListButtons(!sgPer->cell(0, 0).isEmpty());
-    return true;
+    return status;
+}
+
+void ConsumptionWastePage::refuseChanges(const std::string& unreadFile)
+{
+    m_lock.lock(sectionNotLoadedMessage(unreadFile));
 }
 
 void ConsumptionWastePage::sgPerSelectCell(int row)
@@ -109,6 +115,8 @@ void ConsumptionWastePage::sgPerSelectCell(int row)
 
 void ConsumptionWastePage::bNewPerClick()
 {
+    if (!m_lock.allows(this))
+        return;
     m_mode = EntryMode::New;
     if (!sgPer->cell(0, 0).isEmpty())
         sgPer->setRows(sgPer->rows() + 1);
@@ -123,6 +131,8 @@ void ConsumptionWastePage::bNewPerClick()
 
 void ConsumptionWastePage::bEditPerClick()
 {
+    if (!m_lock.allows(this))
+        return;
     m_mode = EntryMode::Edit;
     sgPer->setEnabled(false);
     setEntryEnabled(true);
@@ -161,7 +171,7 @@ void ConsumptionWastePage::bSavePerClick()
 void ConsumptionWastePage::bCancelPerClick()
 {
     const int remembered = sgPer->row();
-    if (entryExists(kConsumptionFileName) && !reloadList())
+    if (entryExists(kConsumptionFileName) && !reloadList().isOk())
         return;
     bNewPer->setEnabled(true);
     setListButtons(true);
@@ -175,6 +185,8 @@ void ConsumptionWastePage::bCancelPerClick()
 
 void ConsumptionWastePage::bDelPerClick()
 {
+    if (!m_lock.allows(this))
+        return;
     const std::vector<ConsumptionEntry> before = entries();
     const int row = sgPer->row();
     sgPer->removeRowAt(row);

@@ -2,6 +2,7 @@
 
 #include "consumption_waste/consumption_file.h"
 #include "widgets/entry_mode.h"
+#include "widgets/section_lock.h"
 
 #include <QWidget>
 
@@ -18,8 +19,10 @@ class ConsumptionWastePage : public QWidget {
 public:
     explicit ConsumptionWastePage(QWidget* parent);
 
-    // Start-up: fills the list from "tmp3.1" when it exists; false after a reported failure.
-    bool LoadPerList();
+    // Start-up: fills the list from "tmp3.1" when it exists; a failure is reported.
+    Status LoadPerList();
+    // After a start-up failure at `unreadFile`: the list may not be changed.
+    void refuseChanges(const std::string& unreadFile);
     // Start-up: the name column gets its full width.
     void widenNameColumn();
 
@@ -44,7 +47,7 @@ private slots:
 
 private:
     void showEntries(const std::vector<ConsumptionEntry>& rows);
-    bool reloadList();
+    Status reloadList();
     void setListButtons(bool enabled);
     void setEntryEnabled(bool enabled);
 
@@ -58,5 +61,6 @@ private:
     QPushButton* bCancelPer;
 
     bool m_editing = false;
+    SectionLock m_lock;
     EntryMode m_mode = EntryMode::Edit;
 };

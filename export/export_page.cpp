@@ -52,12 +52,18 @@ void ExportPage::PredprChange(const ProducerRecord& record)
         mOutPredpr->setLine(i, lines[i]);
 }
 
-bool ExportPage::othodChange()
+Status ExportPage::othodChange()
 {
     std::vector<std::string> lines;
     const Status status = wastePreview(lines);
     moutothod->setLines(toLines(lines));
-    return reportFailure(this, status);
+    reportFailure(this, status);
+    return status;
+}
+
+void ExportPage::refuseExport(const std::string& unreadFile)
+{
+    m_lock.lock(exportNotLoadedMessage(unreadFile));
 }
 
 void ExportPage::perchange(const std::vector<ConsumptionEntry>& entries)
@@ -67,6 +73,8 @@ void ExportPage::perchange(const std::vector<ConsumptionEntry>& entries)
 
 void ExportPage::ballsaveClick()
 {
+    if (!m_lock.allows(this))
+        return;
     const std::string missing = missingSectionsMessage(savedSections());
     if (!missing.empty()) {
         showMessage(this, toQ(missing));

@@ -2,6 +2,7 @@
 
 #include "consumption_waste/consumption_file.h"
 #include "producer/producer_record.h"
+#include "widgets/section_lock.h"
 
 #include <QWidget>
 
@@ -16,11 +17,14 @@ class ExportPage : public QWidget {
 public:
     explicit ExportPage(QWidget* parent);
 
+    // After a start-up failure at `unreadFile`: the export is refused.
+    void refuseExport(const std::string& unreadFile);
+
 public slots:
     // The producer preview, from the record the producer page holds.
     void PredprChange(const ProducerRecord& record);
-    // The preview of every record file; false after a reported failure.
-    bool othodChange();
+    // The preview of every record file; a failure is reported.
+    Status othodChange();
     // The consumption preview, one line per list row.
     void perchange(const std::vector<ConsumptionEntry>& entries);
 
@@ -35,4 +39,5 @@ private:
 
     // The producer as the preview shows it; its ИНН names the export file.
     ProducerRecord m_producer;
+    SectionLock m_lock;
 };

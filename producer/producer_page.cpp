@@ -6,6 +6,7 @@
 #include "widgets/text_convert.h"
 #include "workfile/directory.h"
 #include "workfile/status.h"
+#include "workfile/text.h"
 
 #include <QPushButton>
 
@@ -56,16 +57,22 @@ void ProducerPage::setFieldsEnabled(bool enabled)
         field->setEnabled(enabled);
 }
 
-bool ProducerPage::LoadPredpr()
+Status ProducerPage::LoadPredpr()
 {
     if (!entryExists(kProducerFileName))
-        return true;
+        return Status::ok();
     ProducerRecord record;
-    if (!reportFailure(this, readProducerFile(record)))
-        return false;
+    const Status status = readProducerFile(record);
+    if (!reportFailure(this, status))
+        return status;
     for (int i = 0; i < kProducerValueCount; ++i)
         m_fields[i]->setValue(toQ(record[i]));
-    return true;
+    return status;
+}
+
+void ProducerPage::refuseChanges(const std::string& unreadFile)
+{
+    m_lock.lock(sectionNotLoadedMessage(unreadFile));
 }
 
 void ProducerPage::showWhetherStored()
@@ -76,6 +83,8 @@ void ProducerPage::showWhetherStored()
 
 void ProducerPage::beditPredprClick()
 {
+    if (!m_lock.allows(this))
+        return;
     setFieldsEnabled(true);
     bSavePredpr->setEnabled(true);
     beditPredpr->setEnabled(false);

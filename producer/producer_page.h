@@ -1,6 +1,7 @@
 #pragma once
 
 #include "producer/producer_record.h"
+#include "widgets/section_lock.h"
 
 #include <QWidget>
 
@@ -16,8 +17,10 @@ class ProducerPage : public QWidget {
 public:
     explicit ProducerPage(QWidget* parent);
 
-    // Start-up: fills the fields from "tmp1.1" when it exists; false after a reported failure.
-    bool LoadPredpr();
+    // Start-up: fills the fields from "tmp1.1" when it exists; a failure is reported.
+    Status LoadPredpr();
+    // After a start-up failure at `unreadFile`: the record may not be changed.
+    void refuseChanges(const std::string& unreadFile);
     // Start-up: the entry button reads "Редактир." when a record is on disk, else "Ввод".
     void showWhetherStored();
 
@@ -44,4 +47,5 @@ private:
     QPushButton* bSavePredpr;
     QPushButton* beditPredpr; // "Ввод" or "Редактир.": starts editing
     bool m_editing = false;
+    SectionLock m_lock;
 };

@@ -68,26 +68,35 @@ std::array<FieldEdit*, RecordFile::HeadLines> ProductionWastePage::headFields() 
     return {eName, eKodFKKO, eNameFKKO, eAgr, eForm, eProc};
 }
 
-bool ProductionWastePage::LoadOthodList()
+Status ProductionWastePage::LoadOthodList()
 {
     int count = 0;
-    if (!reportFailure(this, countOthodRecords(count)))
-        return false;
+    Status status = countOthodRecords(count);
+    if (!reportFailure(this, status))
+        return status;
     sgOthod->setRows(count);
     for (int n = 1; n <= count; ++n) {
         WorkFile file;
-        if (!reportFailure(this, file.open(recordFileName(n))))
-            return false;
+        status = file.open(recordFileName(n));
+        if (!reportFailure(this, status))
+            return status;
         sgOthod->setCell(0, n - 1, toQ(file.readLine()));
     }
-    return true;
+    return status;
+}
+
+void ProductionWastePage::refuseChanges(const std::string& unreadFile)
+{
+    m_lock.lock(sectionNotLoadedMessage(unreadFile));
 }
 
 bool ProductionWastePage::LoadOthodRecord(int number)
 {
     RecordFile record;
+    m_recordShown = false;
     if (!reportFailure(this, readRecordFile(number, FirstPropertyLine::Compared, record)))
         return false;
+    m_recordShown = true;
     const auto fields = headFields();
     for (int i = 0; i < RecordFile::HeadLines; ++i)
         fields[i]->setValue(toQ(record.head[i]));
@@ -176,6 +185,8 @@ bool ProductionWastePage::firstComponentPresent() const
 
 void ProductionWastePage::bNewOthodClick()
 {
+    if (!m_lock.allows(this))
+        return;
     m_recordMode = EntryMode::New;
     m_editing = true;
     bNewOthod->setEnabled(false);
@@ -196,6 +207,12 @@ void ProductionWastePage::bNewOthodClick()
 
 void ProductionWastePage::bEditOthodClick()
 {
+    if (!m_lock.allows(this))
+        return;
+    if (!m_recordShown) {
+        showMessage(this, toQ(unreadRecordRefusal(sgOthod->row() + 1)));
+        return;
+    }
     m_recordMode = EntryMode::Edit;
     m_editing = true;
     setRecordControlsEnabled(true);
@@ -256,11 +273,16 @@ void ProductionWastePage::bSaveOthodClick()
         showMessage(this, toQ(recordLimitRefusal()));
         return;
     }
+    if (isNew && entryExists(recordFileName(number))) {
+        showMessage(this, toQ(numberTakenRefusal(number)));
+        return;
+    }
     const QString nameBefore = sgOthod->cell(0, row);
     sgOthod->setRows(std::max(rowsBefore, row + 1));
     sgOthod->setCell(0, row, eName->value());
 
-    if (!reportFailure(this, writeRecordFile(number, record))) {
+    const Existing existing = isNew ? Existing::Keep : Existing::Replace;
+    if (!reportFailure(this, writeRecordFile(number, record, existing))) {
         // Take the list back, so that no row is left without its file and a second attempt
         // writes the same number.
         sgOthod->setCell(0, row, nameBefore);
@@ -320,10 +342,21 @@ void ProductionWastePage::bDelOthodClick()
 
 void ProductionWastePage::bDelOthClick()
 {
+    if (!m_lock.allows(this))
+        return;
     const int row = sgOthod->row();
     const int count = sgOthod->rows();
     // The files go first: when they cannot be moved, the list and the page stay as they are.
-    if (!reportFailure(this, deleteRecord(row + 1, count)))
+    Status status = Status::ok();
+    const DeleteOutcome outcome = deleteRecord(row + 1, count, status);
+    if (outcome == DeleteOutcome::Interrupted) {
+        // The files are half moved until the next start finishes the deletion.
+        m_lock.lock(deletionPendingRefusal());
+        showError(this, toQ(deletionInterruptedMessage(status.text())));
+        return;
+    }
+    reportFailure(this, status);
+    if (outcome == DeleteOutcome::Unchanged)
         return;
     sgOthod->setCell(0, row, QString());
     blankRecord();

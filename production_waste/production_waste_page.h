@@ -2,6 +2,7 @@
 
 #include "production_waste/record_file.h"
 #include "widgets/entry_mode.h"
+#include "widgets/section_lock.h"
 
 #include <QWidget>
 
@@ -20,9 +21,10 @@ class ProductionWastePage : public QWidget {
 public:
     explicit ProductionWastePage(QWidget* parent);
 
-    // Start-up: one list row per record file, named by its first line; false after a
-    // reported failure.
-    bool LoadOthodList();
+    // Start-up: one list row per record file, named by its first line; a failure is reported.
+    Status LoadOthodList();
+    // After a start-up failure at `unreadFile`: no record may be added, changed or deleted.
+    void refuseChanges(const std::string& unreadFile);
     bool isEditing() const { return m_editing; }
 
 public slots:
@@ -110,6 +112,10 @@ private:
     QPushButton* bDelSostav; // "Отменить": gives up the component
 
     bool m_editing = false;
+    SectionLock m_lock;
+    // Whether the fields show the record of the list's current row as its file holds it; after
+    // a failed load they do not, and editing them would replace the file with other data.
+    bool m_recordShown = false;
     EntryMode m_recordMode = EntryMode::Edit;
     EntryMode m_componentMode = EntryMode::Edit;
     // Whether "другое" was just picked in the box, so that picking it again makes "другое"

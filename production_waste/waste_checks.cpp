@@ -51,6 +51,26 @@ std::string markerPropertyRefusal()
            "\" добавить нельзя: этот текст зарезервирован программой.";
 }
 
+std::string numberTakenRefusal(int number)
+{
+    return "Внимание!\rФайл \"" + recordFileName(number) +
+           "\" уже есть, хотя в списке отходов его нет.\rОтход не сохранен. Запустите программу "
+           "заново, чтобы список совпал с файлами.";
+}
+
+std::string unreadRecordRefusal(int number)
+{
+    return "Внимание!\rФайл \"" + recordFileName(number) +
+           "\" не удалось прочитать, поэтому этот отход нельзя редактировать: сохранение "
+           "заменило бы его данные.\rВыберите отход в списке еще раз.";
+}
+
+std::string deletionPendingRefusal()
+{
+    return "Внимание!\rУдаление отхода не завершено, поэтому отходы производства изменять "
+           "нельзя.\rЗапустите программу заново: удаление будет завершено.";
+}
+
 std::string recordLimitRefusal()
 {
     return "Внимание!\rМожно сохранить не более " + std::to_string(kMaxRecordNumber) +

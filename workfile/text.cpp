@@ -66,3 +66,28 @@ bool parseInteger(std::string_view text, int& value)
     value = negative ? -parsed : parsed;
     return true;
 }
+
+namespace {
+
+std::string unreadAtStart(const std::string& fileName)
+{
+    return "Внимание!\rПри запуске программы не удалось прочитать " +
+           (fileName.empty() ? std::string("рабочий файл") : "файл \"" + fileName + "\"");
+}
+
+const char* const kRestart = "\rУстраните причину ошибки и запустите программу заново.";
+
+} // namespace
+
+std::string sectionNotLoadedMessage(const std::string& fileName)
+{
+    return unreadAtStart(fileName) +
+           ", поэтому сведения этого раздела загружены не полностью и изменять их нельзя: "
+           "сохранение заменило бы данные, которые программа не прочитала." +
+           kRestart;
+}
+
+std::string exportNotLoadedMessage(const std::string& fileName)
+{
+    return unreadAtStart(fileName) + ", поэтому экспортный файл не записан." + kRestart;
+}

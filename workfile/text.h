@@ -28,3 +28,9 @@ std::string unencodableMessage(const std::string& name);
 
 // Reads a whole decimal number with an optional sign; false when the text is not one.
 bool parseInteger(std::string_view text, int& value);
+
+// Refuses a change to a section whose working files could not all be read at start-up, which a
+// save would replace with what the window holds; `fileName` is the file that failed.
+std::string sectionNotLoadedMessage(const std::string& fileName);
+// Refuses the export after such a failure.
+std::string exportNotLoadedMessage(const std::string& fileName);

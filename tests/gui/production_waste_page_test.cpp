@@ -144,18 +144,42 @@ TEST_F(ProductionWastePageTest, AGapInTheNumberingFailsAtTheMissingFile)
 
 TEST_F(ProductionWastePageTest, ANewRecordNeverReplacesOneOnDisk)
 {
-    writeBytes("tmp2.2", storedRecord("Второй"));
-    writeBytes("tmp2.3", storedRecord("Третий"));
-    form();
-    EXPECT_EQ(takeErrors(), QStringList{"File not found."});
-    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"", "", ""}));
+    storeThreeRecords();
     openPage();
+    writeBytes("tmp2.4", storedRecord("Чужой")); // put there while the program runs
     click("bNewOthod");
     fillMandatory("Новый");
     click("bSaveOthod");
-    EXPECT_EQ(fileBytes("tmp2.3"), storedRecord("Третий"));
-    EXPECT_EQ(directoryListing(), "tmp2.2 tmp2.3 tmp2.4");
-    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"", "", "", "Новый"}));
+    EXPECT_EQ(takeMessages(),
+              QStringList{"Внимание!\rФайл \"tmp2.4\" уже есть, хотя в списке отходов его нет.\r"
+                          "Отход не сохранен. Запустите программу заново, чтобы список совпал с "
+                          "файлами."});
+    EXPECT_EQ(fileBytes("tmp2.4"), storedRecord("Чужой"));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Второй", "Третий"}));
+    EXPECT_TRUE(pageIsHeld());
+}
+
+TEST_F(ProductionWastePageTest, ARecordThatCouldNotBeReadCannotBeEdited)
+{
+    storeThreeRecords();
+    openPage();
+    {
+        SysIoFault fault(SysIoFault::Call::Open, EACCES, 0, 1);
+        clickRow("sgOthod", 1);
+    }
+    EXPECT_EQ(takeErrors(), QStringList{"File access denied."});
+    EXPECT_EQ(value("eName"), "Первый") << "the fields still show the record before";
+    click("bEditOthod");
+    EXPECT_EQ(takeMessages(),
+              QStringList{"Внимание!\rФайл \"tmp2.2\" не удалось прочитать, поэтому этот отход "
+                          "нельзя редактировать: сохранение заменило бы его данные.\rВыберите "
+                          "отход в списке еще раз."});
+    EXPECT_FALSE(pageIsHeld());
+    clickRow("sgOthod", 2);
+    clickRow("sgOthod", 1);
+    click("bEditOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(value("eName"), "Второй");
 }
 
 TEST_F(ProductionWastePageTest, ANameThatIsNoNumberStopsStartUp)

@@ -91,19 +91,6 @@ TEST_F(RecordDeletePageTest, DeletingTheFirstMovesTheOthersDown)
               (QStringList{"Наименование отхода: Отход 2", "Наименование отхода: Отход 3"}));
 }
 
-TEST_F(RecordDeletePageTest, AGapMovesDownWithTheFilesAboveIt)
-{
-    store({1, 3, 4});
-    form();
-    EXPECT_EQ(takeErrors(), QStringList{"File not found."});
-    openAndSelect(0);
-    click("bDelOth");
-    EXPECT_EQ(directoryListing(), "tmp2.2 tmp2.3");
-    EXPECT_EQ(fileBytes("tmp2.2"), record("Отход 3"));
-    EXPECT_EQ(fileBytes("tmp2.3"), record("Отход 4"));
-    EXPECT_FALSE(enabled("bDelOth")) << "no tmp2.1 is left";
-}
-
 TEST_F(RecordDeletePageTest, AFailedRenameChangesNothing)
 {
     store({1, 2, 3});
@@ -118,4 +105,35 @@ TEST_F(RecordDeletePageTest, AFailedRenameChangesNothing)
         EXPECT_EQ(fileBytes("tmp2." + std::to_string(n)), record("Отход " + std::to_string(n)));
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 1", "Отход 2", "Отход 3"}));
     EXPECT_EQ(value("eName"), "Отход 1");
+}
+
+TEST_F(RecordDeletePageTest, ADeletionThatCannotBeUndoneIsFinishedAtTheNextStart)
+{
+    store({1, 2, 3});
+    openAndSelect(0);
+    {
+        // Setting record 1 aside works; every later link fails, moving and putting back alike.
+        SysIoFault fault(SysIoFault::Call::Link, EIO, 1);
+        click("bDelOth");
+    }
+    EXPECT_EQ(takeErrors(),
+              QStringList{"I/O error 5.\rУдаление отхода не завершено. Оно будет завершено при "
+                          "следующем запуске программы; до тех пор отходы производства изменять "
+                          "нельзя."});
+    click("bNewOthod");
+    EXPECT_EQ(takeMessages(),
+              QStringList{"Внимание!\rУдаление отхода не завершено, поэтому отходы производства "
+                          "изменять нельзя.\rЗапустите программу заново: удаление будет "
+                          "завершено."});
+    EXPECT_FALSE(pageIsHeld());
+
+    restart();
+    EXPECT_EQ(takeMessages(),
+              QStringList{"Внимание!\rУдаление отхода производства, прерванное при прошлой работе "
+                          "программы, завершено: следующие за ним отходы получили номера на "
+                          "единицу меньше."});
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2");
+    EXPECT_EQ(fileBytes("tmp2.1"), record("Отход 2"));
+    EXPECT_EQ(fileBytes("tmp2.2"), record("Отход 3"));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 2", "Отход 3"}));
 }

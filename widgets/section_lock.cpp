@@ -1,0 +1,18 @@
+#include "widgets/section_lock.h"
+
+#include "widgets/message_box.h"
+#include "widgets/text_convert.h"
+
+void SectionLock::lock(const std::string& refusal)
+{
+    if (m_refusal.empty())
+        m_refusal = refusal;
+}
+
+bool SectionLock::allows(QWidget* from) const
+{
+    if (m_refusal.empty())
+        return true;
+    showMessage(from, toQ(m_refusal));
+    return false;
+}
