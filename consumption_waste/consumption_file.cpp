@@ -8,20 +8,21 @@
 
 #include <cerrno>
 
-Status readConsumptionFile(std::vector<ConsumptionEntry>& entries)
+void parseConsumption(LineReader& lines, std::vector<ConsumptionEntry>& entries)
 {
-    WorkFile file;
-    const Status status = file.open(kConsumptionFileName);
-    if (!status.isOk())
-        return status;
     entries.clear();
-    while (!file.atEnd()) {
+    while (!lines.atEnd()) {
         ConsumptionEntry entry;
-        entry.code = file.readLine();
-        entry.name = file.readLine();
+        entry.code = lines.readLine();
+        entry.name = lines.readLine();
         entries.push_back(std::move(entry));
     }
-    return Status::ok();
+}
+
+Status readConsumptionFile(std::vector<ConsumptionEntry>& entries)
+{
+    return parseFile(kConsumptionFileName,
+                     [&](LineReader& lines) { parseConsumption(lines, entries); });
 }
 
 Status writeConsumptionFile(const std::vector<ConsumptionEntry>& entries)

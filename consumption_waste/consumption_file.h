@@ -13,7 +13,11 @@ struct ConsumptionEntry {
     bool operator==(const ConsumptionEntry&) const = default;
 };
 
-// Reads code and name pairs up to the end of "tmp3.1"; a pair cut short gets an empty name.
+class LineReader;
+
+// Takes code and name pairs up to the end; a pair cut short gets an empty name.
+void parseConsumption(LineReader& lines, std::vector<ConsumptionEntry>& entries);
+// Reads "tmp3.1".
 Status readConsumptionFile(std::vector<ConsumptionEntry>& entries);
 
 // Rewrites "tmp3.1" whole, two lines per entry in list order.

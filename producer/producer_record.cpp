@@ -67,15 +67,15 @@ std::vector<NamedValue> mandatoryValues(const ProducerRecord& record)
 
 } // namespace
 
+void parseProducer(LineReader& lines, ProducerRecord& record)
+{
+    for (auto& value : record)
+        value = lines.readLine();
+}
+
 Status readProducerFile(ProducerRecord& record)
 {
-    WorkFile file;
-    const Status status = file.open(kProducerFileName);
-    if (!status.isOk())
-        return status;
-    for (auto& value : record)
-        value = file.readLine();
-    return Status::ok();
+    return parseFile(kProducerFileName, [&](LineReader& lines) { parseProducer(lines, record); });
 }
 
 Status writeProducerFile(const ProducerRecord& record)

@@ -31,7 +31,10 @@ extern const std::array<ProducerField, kProducerValueCount> kProducerFields;
 
 using ProducerRecord = std::array<std::string, kProducerValueCount>;
 
-// Reads up to 14 lines; a short file leaves the remaining values empty.
+class LineReader;
+
+// Takes 14 lines; a short file leaves the remaining values empty.
+void parseProducer(LineReader& lines, ProducerRecord& record);
 Status readProducerFile(ProducerRecord& record);
 Status writeProducerFile(const ProducerRecord& record);
 

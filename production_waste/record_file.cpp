@@ -16,12 +16,8 @@ std::string recordFileName(int number)
     return kPrefix + std::to_string(number);
 }
 
-Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record)
+void parseRecord(LineReader& file, FirstPropertyLine firstLine, RecordFile& record)
 {
-    WorkFile file;
-    const Status status = file.open(recordFileName(number));
-    if (!status.isOk())
-        return status;
     record = RecordFile();
     for (auto& line : record.head)
         line = file.readLine();
@@ -39,7 +35,7 @@ Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& recor
         compare = true;
     }
     if (!record.markerFound)
-        return Status::ok();
+        return;
     record.hazardClass = file.readLine();
     while (!file.atEnd()) {
         Component c;
@@ -48,7 +44,12 @@ Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& recor
         c.unit = file.readLine();
         record.components.push_back(std::move(c));
     }
-    return Status::ok();
+}
+
+Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record)
+{
+    return parseFile(recordFileName(number),
+                     [&](LineReader& lines) { parseRecord(lines, firstLine, record); });
 }
 
 Status writeRecordFile(int number, const RecordFile& record, Existing existing)

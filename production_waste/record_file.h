@@ -37,7 +37,11 @@ enum class FirstPropertyLine { Compared, Taken };
 
 std::string recordFileName(int number);
 
-// Reads "tmp2.N". The property lines stop at the marker or at the end of the file.
+class LineReader;
+
+// Takes a record file's lines. The property lines stop at the marker or at the end.
+void parseRecord(LineReader& lines, FirstPropertyLine firstLine, RecordFile& record);
+// Reads "tmp2.N".
 Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record);
 
 // Writes "tmp2.N" whole. No properties give one empty property line; no components give

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs the whole test suite, window tests included, headless.
+# Installs what is missing, checks the source format, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs the whole test suite, window tests included, headless;
+# then builds the fuzz targets with clang and runs each over its seed corpus.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 "$root/scripts/check-format.sh"
 cmake -S "$root" -B "$root/build/test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTARVEN_SANITIZE=ON
 cmake --build "$root/build/test" --parallel 2
-cd "$root/build/test"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2
+(cd "$root/build/test" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel 2)
+cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_COMPILER=clang++ -DTARVEN_FUZZ=ON -DTARVEN_WINDOW=OFF -DTARVEN_TESTS=OFF
+cmake --build "$root/build/fuzz" --parallel 2
+(cd "$root/build/fuzz" && ctest --output-on-failure --parallel 2)

@@ -23,6 +23,19 @@ private:
     size_t m_pos = 0;
 };
 
+// Reads the working file `path` whole and gives its lines to `parse`, which is not called
+// when the file cannot be read.
+template <typename Parse> Status parseFile(const std::string& path, Parse parse)
+{
+    std::string bytes;
+    Status status = readFileBytes(path, bytes);
+    if (status.isOk()) {
+        LineReader lines(std::move(bytes));
+        parse(lines);
+    }
+    return status;
+}
+
 // Opens a working file for line-by-line reading.
 class WorkFile {
 public:
