@@ -13,15 +13,14 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTabBar>
 
-TMainForm::TMainForm(QWidget* parent) : QWidget(parent)
+TMainForm::TMainForm(RecordPrefetch* prefetch, QWidget* parent) : QWidget(parent)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     buildPages();
     connectPages();
-    FormCreate();
+    FormCreate(prefetch);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -39,12 +38,6 @@ void TMainForm::buildPages()
     PageControl1 = new GuardedTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setGeometry(0, 0, 729, 514);
-    // Tabs drawn as buttons, compact enough for all six captions to stand in one row.
-    // The sheet stays on the bar: on the page control it would cut the pages off the form's font.
-    PageControl1->tabBar()->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 3px 7px; margin: 1px; border: 1px solid palette(mid);"
-        " border-radius: 2px; background: palette(button); }"
-        "QTabBar::tab:selected { background: palette(midlight); border-style: inset; }"));
     m_producer = new ProducerPage(PageControl1);
     m_production = new ProductionWastePage(PageControl1);
     m_consumption = new ConsumptionWastePage(PageControl1);
@@ -70,7 +63,7 @@ void TMainForm::connectPages()
     connect(m_consumption, &ConsumptionWastePage::listChanged, m_export, &ExportPage::perchange);
 }
 
-void TMainForm::FormCreate()
+void TMainForm::FormCreate(RecordPrefetch* prefetch)
 {
     // A deletion interrupted by a crash is finished before any record file is read.
     bool deletionFinished = false;
@@ -86,12 +79,11 @@ void TMainForm::FormCreate()
     if (!status.isOk())
         return refuseChangesFrom(Section::Producer, status);
     m_export->PredprChange(m_producer->record());
-    status = m_production->LoadOthodList();
+    status = m_production->LoadOthodList(prefetch);
     if (!status.isOk())
         return refuseChangesFrom(Section::Production, status);
-    status = m_export->othodChange();
-    if (status.isOk())
-        status = m_consumption->LoadPerList();
+    m_export->othodChange(m_production->records());
+    status = m_consumption->LoadPerList();
     if (!status.isOk())
         return refuseChangesFrom(Section::Consumption, status);
     m_export->perchange(m_consumption->entries());

@@ -7,6 +7,7 @@ class ExportPage;
 class GuardedTabWidget;
 class ProducerPage;
 class ProductionWastePage;
+class RecordPrefetch;
 class Status;
 
 // The program's one window: a page control holding the pages. It builds them, fills them from
@@ -15,14 +16,15 @@ class Status;
 class TMainForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    // `prefetch`, when given, holds the record files read while the window was built.
+    explicit TMainForm(RecordPrefetch* prefetch = nullptr, QWidget* parent = nullptr);
 
 private:
     void buildPages();
     void connectPages();
     // Start-up: loads the working files and builds the previews, stopping at the first
     // file failure.
-    void FormCreate();
+    void FormCreate(RecordPrefetch* prefetch);
     // The sections of the window in the order start-up loads them.
     enum class Section { Producer, Production, Consumption };
     // After `failure` at start-up: `first` and the sections after it were not loaded, so

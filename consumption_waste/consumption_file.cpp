@@ -19,9 +19,9 @@ void parseConsumption(LineReader& lines, std::vector<ConsumptionEntry>& entries)
     }
 }
 
-Status readConsumptionFile(std::vector<ConsumptionEntry>& entries)
+Status readConsumptionFile(std::vector<ConsumptionEntry>& entries, LineText text)
 {
-    return parseFile(kConsumptionFileName,
+    return parseFile(kConsumptionFileName, text,
                      [&](LineReader& lines) { parseConsumption(lines, entries); });
 }
 

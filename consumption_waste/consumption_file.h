@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workfile/reader.h"
 #include "workfile/status.h"
 
 #include <string>
@@ -13,12 +14,11 @@ struct ConsumptionEntry {
     bool operator==(const ConsumptionEntry&) const = default;
 };
 
-class LineReader;
-
 // Takes code and name pairs up to the end; a pair cut short gets an empty name.
 void parseConsumption(LineReader& lines, std::vector<ConsumptionEntry>& entries);
 // Reads "tmp3.1".
-Status readConsumptionFile(std::vector<ConsumptionEntry>& entries);
+Status readConsumptionFile(std::vector<ConsumptionEntry>& entries,
+                           LineText text = LineText::Decoded);
 
 // Rewrites "tmp3.1" whole, two lines per entry in list order.
 Status writeConsumptionFile(const std::vector<ConsumptionEntry>& entries);

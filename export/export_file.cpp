@@ -3,6 +3,7 @@
 #include "consumption_waste/consumption_file.h"
 #include "producer/producer_record.h"
 #include "production_waste/record_file.h"
+#include "workfile/cp1251.h"
 #include "workfile/directory.h"
 #include "workfile/text.h"
 #include "workfile/writer.h"
@@ -21,23 +22,25 @@ std::string ordinal(int n)
     return text;
 }
 
+// The export file's bytes. Values are the working files' lines as their bytes stand, so
+// nothing is decoded and encoded again on the way; the keys are ASCII.
 class ExportLines {
 public:
     void add(const std::string& key, const std::string& value)
     {
-        m_lines.push_back(key + " " + value);
+        m_bytes.append(key).append(" ").append(value).append("\r\n");
     }
-    void addDate(const std::string& date) { m_lines.push_back(date); }
-    const std::vector<std::string>& lines() const { return m_lines; }
+    void addLine(const std::string& bytes) { m_bytes.append(bytes).append("\r\n"); }
+    const std::string& bytes() const { return m_bytes; }
 
 private:
-    std::vector<std::string> m_lines;
+    std::string m_bytes;
 };
 
 Status addProducer(ExportLines& out)
 {
     ProducerRecord record;
-    const Status status = readProducerFile(record);
+    const Status status = readProducerFile(record, LineText::Raw);
     if (!status.isOk())
         return status;
     for (int k = 1; k <= kProducerValueCount; ++k)
@@ -49,7 +52,7 @@ Status addProducer(ExportLines& out)
 Status addRecord(ExportLines& out, int n)
 {
     RecordFile record;
-    const Status status = readRecordFile(n, FirstPropertyLine::Taken, record);
+    const Status status = readRecordFile(n, FirstPropertyLine::Taken, record, LineText::Raw);
     if (!status.isOk())
         return status;
     if (!record.markerFound) {
@@ -81,7 +84,7 @@ Status addRecord(ExportLines& out, int n)
 Status addConsumption(ExportLines& out)
 {
     std::vector<ConsumptionEntry> entries;
-    const Status status = readConsumptionFile(entries);
+    const Status status = readConsumptionFile(entries, LineText::Raw);
     if (!status.isOk())
         return status;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -143,8 +146,11 @@ Status writeExportFile(const std::string& inn, const std::string& dateLine)
         status = addConsumption(out);
     if (!status.isOk())
         return status;
-    out.addDate(dateLine);
-    return writeWorkFile(fileName, out.lines());
+    const auto date = cp1251::encode(dateLine);
+    if (!date)
+        return Status::error("Текст нельзя сохранить в кодировке Windows-1251.");
+    out.addLine(*date);
+    return replaceFile(fileName, out.bytes());
 }
 
 std::string exportDoneMessage(const std::string& fileName)

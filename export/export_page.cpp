@@ -52,13 +52,26 @@ void ExportPage::PredprChange(const ProducerRecord& record)
         mOutPredpr->setLine(i, lines[i]);
 }
 
-Status ExportPage::othodChange()
+void ExportPage::othodChange(const StoredRecords& records)
 {
-    std::vector<std::string> lines;
-    const Status status = wastePreview(lines);
-    moutothod->setLines(toLines(lines));
-    reportFailure(this, status);
-    return status;
+    m_records = records;
+    m_recordsPreviewStale = true;
+    if (isVisible())
+        showRecordsPreview();
+}
+
+void ExportPage::showEvent(QShowEvent* event)
+{
+    showRecordsPreview();
+    QWidget::showEvent(event);
+}
+
+void ExportPage::showRecordsPreview()
+{
+    if (!m_recordsPreviewStale)
+        return;
+    moutothod->setPlainText(QString::fromStdString(wastePreview(m_records)));
+    m_recordsPreviewStale = false;
 }
 
 void ExportPage::refuseExport(const std::string& unreadFile)

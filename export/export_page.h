@@ -2,6 +2,7 @@
 
 #include "consumption_waste/consumption_file.h"
 #include "producer/producer_record.h"
+#include "production_waste/record_file.h"
 #include "widgets/section_lock.h"
 
 #include <QWidget>
@@ -23,15 +24,20 @@ public:
 public slots:
     // The producer preview, from the record the producer page holds.
     void PredprChange(const ProducerRecord& record);
-    // The preview of every record file; a failure is reported.
-    Status othodChange();
+    // The preview of every record file, drawn when the page is next shown.
+    void othodChange(const StoredRecords& records);
     // The consumption preview, one line per list row.
     void perchange(const std::vector<ConsumptionEntry>& entries);
 
 private slots:
     void ballsaveClick();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void showRecordsPreview();
+
     ReadOnlyMemo* mOutPredpr;
     ReadOnlyMemo* moutper;
     ReadOnlyMemo* moutothod;
@@ -39,5 +45,10 @@ private:
 
     // The producer as the preview shows it; its ИНН names the export file.
     ProducerRecord m_producer;
+    // The record files as last loaded or saved, and whether their preview is out of date: it
+    // is built only when the page is shown, as building it for every save would cost more
+    // than the save itself.
+    StoredRecords m_records;
+    bool m_recordsPreviewStale = false;
     SectionLock m_lock;
 };

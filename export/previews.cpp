@@ -10,33 +10,51 @@ std::vector<std::string> producerPreview(const ProducerRecord& fields)
     return lines;
 }
 
-Status wastePreview(std::vector<std::string>& lines)
+namespace {
+
+// Lines joined by "\n", built in one string.
+class JoinedLines {
+public:
+    void add(std::string_view start, std::string_view rest = {})
+    {
+        if (m_count++ > 0)
+            m_text += '\n';
+        m_text.append(start).append(rest);
+    }
+    std::string take() { return std::move(m_text); }
+
+private:
+    std::string m_text;
+    size_t m_count = 0;
+};
+
+} // namespace
+
+std::string wastePreview(const StoredRecords& records)
 {
-    lines.clear();
-    int count = 0;
-    Status status = countOthodRecords(count);
-    if (!status.isOk())
-        return status;
     static const char* const kHeadLabels[RecordFile::HeadLines] = {
         "Наименование отхода: ",  "Код отхода по ФККО: ", "Наименование отхода по ФККО: ",
         "Агрегатное состояние: ", "Физическая форма: ",   "Отходообразующий процесс: "};
-    for (int n = 1; n <= count; ++n) {
+    JoinedLines text;
+    for (const auto& bytes : records) {
+        if (!bytes)
+            continue;
         RecordFile record;
-        status = readRecordFile(n, FirstPropertyLine::Compared, record);
-        if (!status.isOk())
-            return status;
+        LineReader lines(*bytes);
+        parseRecord(lines, FirstPropertyLine::Compared, record);
         for (int i = 0; i < RecordFile::HeadLines; ++i)
-            lines.push_back(kHeadLabels[i] + record.head[i]);
-        lines.emplace_back("Опасные свойства: ");
-        lines.insert(lines.end(), record.properties.begin(), record.properties.end());
+            text.add(kHeadLabels[i], record.head[i]);
+        text.add("Опасные свойства: ");
+        for (const auto& property : record.properties)
+            text.add(property);
         if (!record.markerFound)
             continue;
-        lines.push_back("Класс опасности: " + record.hazardClass);
-        lines.emplace_back("Состав отхода");
+        text.add("Класс опасности: ", record.hazardClass);
+        text.add("Состав отхода");
         for (const auto& c : record.components)
-            lines.push_back(c.substance + " " + c.quantity + " " + c.unit);
+            text.add(c.substance + " " + c.quantity + " ", c.unit);
     }
-    return Status::ok();
+    return text.take();
 }
 
 std::vector<std::string> consumptionPreview(const std::vector<ConsumptionEntry>& rows)

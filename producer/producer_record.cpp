@@ -73,9 +73,10 @@ void parseProducer(LineReader& lines, ProducerRecord& record)
         value = lines.readLine();
 }
 
-Status readProducerFile(ProducerRecord& record)
+Status readProducerFile(ProducerRecord& record, LineText text)
 {
-    return parseFile(kProducerFileName, [&](LineReader& lines) { parseProducer(lines, record); });
+    return parseFile(kProducerFileName, text,
+                     [&](LineReader& lines) { parseProducer(lines, record); });
 }
 
 Status writeProducerFile(const ProducerRecord& record)

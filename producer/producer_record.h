@@ -1,5 +1,6 @@
 #pragma once
 
+#include "workfile/reader.h"
 #include "workfile/status.h"
 
 #include <array>
@@ -31,11 +32,9 @@ extern const std::array<ProducerField, kProducerValueCount> kProducerFields;
 
 using ProducerRecord = std::array<std::string, kProducerValueCount>;
 
-class LineReader;
-
 // Takes 14 lines; a short file leaves the remaining values empty.
 void parseProducer(LineReader& lines, ProducerRecord& record);
-Status readProducerFile(ProducerRecord& record);
+Status readProducerFile(ProducerRecord& record, LineText text = LineText::Decoded);
 Status writeProducerFile(const ProducerRecord& record);
 
 // The names of the missing mandatory values, each followed by "\r".

@@ -3,6 +3,7 @@
 #include "production_waste/production_waste_page.h"
 
 #include "production_waste/record_delete.h"
+#include "production_waste/record_prefetch.h"
 #include "production_waste/waste_checks.h"
 #include "widgets/field_edit.h"
 #include "widgets/message_box.h"
@@ -68,21 +69,19 @@ std::array<FieldEdit*, RecordFile::HeadLines> ProductionWastePage::headFields() 
     return {eName, eKodFKKO, eNameFKKO, eAgr, eForm, eProc};
 }
 
-Status ProductionWastePage::LoadOthodList()
+Status ProductionWastePage::LoadOthodList(RecordPrefetch* prefetch)
 {
-    int count = 0;
-    Status status = countOthodRecords(count);
-    if (!reportFailure(this, status))
-        return status;
-    sgOthod->setRows(count);
-    for (int n = 1; n <= count; ++n) {
-        WorkFile file;
-        status = file.open(recordFileName(n));
-        if (!reportFailure(this, status))
-            return status;
-        sgOthod->setCell(0, n - 1, toQ(file.readLine()));
-    }
-    return status;
+    // Each record file is read once, for its name here and for the preview later.
+    LoadedRecords loaded;
+    if (!prefetch || !prefetch->take(loaded))
+        loaded.status = loadStoredRecords(loaded.count, loaded.records);
+    m_records = std::move(loaded.records);
+    if (loaded.count > 0)
+        sgOthod->setRows(loaded.count);
+    for (size_t i = 0; i < m_records.size(); ++i)
+        sgOthod->setCell(0, static_cast<int>(i), toQ(firstLine(*m_records[i])));
+    reportFailure(this, loaded.status);
+    return loaded.status;
 }
 
 void ProductionWastePage::refuseChanges(const std::string& unreadFile)
@@ -103,26 +102,29 @@ bool ProductionWastePage::LoadOthodRecord(int number)
     showStoredChoice(cbagr, eAgr->value(), cbagr->count());
     showStoredChoice(cbform, eForm->value(), cbform->count() - 1); // "другое" is never chosen
 
-    // The first property fills the placeholder row, each further one is appended and made
-    // current, so the last row ends up current.
-    sgsvva->clearToPlaceholder();
+    // A property fills the placeholder row while the list is empty (so an empty line is
+    // replaced by the next property), each further one is appended and made current, so the
+    // last row ends up current. The rows are made at once.
+    QStringList properties;
     for (const auto& property : record.properties) {
-        if (sgsvva->isEmptyList()) {
-            sgsvva->setCell(0, 0, toQ(property));
-        } else {
-            sgsvva->setRows(sgsvva->rows() + 1);
-            sgsvva->setCell(0, sgsvva->rows() - 1, toQ(property));
-            sgsvva->setRow(sgsvva->rows() - 1);
-        }
+        if (properties.size() <= 1 && (properties.isEmpty() || properties[0].isEmpty()))
+            properties = QStringList{toQ(property)};
+        else
+            properties << toQ(property);
     }
+    sgsvva->clearToPlaceholder();
+    sgsvva->setRows(static_cast<int>(properties.size()));
+    for (int r = 0; r < properties.size(); ++r)
+        sgsvva->setCell(0, r, properties[r]);
+    sgsvva->setRow(sgsvva->rows() - 1);
 
     eKlass->setValue(toQ(record.hazardClass));
     showStoredClass(cbklass, eKlass->value());
 
     sgSostav->clearToPlaceholder();
+    sgSostav->setRows(static_cast<int>(record.components.size()));
     for (size_t i = 0; i < record.components.size(); ++i) {
         const int row = static_cast<int>(i);
-        sgSostav->setRows(row + 1);
         sgSostav->setCell(0, row, toQ(record.components[i].substance));
         sgSostav->setCell(1, row, toQ(record.components[i].quantity));
         sgSostav->setCell(2, row, toQ(record.components[i].unit));
@@ -291,6 +293,10 @@ void ProductionWastePage::bSaveOthodClick()
     }
     sgsvva->clearToPlaceholder();
     m_editing = false;
+    // The list takes the focus before the fields lose theirs, or the focus would pass from
+    // each field being disabled to the next, which is slow and ends at the list anyway.
+    sgOthod->setEnabled(true);
+    sgOthod->setFocus();
 
     for (QPushButton* b : {bNewOthod, bEditOthod, bDelOth})
         b->setEnabled(true);
@@ -308,13 +314,16 @@ void ProductionWastePage::bSaveOthodClick()
     cbklass->clearChoice();
     sgSostav->clearToPlaceholder();
 
-    sgOthod->setEnabled(true);
-    sgOthod->setFocus();
     if (isNew)
         sgOthod->setRow(sgOthod->rows() - 1);
+    // What the file now holds, for the preview, without reading it again.
+    if (m_records.size() < static_cast<size_t>(number))
+        m_records.resize(static_cast<size_t>(number));
+    m_records[static_cast<size_t>(number - 1)] =
+        std::make_shared<const std::string>(recordBytes(record));
     if (!LoadOthodRecord(sgOthod->row() + 1))
         return;
-    emit recordsChanged();
+    emit recordsChanged(m_records);
 }
 
 void ProductionWastePage::bDelOthodClick()
@@ -335,7 +344,7 @@ void ProductionWastePage::bDelOthodClick()
          {bNewSostav, bEditSostav, bDelOthod, bDelSostav, bdelsost, bdelsvva, baddsvva})
         b->setEnabled(false);
     setRecordControlsEnabled(false);
-    emit recordsChanged();
+    emit recordsChanged(m_records);
     m_editing = false;
     sgOthod->setFocus();
 }
@@ -358,6 +367,8 @@ void ProductionWastePage::bDelOthClick()
     reportFailure(this, status);
     if (outcome == DeleteOutcome::Unchanged)
         return;
+    if (static_cast<size_t>(row) < m_records.size())
+        m_records.erase(m_records.begin() + row);
     sgOthod->setCell(0, row, QString());
     blankRecord();
     for (int i = row; i + 1 < count; ++i) {
@@ -374,5 +385,5 @@ void ProductionWastePage::bDelOthClick()
         if (!LoadOthodRecord(sgOthod->row() + 1))
             return;
     }
-    emit recordsChanged();
+    emit recordsChanged(m_records);
 }

@@ -12,6 +12,7 @@ class DigitEdit;
 class FieldEdit;
 class ModeCombo;
 class QPushButton;
+class RecordPrefetch;
 class StringGrid;
 
 // The page "Отходы производства": the list of record files "tmp2.N" and one record at a time,
@@ -22,10 +23,13 @@ public:
     explicit ProductionWastePage(QWidget* parent);
 
     // Start-up: one list row per record file, named by its first line; a failure is reported.
-    Status LoadOthodList();
+    // The files are read now unless `prefetch` has read them already.
+    Status LoadOthodList(RecordPrefetch* prefetch);
     // After a start-up failure at `unreadFile`: no record may be added, changed or deleted.
     void refuseChanges(const std::string& unreadFile);
     bool isEditing() const { return m_editing; }
+    // The record files as loaded at start-up and saved since.
+    const StoredRecords& records() const { return m_records; }
 
 public slots:
     void tsOthodShow();
@@ -33,7 +37,7 @@ public slots:
 signals:
     // The record files changed, or a record was given up: the preview of all records is
     // due again.
-    void recordsChanged();
+    void recordsChanged(const StoredRecords& records);
 
 private slots:
     // The list and the record (production_waste_page.cpp).
@@ -112,6 +116,7 @@ private:
     QPushButton* bDelSostav; // "Отменить": gives up the component
 
     bool m_editing = false;
+    StoredRecords m_records;
     SectionLock m_lock;
     // Whether the fields show the record of the list's current row as its file holds it; after
     // a failed load they do not, and editing them would replace the file with other data.

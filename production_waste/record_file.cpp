@@ -1,5 +1,6 @@
 #include "production_waste/record_file.h"
 
+#include "workfile/cp1251.h"
 #include "workfile/directory.h"
 #include "workfile/reader.h"
 #include "workfile/text.h"
@@ -46,13 +47,15 @@ void parseRecord(LineReader& file, FirstPropertyLine firstLine, RecordFile& reco
     }
 }
 
-Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record)
+Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record, LineText text)
 {
-    return parseFile(recordFileName(number),
+    return parseFile(recordFileName(number), text,
                      [&](LineReader& lines) { parseRecord(lines, firstLine, record); });
 }
 
-Status writeRecordFile(int number, const RecordFile& record, Existing existing)
+namespace {
+
+std::vector<std::string> recordLines(const RecordFile& record)
 {
     std::vector<std::string> lines(record.head.begin(), record.head.end());
     if (record.properties.empty())
@@ -66,7 +69,40 @@ Status writeRecordFile(int number, const RecordFile& record, Existing existing)
         lines.push_back(c.quantity);
         lines.push_back(c.unit);
     }
-    return writeWorkFile(recordFileName(number), lines, existing);
+    return lines;
+}
+
+} // namespace
+
+Status writeRecordFile(int number, const RecordFile& record, Existing existing)
+{
+    return writeWorkFile(recordFileName(number), recordLines(record), existing);
+}
+
+std::string recordBytes(const RecordFile& record)
+{
+    std::string bytes;
+    encodeLines(recordLines(record), bytes);
+    return bytes;
+}
+
+Status loadStoredRecords(int& count, StoredRecords& records)
+{
+    records.clear();
+    Status status = countOthodRecords(count);
+    for (int n = 1; status.isOk() && n <= count; ++n) {
+        std::string bytes;
+        status = readFileBytes(recordFileName(n), bytes);
+        if (status.isOk())
+            records.push_back(std::make_shared<const std::string>(std::move(bytes)));
+    }
+    return status;
+}
+
+std::string firstLine(const std::string& bytes)
+{
+    const size_t end = bytes.find_first_of("\r\x1a");
+    return cp1251::decode(std::string_view(bytes).substr(0, end));
 }
 
 Status countOthodRecords(int& count)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "workfile/reader.h"
 #include "workfile/status.h"
 #include "workfile/writer.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,12 +39,11 @@ enum class FirstPropertyLine { Compared, Taken };
 
 std::string recordFileName(int number);
 
-class LineReader;
-
 // Takes a record file's lines. The property lines stop at the marker or at the end.
 void parseRecord(LineReader& lines, FirstPropertyLine firstLine, RecordFile& record);
 // Reads "tmp2.N".
-Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record);
+Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record,
+                      LineText text = LineText::Decoded);
 
 // Writes "tmp2.N" whole. No properties give one empty property line; no components give
 // one empty triple. A new record passes Existing::Keep, so that it never replaces a file.
@@ -51,3 +52,17 @@ Status writeRecordFile(int number, const RecordFile& record, Existing existing =
 // The highest record number among the names beginning with "tmp2.", reading at most three
 // characters after the prefix; 0 when there is none.
 Status countOthodRecords(int& count);
+
+// The bytes of the record files "tmp2.1" to "tmp2.N" as read or last written, shared so that a
+// copy of the whole list costs little.
+using StoredRecords = std::vector<std::shared_ptr<const std::string>>;
+
+// Reads each record file once, in number order, N from countOthodRecords. On a failure
+// `records` holds the files read before it.
+Status loadStoredRecords(int& count, StoredRecords& records);
+
+// The lines a record file of these bytes holds, as the program writes them.
+std::string recordBytes(const RecordFile& record);
+
+// The first line of a working file's bytes, decoded.
+std::string firstLine(const std::string& bytes);

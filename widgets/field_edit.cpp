@@ -30,6 +30,13 @@ QString DigitEdit::value() const
     return displayText().leftJustified(m_positions, QLatin1Char(' '), true);
 }
 
+void FieldEdit::setValue(const QString& value)
+{
+    // Laying out a line edit's text again costs more than comparing it.
+    if (text() != value)
+        setText(value);
+}
+
 void DigitEdit::setValue(const QString& value)
 {
     QString fitted(m_positions, QLatin1Char(' '));
@@ -38,5 +45,6 @@ void DigitEdit::setValue(const QString& value)
         if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
             fitted[i] = ch;
     }
-    setText(fitted);
+    if (displayText() != fitted)
+        setText(fitted);
 }

@@ -9,7 +9,7 @@ class FieldEdit : public QLineEdit {
 public:
     explicit FieldEdit(QWidget* parent);
     virtual QString value() const { return text(); }
-    virtual void setValue(const QString& value) { setText(value); }
+    virtual void setValue(const QString& value);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTabBar>
 
 namespace {
@@ -43,6 +45,33 @@ protected:
                 setCurrentIndex(chosen);
         }
         return handled;
+    }
+
+    // Tabs drawn as push buttons, the current one pressed in.
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        for (int i = 0; i < count(); ++i) {
+            QStyleOptionButton button;
+            button.initFrom(this);
+            button.rect = tabRect(i).adjusted(1, 1, -1, -1);
+            button.text = tabText(i);
+            if (i == currentIndex()) {
+                button.state |= QStyle::State_Sunken | QStyle::State_On;
+                if (!hasFocus())
+                    button.state &= ~QStyle::State_HasFocus;
+            } else {
+                button.state &= ~QStyle::State_HasFocus;
+            }
+            painter.drawControl(QStyle::CE_PushButton, button);
+        }
+    }
+
+    // Compact enough for all six captions to stand in one row.
+    QSize tabSizeHint(int index) const override
+    {
+        const QSize text = fontMetrics().size(Qt::TextSingleLine, tabText(index));
+        return {text.width() + 18, text.height() + 10};
     }
 
 private:

@@ -3,17 +3,16 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-// A read-only multi-line text the user can scroll, select and copy, kept as a list of lines.
+// A read-only multi-line text the user can scroll, select and copy. The document is its only
+// store of the text.
 class ReadOnlyMemo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit ReadOnlyMemo(QWidget* parent);
 
-    const QStringList& lines() const { return m_lines; }
+    // The lines shown; none for an empty memo.
+    QStringList lines() const;
     void setLines(const QStringList& lines);
-    // Replaces the line at `index`, which must exist.
+    // Replaces the line at `index`, which must exist, leaving the others as they are.
     void setLine(int index, const QString& text);
-
-private:
-    QStringList m_lines;
 };

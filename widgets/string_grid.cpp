@@ -16,9 +16,9 @@ bool rowIsBlank(const QModelIndex& index)
     return true;
 }
 
-// Draws a row without any text as unselected even while it is the current, selected row, so
-// that an empty list does not look like it holds an empty entry.
-class BlankRowDelegate : public QStyledItemDelegate {
+// Draws a line under every row, and a row without any text as unselected even while it is the
+// current, selected row, so that an empty list does not look like it holds an empty entry.
+class GridRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -32,6 +32,10 @@ public:
             painter->fillRect(option.rect, option.palette.brush(group, QPalette::Base));
         }
         QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->restore();
     }
 
 protected:
@@ -62,8 +66,7 @@ StringGrid::StringGrid(int columns, int columnWidth, QWidget* parent)
     setWordWrap(false);
     // Lines between rows, none between columns.
     setShowGrid(false);
-    setStyleSheet(QStringLiteral("QTableView::item { border-bottom: 1px solid palette(mid); }"));
-    setItemDelegate(new BlankRowDelegate(this));
+    setItemDelegate(new GridRowDelegate(this));
     setCurrentCell(0, 0);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -104,7 +107,8 @@ int StringGrid::row() const
 
 void StringGrid::setRow(int row)
 {
-    setCurrentCell(row, 0);
+    if (row != currentRow())
+        setCurrentCell(row, 0);
 }
 
 void StringGrid::removeRowAt(int row)

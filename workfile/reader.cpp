@@ -53,7 +53,7 @@ Status readFileBytes(const std::string& path, std::string& bytes)
     return status;
 }
 
-LineReader::LineReader(std::string bytes) : m_bytes(std::move(bytes))
+LineReader::LineReader(std::string bytes, LineText text) : m_bytes(std::move(bytes)), m_text(text)
 {
     const size_t eof = m_bytes.find('\x1A');
     if (eof != std::string::npos)
@@ -67,7 +67,8 @@ std::string LineReader::readLine()
     size_t end = m_bytes.find('\r', m_pos);
     if (end == std::string::npos)
         end = m_bytes.size();
-    std::string line = cp1251::decode(std::string_view(m_bytes).substr(m_pos, end - m_pos));
+    const std::string_view raw = std::string_view(m_bytes).substr(m_pos, end - m_pos);
+    std::string line = m_text == LineText::Raw ? std::string(raw) : cp1251::decode(raw);
     m_pos = end + 1;
     if (m_pos < m_bytes.size() && m_bytes[m_pos] == '\n')
         ++m_pos;

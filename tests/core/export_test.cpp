@@ -8,8 +8,23 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <sstream>
 
 namespace {
+
+// The production-waste preview of the record files on disk, line by line; `status` tells
+// whether every file could be read.
+std::vector<std::string> wastePreviewLines(Status& status)
+{
+    int count = 0;
+    StoredRecords records;
+    status = loadStoredRecords(count, records);
+    std::vector<std::string> lines;
+    std::istringstream text(wastePreview(records));
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
 
 std::string joined(std::initializer_list<std::vector<std::string>> parts)
 {
@@ -167,8 +182,9 @@ TEST_F(ExportTest, PreviewsShowWhatTheExportSkips)
 {
     writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
     writeBytes("tmp2.2", cp1251Lines({"Второй", "", "", "", "", "", "", "^ks", "0", "", "", ""}));
-    std::vector<std::string> lines;
-    ASSERT_TRUE(wastePreview(lines).isOk());
+    Status status = Status::ok();
+    const std::vector<std::string> lines = wastePreviewLines(status);
+    ASSERT_TRUE(status.isOk());
     EXPECT_EQ(lines, (std::vector<std::string>{"Наименование отхода: Пыль древесная",
                                                "Код отхода по ФККО: 123456789",
                                                "Наименование отхода по ФККО: Отходы древесные",
@@ -194,8 +210,9 @@ TEST_F(ExportTest, PreviewsShowWhatTheExportSkips)
                                                "  "}));
 
     writeBytes("tmp2.4", "");
-    EXPECT_EQ(wastePreview(lines).text(), "File not found.");
-    EXPECT_EQ(lines.size(), 23u) << "the lines built before the failure stay";
+    EXPECT_EQ(wastePreviewLines(status).size(), 23u) << "the records before the failure show";
+    EXPECT_EQ(status.text(), "File not found.");
+    EXPECT_EQ(status.fileName(), "tmp2.3");
 
     EXPECT_EQ(consumptionPreview({{"12345    ", "Шины"}}),
               std::vector<std::string>{"12345       Шины"});
@@ -209,8 +226,9 @@ TEST_F(ExportTest, PreviewsShowWhatTheExportSkips)
 TEST_F(ExportTest, APreviewStopsAtTheEndOfARecordCutShort)
 {
     writeBytes("tmp2.1", cp1251Lines({"Обрезанный", "1", "2", "3", "4", "5", "Пожар"}));
-    std::vector<std::string> lines;
-    ASSERT_TRUE(wastePreview(lines).isOk());
+    Status status = Status::ok();
+    const std::vector<std::string> lines = wastePreviewLines(status);
+    ASSERT_TRUE(status.isOk());
     EXPECT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines.back(), "Пожар");
 }

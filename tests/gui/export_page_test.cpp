@@ -1,11 +1,14 @@
 #include "export/export_date.h"
+#include "export/previews.h"
 #include "gui/gui_test_base.h"
+#include "production_waste/record_file.h"
 #include "support/worked_example.h"
 #include "widgets/read_only_memo.h"
 #include "widgets/string_grid.h"
 
 #include <QDate>
 #include <QPushButton>
+#include <functional>
 
 class ExportPageTest : public GuiTest {
 protected:
@@ -117,7 +120,7 @@ TEST_F(ExportPageTest, EntersEverySectionThroughThePagesAndExports)
 
     form();
     EXPECT_EQ(memoLines("mOutPredpr")[2], "ИНН:  1234567890  ");
-    EXPECT_EQ(memoLines("moutothod"),
+    EXPECT_EQ(exportPreview("moutothod"),
               (QStringList{"Наименование отхода: Пыль древесная", "Код отхода по ФККО: 123456789",
                            "Наименование отхода по ФККО: Отходы древесные",
                            "Агрегатное состояние: Твердое", "Физическая форма: Пыль",
@@ -156,4 +159,61 @@ TEST_F(ExportPageTest, NamesTheFileAfterTheInnTheProducerPageLastSaved)
     EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rВсе введенные вами данные сохранены в "
                                           "файле \r770100000001.out"});
     EXPECT_EQ(directoryListing(), "1234567890.out 770100000001.out tmp1.1 tmp2.1 tmp3.1");
+}
+
+// The preview of all records is kept from what the program loaded and saved; after each kind
+// of change it must show what reading every record file again shows.
+TEST_F(ExportPageTest, TheRecordsPreviewMatchesAFullRebuildAfterEachChange)
+{
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp2.2", cp1251Lines({"Второй", "", "", "Жидкое", "Шлам", "П", "", "^ks", "0"}));
+    writeBytes("tmp2.3", cp1251Lines({"Обрезанный", "1", "2", "Твердое", "Пыль", "П", "Пожар"}));
+    const auto fullRebuild = [] {
+        int count = 0;
+        StoredRecords records;
+        EXPECT_TRUE(loadStoredRecords(count, records).isOk());
+        return QString::fromStdString(wastePreview(records)).split('\n');
+    };
+    form();
+    EXPECT_EQ(exportPreview("moutothod"), fullRebuild()) << "start-up";
+
+    const std::function<void()> changes[] = {
+        [&] {
+            clickRow("sgOthod", 1);
+            click("bEditOthod");
+            type("eName", " исправленный");
+            pick("cbsvva", "Коррозионность");
+            click("baddsvva");
+            click("bSaveOthod");
+        },
+        [&] {
+            click("bNewOthod");
+            type("eName", "Новый");
+            pick("cbagr", "Жидкое");
+            pick("cbform", "Паста");
+            type("eProc", "Процесс");
+            pick("cbklass", "Малоопасные");
+            click("bNewSostav");
+            type("eVvo", "Вода");
+            type("eKolvo", "-");
+            click("bAddSostav");
+            click("bSaveOthod");
+        },
+        [&] {
+            click("bEditOthod");
+            type("eName", "брошено");
+            click("bDelOthod");
+        },
+        [&] {
+            clickRow("sgOthod", 0);
+            click("bDelOth");
+        },
+    };
+    for (const auto& change : changes) {
+        clickTab(kOthod);
+        change();
+        ASSERT_TRUE(messages.empty()) << takeMessages().join("; ").toStdString();
+        EXPECT_EQ(exportPreview("moutothod"), fullRebuild());
+    }
+    EXPECT_EQ(exportPreview("moutothod").first(), "Наименование отхода: Второй исправленный");
 }

@@ -23,13 +23,27 @@ GuiTest::GuiTest()
 GuiTest::~GuiTest()
 {
     m_form.reset();
+    m_prefetch.reset();
     setMessageHook(nullptr);
 }
 
 TMainForm& GuiTest::form()
 {
-    if (!m_form) {
+    if (!m_form)
         m_form = std::make_unique<TMainForm>();
+    return show();
+}
+
+TMainForm& GuiTest::startReadingAhead()
+{
+    m_prefetch = std::make_unique<RecordPrefetch>();
+    m_form = std::make_unique<TMainForm>(m_prefetch.get());
+    return show();
+}
+
+TMainForm& GuiTest::show()
+{
+    if (!m_form->isVisible()) {
         m_form->show();
         m_form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
@@ -40,6 +54,7 @@ TMainForm& GuiTest::form()
 TMainForm& GuiTest::restart()
 {
     m_form.reset();
+    m_prefetch.reset();
     return form();
 }
 
@@ -66,6 +81,13 @@ bool GuiTest::enabled(const char* name)
 QStringList GuiTest::memoLines(const char* name)
 {
     return find<ReadOnlyMemo>(name)->lines();
+}
+
+QStringList GuiTest::exportPreview(const char* name)
+{
+    clickTab(kOutput);
+    EXPECT_EQ(currentPage(), kOutput);
+    return memoLines(name);
 }
 
 int GuiTest::gridRow(const char* name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_form.h"
+#include "production_waste/record_prefetch.h"
 #include "support/temp_dir.h"
 #include "widgets/message_box.h"
 
@@ -46,6 +47,8 @@ protected:
 
     // Starts the program in the test directory the first time it is called.
     TMainForm& form();
+    // Starts it as the program's entry does, reading the record files ahead on a thread.
+    TMainForm& startReadingAhead();
     // Ends the running program and starts it again, as a user closing and reopening it would.
     TMainForm& restart();
 
@@ -61,6 +64,8 @@ protected:
     bool enabled(const char* name);
     // The lines a read-only memo shows.
     QStringList memoLines(const char* name);
+    // The lines a preview shows once the user has gone to the export page.
+    QStringList exportPreview(const char* name);
     // The current row of the named grid.
     int gridRow(const char* name);
 
@@ -89,6 +94,8 @@ protected:
     std::vector<Message> messages;
 
 private:
+    TMainForm& show();
     TempDirectory m_dir;
+    std::unique_ptr<RecordPrefetch> m_prefetch;
     std::unique_ptr<TMainForm> m_form;
 };

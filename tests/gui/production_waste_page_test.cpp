@@ -78,7 +78,7 @@ TEST_F(ProductionWastePageTest, WithoutRecordsTheListIsOneEmptyRow)
     clickRow("sgOthod", 0);
     EXPECT_FALSE(enabled("bEditOthod"));
     EXPECT_EQ(value("eUnit"), "%");
-    EXPECT_TRUE(memoLines("moutothod").isEmpty());
+    EXPECT_TRUE(exportPreview("moutothod").isEmpty());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -233,7 +233,7 @@ TEST_F(ProductionWastePageTest, SavesANewRecordIntoAnEmptyList)
     EXPECT_FALSE(enabled("sgsvva"));
     EXPECT_EQ(value("eName"), " Шлам очистных ");
     EXPECT_EQ(find<ModeCombo>("cbklass")->currentIndex(), 4);
-    EXPECT_EQ(memoLines("moutothod").first(), "Наименование отхода:  Шлам очистных ");
+    EXPECT_EQ(exportPreview("moutothod").first(), "Наименование отхода:  Шлам очистных ");
 }
 
 TEST_F(ProductionWastePageTest, ANewRecordGoesAfterTheLastAndBecomesCurrent)

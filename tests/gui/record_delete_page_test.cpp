@@ -33,7 +33,10 @@ protected:
         clickTab(kOthod);
         clickRow("sgOthod", row);
     }
-    QStringList previewNames() { return memoLines("moutothod").filter("Наименование отхода: "); }
+    QStringList previewNames()
+    {
+        return exportPreview("moutothod").filter("Наименование отхода: ");
+    }
 };
 
 TEST_F(RecordDeletePageTest, DeletingTheOnlyRecordEmptiesThePage)
@@ -54,7 +57,7 @@ TEST_F(RecordDeletePageTest, DeletingTheOnlyRecordEmptiesThePage)
     EXPECT_EQ(gridRows("sgSostav"), QStringList{"||"});
     EXPECT_EQ(value("eVvo"), "");
     EXPECT_EQ(value("eUnit"), "%");
-    EXPECT_TRUE(memoLines("moutothod").isEmpty());
+    EXPECT_TRUE(exportPreview("moutothod").isEmpty());
     EXPECT_TRUE(messages.empty());
 }
 

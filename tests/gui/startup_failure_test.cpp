@@ -1,6 +1,7 @@
 // A working file that cannot be read at start-up stops the start there, and every section left
 // unread refuses to be changed, so that no save replaces data the window never loaded.
 #include "gui/gui_test_base.h"
+#include "production_waste/record_delete.h"
 #include "support/sys_io_fault.h"
 #include "support/worked_example.h"
 
@@ -62,6 +63,12 @@ const Trigger kTriggers[] = {
      nullptr, "tmp3.1", Consumption},
 };
 
+void clearDirectory()
+{
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+        std::filesystem::remove_all(entry.path());
+}
+
 std::string everyFile()
 {
     std::string text;
@@ -74,9 +81,10 @@ std::string everyFile()
 
 } // namespace
 
-class StartupFailureTest : public GuiTest, public ::testing::WithParamInterface<Trigger> {};
+class StartupFailureTest : public GuiTest {};
+class StartupTriggerTest : public GuiTest, public ::testing::WithParamInterface<Trigger> {};
 
-TEST_P(StartupFailureTest, NoSectionLeftUnreadCanBeSavedOver)
+TEST_P(StartupTriggerTest, NoSectionLeftUnreadCanBeSavedOver)
 {
     const Trigger& t = GetParam();
     writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
@@ -125,10 +133,51 @@ TEST_P(StartupFailureTest, NoSectionLeftUnreadCanBeSavedOver)
     EXPECT_EQ(everyFile(), stored) << t.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Triggers, StartupFailureTest, ::testing::ValuesIn(kTriggers),
+INSTANTIATE_TEST_SUITE_P(Triggers, StartupTriggerTest, ::testing::ValuesIn(kTriggers),
                          [](const auto& info) {
                              std::string name;
                              for (const char* c = info.param.what; *c; ++c)
                                  name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                              return name;
                          });
+
+// The program's entry reads the record files ahead while the window is built; the start must
+// come out exactly as when they are read in turn.
+TEST_F(StartupFailureTest, ReadingAheadStartsTheSame)
+{
+    const auto startBothWays = [this](const std::function<void()>& plant) {
+        clearDirectory();
+        writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+        for (int n = 1; n <= 3; ++n)
+            writeBytes("tmp2." + std::to_string(n), record("Отход " + std::to_string(n)));
+        writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+        plant();
+        std::vector<QStringList> seen;
+        for (bool ahead : {false, true}) {
+            ahead ? startReadingAhead() : restart();
+            seen.push_back(takeMessages() + gridRows("sgOthod") + gridRows("sgPer") +
+                           exportPreview("moutothod"));
+        }
+        EXPECT_EQ(seen[0], seen[1]);
+        return seen[1];
+    };
+    EXPECT_EQ(startBothWays([] {})[0], "Отход 1");
+    for (const Trigger& t : kTriggers) {
+        if (t.plant)
+            startBothWays(t.plant);
+    }
+}
+
+TEST_F(StartupFailureTest, NothingIsReadAheadWhileADeletionWaitsToBeFinished)
+{
+    for (int n = 1; n <= 3; ++n)
+        writeBytes("tmp2." + std::to_string(n), record("Отход " + std::to_string(n)));
+    {
+        SysIoFault fault(SysIoFault::Call::Link, EIO, 1);
+        Status status = Status::ok();
+        ASSERT_EQ(deleteRecord(1, 3, status), DeleteOutcome::Interrupted);
+    }
+    startReadingAhead();
+    EXPECT_EQ(takeMessages().size(), 1) << "the deletion is finished and the user told";
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 2", "Отход 3"}));
+}

@@ -1,0 +1,276 @@
+// Times start-up, saving a record and the export on large working directories, each against a
+// reference measured in the same run, and prints the ratios. Run it from a release build:
+//   tarven_bench [runs]
+#include "app/main_form.h"
+#include "bench/dataset.h"
+#include "production_waste/record_prefetch.h"
+#include "widgets/message_box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Figures {
+    std::vector<double> values;
+    double min() const { return *std::min_element(values.begin(), values.end()); }
+    double median() const
+    {
+        std::vector<double> sorted = values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+};
+
+// A child process of this program in one of its modes; returns its wall time and peak memory.
+struct ChildRun {
+    double ms = 0;
+    long maxRssKiB = 0;
+};
+
+ChildRun runChild(const std::string& self, const std::vector<std::string>& args)
+{
+    std::vector<char*> argv = {const_cast<char*>(self.c_str())};
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0)
+        std::abort();
+    int status = 0;
+    rusage usage{};
+    ::wait4(pid, &status, 0, &usage);
+    return {millisecondsSince(start), usage.ru_maxrss};
+}
+
+// Child mode: the program started in `dir`, until its window is shown and idle.
+int startupChild(int argc, char** argv, const char* dir)
+{
+    fs::current_path(dir);
+    RecordPrefetch prefetch; // as the program's entry does
+    QApplication app(argc, argv);
+    setMessageHook([](MessageKind, const QString&, const QString&) {});
+    TMainForm form(&prefetch);
+    form.show();
+    QTimer::singleShot(0, &app, &QApplication::quit);
+    return app.exec();
+}
+
+// Child mode: the reference window, of the same size, showing one label.
+int labelChild(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(736, 513);
+    QLabel label(QStringLiteral("Тарвен"), &window);
+    window.show();
+    QTimer::singleShot(0, &app, &QApplication::quit);
+    return app.exec();
+}
+
+std::string fileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The reference for writing: `bytes` to a temporary file, synced, renamed over `path`.
+void writeSynced(const fs::path& path, const std::string& bytes)
+{
+    const std::string temporary = path.string() + ".ref";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)
+        std::abort();
+}
+
+// The reference for reading: every working file read once.
+size_t readAllWorkingFiles(const fs::path& dir)
+{
+    size_t total = 0;
+    char buffer[65536];
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("tmp", 0) != 0)
+            continue;
+        const int fd = ::open(entry.path().c_str(), O_RDONLY);
+        for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+            total += static_cast<size_t>(got);
+        ::close(fd);
+    }
+    return total;
+}
+
+// Clicks a button and times its handler; the repaint that follows is not counted, as the
+// reference does not paint either.
+double click(QWidget& form, const char* name)
+{
+    const auto start = Clock::now();
+    form.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+    const double ms = millisecondsSince(start);
+    QApplication::processEvents();
+    return ms;
+}
+
+void printRow(const char* what, const Figures& program, const char* reference, const Figures& ref,
+              const Figures& ratios, double target)
+{
+    std::printf("%-44s %8.1f %8.1f   %-40s %8.1f %8.1f   %5.2f %5.2f   <= %.1f  %s\n", what,
+                program.min(), program.median(), reference, ref.min(), ref.median(), ratios.min(),
+                ratios.median(), target, ratios.median() <= target ? "ok" : "OVER");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--startup")
+        return startupChild(argc, argv, argv[2]);
+    if (argc == 2 && std::string(argv[1]) == "--label")
+        return labelChild(argc, argv);
+
+    const int runs = argc > 1 ? std::max(3, std::atoi(argv[1])) : 7;
+    const std::string self = fs::canonical("/proc/self/exe").string();
+    const fs::path root =
+        fs::temp_directory_path() / ("tarven-bench-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    const fs::path empty = root / "empty";
+    fs::create_directories(empty);
+    std::uintmax_t bytes999 = 0;
+    for (int n : {10, 100, 999}) {
+        const auto written = writeDataset(root / std::to_string(n), n);
+        if (n == 999)
+            bytes999 = written;
+    }
+    const fs::path big = root / "999";
+    std::printf("Working files of 999 records: %.2f MB; %d interleaved runs; min and median.\n\n",
+                bytes999 / 1e6, runs);
+    std::printf("%-44s %8s %8s   %-40s %8s %8s   %5s %5s\n", "what", "min", "median", "reference",
+                "min", "median", "ratio", "(med)");
+
+    // Start-up, as whole processes.
+    std::map<int, Figures> startup;
+    Figures label, rssEmpty, rss999, ratioBig, ratioEmpty;
+    for (int r = 0; r < runs; ++r) {
+        const ChildRun e = runChild(self, {"--startup", empty.string()});
+        const ChildRun l = runChild(self, {"--label"});
+        startup[0].values.push_back(e.ms);
+        label.values.push_back(l.ms);
+        rssEmpty.values.push_back(e.maxRssKiB);
+        ratioEmpty.values.push_back(e.ms / l.ms);
+        for (int n : {10, 100, 999}) {
+            const ChildRun run = runChild(self, {"--startup", (root / std::to_string(n)).string()});
+            startup[n].values.push_back(run.ms);
+            if (n == 999) {
+                rss999.values.push_back(run.maxRssKiB);
+                ratioBig.values.push_back(run.ms / e.ms);
+            }
+        }
+    }
+    printRow("start-up to an idle window, 999 records, ms", startup[999],
+             "the same, empty directory", startup[0], ratioBig, 1.3);
+    printRow("start-up, empty directory, ms", startup[0], "a window of one label", label,
+             ratioEmpty, 1.5);
+
+    // Saving one unchanged record and the export, inside one process.
+    QApplication app(argc, argv);
+    setMessageHook([](MessageKind, const QString&, const QString&) {});
+    fs::current_path(big);
+    Figures save, saveRef, saveRatio, exportFig, exportRef, exportRatio;
+    {
+        TMainForm form;
+        form.show();
+        QApplication::processEvents();
+        auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+        pages->setCurrentIndex(1);
+        QApplication::processEvents();
+        const std::string record = fileBytes("tmp2.1");
+        for (int r = 0; r < runs; ++r) {
+            click(form, "bEditOthod");
+            save.values.push_back(click(form, "bSaveOthod"));
+            const auto start = Clock::now();
+            writeSynced("tmp2.1", record);
+            saveRef.values.push_back(millisecondsSince(start));
+            saveRatio.values.push_back(save.values.back() / saveRef.values.back());
+        }
+        pages->setCurrentIndex(3);
+        QApplication::processEvents();
+        for (int r = 0; r < runs; ++r) {
+            exportFig.values.push_back(click(form, "ballsave"));
+            const std::string written = fileBytes("7701234567.out");
+            const auto start = Clock::now();
+            readAllWorkingFiles(".");
+            writeSynced("reference.out", written);
+            exportRef.values.push_back(millisecondsSince(start));
+            exportRatio.values.push_back(exportFig.values.back() / exportRef.values.back());
+        }
+    }
+    printRow("saving an unchanged record (999), ms", save, "writing that record file", saveRef,
+             saveRatio, 3.0);
+    printRow("export, 999 records, ms", exportFig, "reading the files, writing as many bytes",
+             exportRef, exportRatio, 2.0);
+
+    Figures growth, growthRatio;
+    for (size_t i = 0; i < rss999.values.size(); ++i) {
+        growth.values.push_back((rss999.values[i] - rssEmpty.values[i]) / 1024.0);
+        growthRatio.values.push_back(growth.values.back() * 1024 * 1024 / bytes999);
+    }
+    Figures fileMiB;
+    fileMiB.values.assign(runs, bytes999 / 1024.0 / 1024.0);
+    printRow("peak memory growth, 999 records, MiB", growth, "the working files' bytes, MiB",
+             fileMiB, growthRatio, 4.0);
+
+    // The window built in each directory, in this process, without reading ahead: the time each
+    // record adds must stay the same as records are added.
+    const auto buildMs = [&](const fs::path& dir) {
+        fs::current_path(dir);
+        Figures build;
+        for (int r = 0; r < runs; ++r) {
+            const auto start = Clock::now();
+            TMainForm form;
+            build.values.push_back(millisecondsSince(start));
+        }
+        return build.min();
+    };
+    const double build10 = buildMs(root / "10");
+    const double build100 = buildMs(root / "100");
+    const double build999 = buildMs(root / "999");
+    std::printf("\nWindow built and loaded in this process (min): 10 records %.1f ms, 100 %.1f ms, "
+                "999 %.1f ms;\ntime per added record: %.1f us from 10 to 100, %.1f us from 100 "
+                "to 999.\n",
+                build10, build100, build999, (build100 - build10) * 1000 / 90,
+                (build999 - build100) * 1000 / 899);
+    fs::current_path(root.parent_path());
+    fs::remove_all(root);
+    return 0;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <filesystem>
+
+// Fills `dir` with the working files of a large enterprise: a producer, `records` production
+// wastes each with 20 hazard properties and 10 components, and 100 consumption wastes.
+// Returns the bytes written.
+std::uintmax_t writeDataset(const std::filesystem::path& dir, int records);
