@@ -157,3 +157,20 @@ std::string exportDoneMessage(const std::string& fileName)
 {
     return "Внимание!\rВсе введенные вами данные сохранены в файле \r" + fileName;
 }
+
+ExportOutcome exportWorkingFiles(const std::string& inn, const std::string& dateLine)
+{
+    using Kind = ExportOutcome::Kind;
+    const std::string missing = missingSectionsMessage(savedSections());
+    if (!missing.empty())
+        return {Kind::Refused, missing};
+    if (trimBlanks(inn).empty())
+        return {Kind::Refused, "Введите ИНН предприятия!"};
+    std::string fileName;
+    Status status = exportFileName(inn, fileName);
+    if (status.isOk())
+        status = writeExportFile(inn, dateLine);
+    if (!status.isOk())
+        return {Kind::Failed, status.text()};
+    return {Kind::Written, exportDoneMessage(fileName)};
+}

@@ -27,3 +27,18 @@ Status writeExportFile(const std::string& inn, const std::string& dateLine);
 
 // The closing message that names the file written.
 std::string exportDoneMessage(const std::string& fileName);
+
+// How an export ended, and the message that says so.
+struct ExportOutcome {
+    enum class Kind {
+        Written, // the closing message
+        Refused, // a section is missing or the ИНН is empty; nothing was written
+        Failed   // a file failure or an ИНН that names no file; nothing was written
+    };
+    Kind kind;
+    std::string message;
+};
+
+// The export as the button runs it, for the ИНН the producer page holds: the sections check,
+// the ИНН check, then the file.
+ExportOutcome exportWorkingFiles(const std::string& inn, const std::string& dateLine);

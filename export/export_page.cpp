@@ -7,7 +7,6 @@
 #include "widgets/message_box.h"
 #include "widgets/read_only_memo.h"
 #include "widgets/text_convert.h"
-#include "workfile/status.h"
 #include "workfile/text.h"
 
 #include <QPushButton>
@@ -88,19 +87,9 @@ void ExportPage::ballsaveClick()
 {
     if (!m_lock.allows(this))
         return;
-    const std::string missing = missingSectionsMessage(savedSections());
-    if (!missing.empty()) {
-        showMessage(this, toQ(missing));
-        return;
-    }
-    const std::string& inn = m_producer[kInnLine];
-    if (trimBlanks(inn).empty()) {
-        showMessage(this, QStringLiteral("Введите ИНН предприятия!"));
-        return;
-    }
-    std::string fileName;
-    if (!reportFailure(this, exportFileName(inn, fileName)) ||
-        !reportFailure(this, writeExportFile(inn, fromQ(todayForExport()))))
-        return;
-    showMessage(this, toQ(exportDoneMessage(fileName)));
+    const ExportOutcome outcome = exportWorkingFiles(m_producer[kInnLine], fromQ(todayForExport()));
+    if (outcome.kind == ExportOutcome::Kind::Failed)
+        showError(this, toQ(outcome.message));
+    else
+        showMessage(this, toQ(outcome.message));
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the source format, builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole test suite, window tests included, headless;
-# then builds the fuzz targets with clang and runs each over its seed corpus.
+# then builds the fuzz targets with clang and runs each over its seed corpus; last, builds the
+# Debian package from a release build and checks it.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -13,3 +14,5 @@ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_CXX_COMPILER=clang++ -DTARVEN_FUZZ=ON -DTARVEN_WINDOW=OFF -DTARVEN_TESTS=OFF
 cmake --build "$root/build/fuzz" --parallel 2
 (cd "$root/build/fuzz" && ctest --output-on-failure --parallel 2)
+"$root/scripts/package.sh"
+"$root/scripts/check-package.sh"

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Checks the .deb that scripts/package.sh made: the menu entry and the AppStream
+# description validate, the package holds the program, the entry, the icon and the
+# description, and the packaged program answers --version and exports the worked example
+# without a display, byte for byte, and refuses what it must with the right exit codes.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+deb="$(ls "$root"/build/release/tarven_3.1.*_amd64.deb)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "check-package: $*" >&2; exit 1; }
+
+desktop-file-validate "$root/data/ru.tarven.Tarven.desktop"
+appstreamcli validate --no-net "$root/data/ru.tarven.Tarven.metainfo.xml"
+
+listing="$(dpkg-deb -c "$deb")"
+for path in ./usr/bin/tarven ./usr/share/applications/ru.tarven.Tarven.desktop \
+    ./usr/share/icons/hicolor/scalable/apps/ru.tarven.Tarven.svg \
+    ./usr/share/icons/hicolor/48x48/apps/ru.tarven.Tarven.png \
+    ./usr/share/icons/hicolor/256x256/apps/ru.tarven.Tarven.png \
+    ./usr/share/metainfo/ru.tarven.Tarven.metainfo.xml; do
+    grep -q " $path\$" <<< "$listing" || fail "the package lacks $path"
+done
+
+dpkg-deb -x "$deb" "$work/root"
+tarven() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C "$work/root/usr/bin/tarven" "$@"; }
+[ "$(tarven --version)" = "Тарвен 3.1.0" ] || fail "--version"
+
+# The worked example: its three working files, and the export file it must give.
+cp1251() { iconv -f UTF-8 -t WINDOWS-1251 | sed 's/$/\r/'; }
+mkdir "$work/example"
+cp1251 > "$work/example/tmp1.1" <<'LINES'
+Общество с ограниченной ответственностью Пример
+ООО Пример
+1234567890  
+12345
+16
+12345678901
+12345
+65
+г. Тверь, ул. Лесная, д. 1
+г. Тверь, ул. Лесная, д. 1
+123-45-67
+
+
+Генеральный директор
+LINES
+cp1251 > "$work/example/tmp2.1" <<'LINES'
+Пыль древесная
+123456789
+Отходы древесные
+Твердое
+Пыль
+Распиловка древесины
+Пожароопасность
+Взрывоопасность
+^ks
+4
+Древесина
+100
+%
+LINES
+cp1251 > "$work/example/tmp3.1" <<'LINES'
+987654321
+Лампы люминесцентные отработанные
+LINES
+{ cp1251 <<'LINES'
+1.01 Общество с ограниченной ответственностью Пример
+1.02 ООО Пример
+1.03 1234567890  
+1.04 12345
+1.05 16
+1.06 12345678901
+1.07 12345
+1.08 65
+1.09 г. Тверь, ул. Лесная, д. 1
+1.10 г. Тверь, ул. Лесная, д. 1
+1.11 123-45-67
+1.12 
+1.13 
+1.14 Генеральный директор
+2.15.01 Пыль древесная
+2.16.01 123456789
+2.17.01 Отходы древесные
+2.18.01 Древесина
+2.18.01 100
+2.18.01 %
+2.19.01 Твердое
+2.20.01 Пыль
+2.21.01 Распиловка древесины
+2.22.01 Пожароопасность
+2.22.01 Взрывоопасность
+2.23.01 4
+3.24.01 987654321
+3.25.01 Лампы люминесцентные отработанные
+LINES
+  printf '%s\r\n' "$(date +%d.%m.%Y)"; } > "$work/expected.out"
+
+out="$(tarven --export "$work/example")" || fail "--export of the worked example failed"
+[ "$out" = "$(printf 'Внимание!\nВсе введенные вами данные сохранены в файле \n1234567890.out')" ] ||
+    fail "--export printed: $out"
+cmp "$work/example/1234567890.out" "$work/expected.out" || fail "the export's bytes differ"
+
+# Refusals: a message on stderr, exit 1 (2 for a missing directory), no file written.
+expect_refusal() {
+    local code="$1" text="$2" dir="$3" got=0
+    tarven --export "$dir" > "$work/stdout" 2> "$work/stderr" || got=$?
+    [ "$got" = "$code" ] || fail "--export $dir exited $got, not $code"
+    grep -q "$text" "$work/stderr" || fail "--export $dir said: $(cat "$work/stderr")"
+    [ ! -s "$work/stdout" ] || fail "--export $dir printed on stdout"
+    ! ls "$dir"/*.out > /dev/null 2>&1 || fail "--export $dir wrote a file"
+}
+mkdir "$work/empty" "$work/no-producer"
+cp "$work/example/tmp2.1" "$work/example/tmp3.1" "$work/no-producer/"
+expect_refusal 1 "Сведения об отходах производства" "$work/empty"
+expect_refusal 1 "Сведения о производителе отходов" "$work/no-producer"
+expect_refusal 2 "не найден или недоступен" "$work/missing"
+echo "check-package: $(basename "$deb") is good"

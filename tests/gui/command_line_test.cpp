@@ -1,0 +1,170 @@
+// The command line: help, version, the working directory, and the export without a window.
+#include "app/command_line.h"
+#include "production_waste/record_delete.h"
+#include "support/sys_io_fault.h"
+#include "support/temp_dir.h"
+#include "support/worked_example.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+
+namespace {
+
+// What a call printed on one stream.
+class Captured {
+public:
+    Captured() : m_file(std::tmpfile()) {}
+    ~Captured() { std::fclose(m_file); }
+    std::FILE* stream() { return m_file; }
+    std::string text()
+    {
+        std::fflush(m_file);
+        std::rewind(m_file);
+        std::string all;
+        for (int c; (c = std::fgetc(m_file)) != EOF;)
+            all += static_cast<char>(c);
+        return all;
+    }
+
+private:
+    std::FILE* m_file;
+};
+
+CommandLine parse(std::initializer_list<const char*> args)
+{
+    QStringList arguments = {QStringLiteral("tarven")};
+    for (const char* a : args)
+        arguments << QString::fromUtf8(a);
+    return parseCommandLine(arguments);
+}
+
+void storeExample()
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+}
+
+} // namespace
+
+TEST(CommandLine, TellsWhatIsAskedFor)
+{
+    using Action = CommandLine::Action;
+    EXPECT_EQ(parse({}).action, Action::Window);
+    EXPECT_EQ(parse({}).directory, "");
+    EXPECT_EQ(parse({"/data/завод"}).directory, "/data/завод");
+    EXPECT_EQ(parse({"--export"}).action, Action::Export);
+    const CommandLine both = parse({"--export", "dir"});
+    EXPECT_EQ(both.action, Action::Export);
+    EXPECT_EQ(both.directory, "dir");
+    EXPECT_EQ(parse({"--version"}).text, "Тарвен 3.1.0");
+    const CommandLine help = parse({"--help"});
+    EXPECT_EQ(help.action, Action::Help);
+    EXPECT_TRUE(help.text.startsWith("Использование: tarven [параметры] [КАТАЛОГ]"));
+    EXPECT_TRUE(help.text.contains("--export"));
+    EXPECT_EQ(parse({"-h"}).action, Action::Help);
+    for (auto wrong : {parse({"--bogus"}), parse({"a", "b"})}) {
+        EXPECT_EQ(wrong.action, Action::Error);
+        EXPECT_TRUE(wrong.text.endsWith("Справка: tarven --help"));
+    }
+}
+
+TEST(CommandLine, RefusesADirectoryThatIsNotThere)
+{
+    TempDirectory dir;
+    writeBytes("file", "");
+    Captured err;
+    for (const char* bad : {"missing", "file"}) {
+        EXPECT_FALSE(enterDirectory(QString::fromUtf8(bad), err.stream()));
+        EXPECT_EQ(dir.path(), std::filesystem::current_path());
+    }
+    EXPECT_EQ(err.text(), "Каталог \"missing\" не найден или недоступен.\n"
+                          "Каталог \"file\" не найден или недоступен.\n");
+    std::filesystem::create_directory("sub");
+    EXPECT_TRUE(enterDirectory(QStringLiteral("sub"), err.stream()));
+    EXPECT_EQ(std::filesystem::current_path(), dir.path() / "sub");
+}
+
+class CommandLineExport : public ::testing::Test {
+protected:
+    // Exports; returns the exit code and keeps what was printed.
+    int run()
+    {
+        Captured outStream, errStream;
+        const int code = exportFromCommandLine(outStream.stream(), errStream.stream());
+        out = outStream.text();
+        err = errStream.text();
+        return code;
+    }
+    TempDirectory dir;
+    std::string out;
+    std::string err;
+};
+
+TEST_F(CommandLineExport, WritesTheWorkedExampleAsTheButtonDoes)
+{
+    storeExample();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(out, "Внимание!\nВсе введенные вами данные сохранены в файле \n1234567890.out\n");
+    EXPECT_EQ(err, "");
+    const std::string today = QDate::currentDate().toString("dd.MM.yyyy").toStdString();
+    EXPECT_EQ(fileBytes("1234567890.out"), cp1251Lines(example::exportLines(today)));
+}
+
+TEST_F(CommandLineExport, RefusesAndWritesNothing)
+{
+    const struct {
+        std::function<void()> plant;
+        const char* message;
+    } cases[] = {
+        {[] {}, "Внимание!\nНезаполнены следующие разделы:\nСведения о производителе отходов\n"
+                "Сведения об отходах производства\nПеречень отходов потребления\n"
+                "Введите все необходимые данные!\n"},
+        {[] {
+             storeExample();
+             std::filesystem::remove("tmp1.1");
+         },
+         "Внимание!\nНезаполнены следующие разделы:\nСведения о производителе отходов\n"
+         "Введите все необходимые данные!\n"},
+        {[] {
+             storeExample();
+             writeBytes("tmp1.1", cp1251Lines({"Без ИНН"}));
+         },
+         "Введите ИНН предприятия!\n"},
+        {[] {
+             storeExample();
+             writeBytes(kDeleteJournal, "");
+         },
+         "Внимание!\nУдаление отхода производства не завершено, поэтому экспортный файл не "
+         "записан.\nЗапустите программу: она завершит удаление.\n"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            std::filesystem::remove(entry.path());
+        c.plant();
+        const std::string before = directoryListing();
+        EXPECT_EQ(run(), 1);
+        EXPECT_EQ(err, c.message);
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(directoryListing(), before);
+    }
+}
+
+TEST_F(CommandLineExport, AFailedWriteLeavesNoFile)
+{
+    storeExample();
+    writeBytes("1234567890.out", "earlier");
+    {
+        SysIoFault fault(SysIoFault::Call::Write, ENOSPC);
+        EXPECT_EQ(run(), 1);
+    }
+    EXPECT_EQ(err, "Disk full.\n");
+    EXPECT_EQ(fileBytes("1234567890.out"), "earlier");
+    EXPECT_EQ(directoryListing(), "1234567890.out tmp1.1 tmp2.1 tmp3.1");
+}

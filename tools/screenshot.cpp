@@ -1,0 +1,35 @@
+// Renders the program's window, on the production-waste page of a sample enterprise, into the
+// PNG file named by the first argument.
+#include "app/main_form.h"
+#include "bench/dataset.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTabWidget>
+
+#include <cstdio>
+#include <filesystem>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: tarven_screenshot FILE.png\n");
+        return 2;
+    }
+    const std::filesystem::path output = std::filesystem::absolute(argv[1]);
+    const std::filesystem::path sample =
+        std::filesystem::temp_directory_path() / "tarven-screenshot";
+    std::filesystem::remove_all(sample);
+    writeDataset(sample, 12);
+    std::filesystem::current_path(sample);
+
+    QApplication app(argc, argv);
+    TMainForm form;
+    form.show();
+    form.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    const bool saved = form.grab().save(QString::fromStdString(output.string()));
+    std::filesystem::current_path(sample.parent_path());
+    std::filesystem::remove_all(sample);
+    return saved ? 0 : 1;
+}
