@@ -117,7 +117,7 @@ std::string missingSectionsMessage(const SavedSections& saved)
     return "Внимание!\rНезаполнены следующие разделы:\r" + list + "Введите все необходимые данные!";
 }
 
-Status exportFileName(const std::string& inn, std::string& fileName)
+Status fileNameForInn(const std::string& inn, const std::string& extension, std::string& fileName)
 {
     const std::string trimmed = trimBlanks(inn);
     const bool digitsAndBlanks = std::all_of(
@@ -125,8 +125,13 @@ Status exportFileName(const std::string& inn, std::string& fileName)
     if (trimmed.empty() || !digitsAndBlanks)
         return Status::error("Внимание!\rИНН предприятия может состоять только из цифр.\r"
                              "Экспортный файл не записан.");
-    fileName = trimmed + ".out";
+    fileName = trimmed + extension;
     return Status::ok();
+}
+
+Status exportFileName(const std::string& inn, std::string& fileName)
+{
+    return fileNameForInn(inn, ".out", fileName);
 }
 
 Status writeExportFile(const std::string& inn, const std::string& dateLine)
@@ -158,7 +163,8 @@ std::string exportDoneMessage(const std::string& fileName)
     return "Внимание!\rВсе введенные вами данные сохранены в файле \r" + fileName;
 }
 
-ExportOutcome exportWorkingFiles(const std::string& inn, const std::string& dateLine)
+ExportOutcome checkSectionsAndInn(const std::string& inn, const std::string& extension,
+                                  std::string& fileName)
 {
     using Kind = ExportOutcome::Kind;
     const std::string missing = missingSectionsMessage(savedSections());
@@ -166,11 +172,20 @@ ExportOutcome exportWorkingFiles(const std::string& inn, const std::string& date
         return {Kind::Refused, missing};
     if (trimBlanks(inn).empty())
         return {Kind::Refused, "Введите ИНН предприятия!"};
+    const Status named = fileNameForInn(inn, extension, fileName);
+    if (!named.isOk())
+        return {Kind::Failed, named.text()};
+    return {Kind::Written, {}};
+}
+
+ExportOutcome exportWorkingFiles(const std::string& inn, const std::string& dateLine)
+{
     std::string fileName;
-    Status status = exportFileName(inn, fileName);
-    if (status.isOk())
-        status = writeExportFile(inn, dateLine);
+    const ExportOutcome checked = checkSectionsAndInn(inn, ".out", fileName);
+    if (checked.kind != ExportOutcome::Kind::Written)
+        return checked;
+    const Status status = writeExportFile(inn, dateLine);
     if (!status.isOk())
-        return {Kind::Failed, status.text()};
-    return {Kind::Written, exportDoneMessage(fileName)};
+        return {ExportOutcome::Kind::Failed, status.text()};
+    return {ExportOutcome::Kind::Written, exportDoneMessage(fileName)};
 }

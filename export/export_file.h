@@ -16,9 +16,11 @@ SavedSections savedSections();
 // The message naming every missing section, or empty when all are saved.
 std::string missingSectionsMessage(const SavedSections& saved);
 
-// The export file's name: the ИНН without blanks at its ends, and ".out". Only digits with
-// blanks between them make a name, as the ИНН field gives them; anything else is refused, so
-// that no path, control character or NUL ever reaches a file name.
+// A file named after the ИНН: the ИНН without blanks at its ends, and `extension`. Only
+// digits with blanks between them make a name, as the ИНН field gives them; anything else is
+// refused, so that no path, control character or NUL ever reaches a file name.
+Status fileNameForInn(const std::string& inn, const std::string& extension, std::string& fileName);
+// The export file's name: fileNameForInn with ".out".
 Status exportFileName(const std::string& inn, std::string& fileName);
 
 // Writes the export file named after `inn` from the working files, `dateLine` last. The file
@@ -38,6 +40,12 @@ struct ExportOutcome {
     Kind kind;
     std::string message;
 };
+
+// The checks before a file named after the ИНН is written from the working files: every
+// section saved, an ИНН given, and one that names a file. Written means they passed, and
+// `fileName` is the name.
+ExportOutcome checkSectionsAndInn(const std::string& inn, const std::string& extension,
+                                  std::string& fileName);
 
 // The export as the button runs it, for the ИНН the producer page holds: the sections check,
 // the ИНН check, then the file.

@@ -3,6 +3,8 @@
 #include "export/export_date.h"
 #include "export/export_file.h"
 #include "export/previews.h"
+#include "export/report.h"
+#include "export/report_pdf.h"
 #include "widgets/layout.h"
 #include "widgets/message_box.h"
 #include "widgets/read_only_memo.h"
@@ -19,6 +21,15 @@ QStringList toLines(const std::vector<std::string>& lines)
     for (const auto& line : lines)
         texts << toQ(line);
     return texts;
+}
+
+// A failure in the error box, anything else in the plain one.
+void showOutcome(QWidget* from, const ExportOutcome& outcome)
+{
+    if (outcome.kind == ExportOutcome::Kind::Failed)
+        showError(from, toQ(outcome.message));
+    else
+        showMessage(from, toQ(outcome.message));
 }
 
 } // namespace
@@ -40,7 +51,10 @@ ExportPage::ExportPage(QWidget* parent) : QWidget(parent)
     moutothod = layout::memo(this, "moutothod", {16, 160, 545, 153});
     ballsave =
         layout::button(this, "ballsave", QStringLiteral("СОХРАНИТЬ"), true, {584, 352, 121, 97});
+    bReport =
+        layout::button(this, "bReport", QStringLiteral("Отчет PDF…"), true, {584, 312, 121, 25});
     connect(ballsave, &QPushButton::clicked, this, &ExportPage::ballsaveClick);
+    connect(bReport, &QPushButton::clicked, this, &ExportPage::bReportClick);
 }
 
 void ExportPage::PredprChange(const ProducerRecord& record)
@@ -87,9 +101,23 @@ void ExportPage::ballsaveClick()
 {
     if (!m_lock.allows(this))
         return;
-    const ExportOutcome outcome = exportWorkingFiles(m_producer[kInnLine], fromQ(todayForExport()));
-    if (outcome.kind == ExportOutcome::Kind::Failed)
-        showError(this, toQ(outcome.message));
-    else
-        showMessage(this, toQ(outcome.message));
+    showOutcome(this, exportWorkingFiles(m_producer[kInnLine], fromQ(todayForExport())));
+}
+
+void ExportPage::bReportClick()
+{
+    if (!m_lock.allows(this))
+        return;
+    std::string fileName;
+    const ExportOutcome checked = checkSectionsAndInn(m_producer[kInnLine], ".pdf", fileName);
+    if (checked.kind != ExportOutcome::Kind::Written) {
+        showOutcome(this, checked);
+        return;
+    }
+    std::string html;
+    Status status = reportHtml(fromQ(todayForExport()), html);
+    if (status.isOk())
+        status = writeReportPdf(fileName, html);
+    if (reportFailure(this, status))
+        showMessage(this, toQ(reportDoneMessage(fileName)));
 }

@@ -31,6 +31,7 @@ public slots:
 
 private slots:
     void ballsaveClick();
+    void bReportClick();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -42,6 +43,7 @@ private:
     ReadOnlyMemo* moutper;
     ReadOnlyMemo* moutothod;
     QPushButton* ballsave; // "СОХРАНИТЬ": writes the export file
+    QPushButton* bReport;  // "Отчет PDF…": writes the printable report beside it
 
     // The producer as the preview shows it; its ИНН names the export file.
     ProducerRecord m_producer;

@@ -1,5 +1,6 @@
 #include "producer/producer_page.h"
 
+#include "producer/inn_check.h"
 #include "widgets/field_edit.h"
 #include "widgets/layout.h"
 #include "widgets/message_box.h"
@@ -8,6 +9,7 @@
 #include "workfile/status.h"
 #include "workfile/text.h"
 
+#include <QFrame>
 #include <QPushButton>
 
 namespace {
@@ -26,6 +28,16 @@ ProducerPage::ProducerPage(QWidget* parent) : QWidget(parent)
     layout::frame(this, "bvPredpr1", FrameKind::Outline, {16, 120, 481, 105}); // the codes
     layout::frame(this, "bvPredpr2", FrameKind::Outline, {16, 248, 481, 153}); // addresses
     layout::frame(this, "Bevel3", FrameKind::Box, {536, 32, 177, 417});        // the buttons
+    const PagePlace inn = kProducerFields[kInnLine].fieldPlace;
+    m_innHint = new QFrame(this);
+    m_innHint->setObjectName(QStringLiteral("innHint"));
+    m_innHint->setGeometry(inn.left - 2, inn.top - 2, inn.width + 4, inn.height + 4);
+    m_innHint->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_innHint->setLineWidth(2);
+    QPalette red = m_innHint->palette();
+    red.setColor(QPalette::WindowText, QColor(0xc0, 0x1c, 0x1c));
+    m_innHint->setPalette(red);
+    m_innHint->hide();
     for (int i = 0; i < kProducerValueCount; ++i) {
         const ProducerField& f = kProducerFields[i];
         const QString caption = QString::fromUtf8(f.label);
@@ -39,6 +51,7 @@ ProducerPage::ProducerPage(QWidget* parent) : QWidget(parent)
         layout::button(this, "bSavePredpr", QStringLiteral("Сохранить"), false, {584, 408, 75, 25});
     beditPredpr =
         layout::button(this, "beditPredpr", QStringLiteral("Редактир."), true, {584, 64, 75, 25});
+    connect(m_fields[kInnLine], &QLineEdit::textChanged, this, &ProducerPage::showInnHint);
     connect(beditPredpr, &QPushButton::clicked, this, &ProducerPage::beditPredprClick);
     connect(bSavePredpr, &QPushButton::clicked, this, &ProducerPage::bSavePredprClick);
 }
@@ -49,6 +62,15 @@ ProducerRecord ProducerPage::record() const
     for (int i = 0; i < kProducerValueCount; ++i)
         record[i] = fromQ(m_fields[i]->value());
     return record;
+}
+
+void ProducerPage::showInnHint()
+{
+    FieldEdit* field = m_fields[kInnLine];
+    const QString hint = toQ(innHint(fromQ(field->value())));
+    field->setToolTip(hint);
+    field->setAccessibleDescription(hint);
+    m_innHint->setVisible(!hint.isEmpty());
 }
 
 void ProducerPage::setFieldsEnabled(bool enabled)

@@ -8,6 +8,7 @@
 #include <array>
 
 class FieldEdit;
+class QFrame;
 class QPushButton;
 
 // The page "Производитель отходов": the producer record of "tmp1.1", viewed, or edited until
@@ -41,9 +42,13 @@ private slots:
 
 private:
     void setFieldsEnabled(bool enabled);
+    // Frames the ИНН in red, with the reason as its tooltip, while its check digits do not
+    // match; only a hint, the save takes the number as it is.
+    void showInnHint();
 
     // The fields in file order: ePoln, eKratk, eINN, ... eRuk.
     std::array<FieldEdit*, kProducerValueCount> m_fields{};
+    QFrame* m_innHint; // the red frame around eINN
     QPushButton* bSavePredpr;
     QPushButton* beditPredpr; // "Ввод" or "Редактир.": starts editing
     bool m_editing = false;

@@ -4,6 +4,7 @@
 
 #include "production_waste/record_delete.h"
 #include "production_waste/record_prefetch.h"
+#include "production_waste/used_texts.h"
 #include "production_waste/waste_checks.h"
 #include "widgets/field_edit.h"
 #include "widgets/message_box.h"
@@ -15,7 +16,10 @@
 #include "workfile/status.h"
 #include "workfile/text.h"
 
+#include <QCompleter>
 #include <QPushButton>
+#include <QSet>
+#include <QStringListModel>
 
 namespace {
 
@@ -185,10 +189,30 @@ bool ProductionWastePage::firstComponentPresent() const
     return !sgSostav->cell(0, 0).isEmpty();
 }
 
+void ProductionWastePage::offerUsedTexts(int editedNumber)
+{
+    const std::pair<FieldEdit*, RecurringField> fields[] = {{eNameFKKO, RecurringField::FkkoName},
+                                                            {eProc, RecurringField::Process},
+                                                            {eVvo, RecurringField::Substance}};
+    for (const auto& [field, recurring] : fields) {
+        QStringList offered;
+        QSet<QString> seen;
+        for (const auto& text : usedTexts(m_records, recurring, editedNumber)) {
+            const QString shown = toQ(text);
+            if (!seen.contains(shown.toCaseFolded())) {
+                seen.insert(shown.toCaseFolded());
+                offered << shown;
+            }
+        }
+        static_cast<QStringListModel*>(field->completer()->model())->setStringList(offered);
+    }
+}
+
 void ProductionWastePage::bNewOthodClick()
 {
     if (!m_lock.allows(this))
         return;
+    offerUsedTexts(0);
     m_recordMode = EntryMode::New;
     m_editing = true;
     bNewOthod->setEnabled(false);
@@ -215,6 +239,7 @@ void ProductionWastePage::bEditOthodClick()
         showMessage(this, toQ(unreadRecordRefusal(sgOthod->row() + 1)));
         return;
     }
+    offerUsedTexts(sgOthod->row() + 1);
     m_recordMode = EntryMode::Edit;
     m_editing = true;
     setRecordControlsEnabled(true);

@@ -11,6 +11,7 @@
 class DigitEdit;
 class FieldEdit;
 class ModeCombo;
+class QLabel;
 class QPushButton;
 class RecordPrefetch;
 class StringGrid;
@@ -76,6 +77,10 @@ private:
     // Substance and quantity of the composition row in their fields, and "%" as the unit.
     void showComponent(int row);
     void setComponentEntry(bool entering);
+    // The total of the composition's percentages under the grid, a hint only.
+    void showCompositionTotal();
+    // The texts of the other records offered again in the fields where they recur.
+    void offerUsedTexts(int editedNumber);
 
     // The list of records.
     StringGrid* sgOthod;
@@ -114,6 +119,7 @@ private:
     FieldEdit* eUnit;
     QPushButton* bAddSostav; // "Сохранить": stores the component in the grid
     QPushButton* bDelSostav; // "Отменить": gives up the component
+    QLabel* lSostavTotal;
 
     bool m_editing = false;
     StoredRecords m_records;

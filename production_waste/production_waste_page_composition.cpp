@@ -2,12 +2,14 @@
 // removed one at a time in the grid sgSostav.
 #include "production_waste/production_waste_page.h"
 
+#include "production_waste/composition_total.h"
 #include "production_waste/waste_checks.h"
 #include "widgets/field_edit.h"
 #include "widgets/message_box.h"
 #include "widgets/string_grid.h"
 #include "widgets/text_convert.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 void ProductionWastePage::setComponentEntry(bool entering)
@@ -96,6 +98,20 @@ void ProductionWastePage::showComponent(int row)
     eVvo->setValue(sgSostav->cell(0, row));
     eKolvo->setValue(sgSostav->cell(1, row));
     eUnit->setValue(QStringLiteral("%"));
+}
+
+void ProductionWastePage::showCompositionTotal()
+{
+    std::vector<Component> components;
+    for (int r = 0; r < sgSostav->rows(); ++r)
+        components.push_back({fromQ(sgSostav->cell(0, r)), fromQ(sgSostav->cell(1, r)),
+                              fromQ(sgSostav->cell(2, r))});
+    const CompositionTotal total = compositionTotal(components);
+    lSostavTotal->setText(toQ(compositionTotalText(total)));
+    QPalette palette = lSostavTotal->parentWidget()->palette();
+    if (total.counted > 0 && total.isOff())
+        palette.setColor(QPalette::WindowText, QColor(0xc0, 0x1c, 0x1c));
+    lSostavTotal->setPalette(palette);
 }
 
 void ProductionWastePage::sgSostavSelectCell(int row)

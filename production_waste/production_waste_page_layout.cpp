@@ -6,7 +6,10 @@
 #include "widgets/mode_combo.h"
 #include "widgets/string_grid.h"
 
+#include <QCompleter>
+#include <QLabel>
 #include <QPushButton>
+#include <QStringListModel>
 
 void ProductionWastePage::buildControls()
 {
@@ -90,6 +93,15 @@ void ProductionWastePage::buildControls()
     eUnit->setText(QStringLiteral("%"));
     sgsvva = layout::grid(this, "sgsvva", 1, 138, false, {32, 320, 145, 65});
     sgsvva->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lSostavTotal =
+        layout::fixedLabel(this, "lSostavTotal", QString(), {384, 258, 249, 13}, Qt::AlignLeft);
+    for (FieldEdit* recurring : {eNameFKKO, eProc, eVvo}) {
+        auto* completer = new QCompleter(new QStringListModel(recurring), recurring);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setFilterMode(Qt::MatchStartsWith);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        recurring->setCompleter(completer);
+    }
 }
 
 void ProductionWastePage::connectHandlers()
@@ -113,4 +125,7 @@ void ProductionWastePage::connectHandlers()
     connect(bAddSostav, &QPushButton::clicked, this, &Page::bAddSostavClick);
     connect(bDelSostav, &QPushButton::clicked, this, &Page::bDelSostavClick);
     connect(bdelsost, &QPushButton::clicked, this, &Page::bdelsostClick);
+    QAbstractItemModel* composition = sgSostav->model();
+    connect(composition, &QAbstractItemModel::dataChanged, this, &Page::showCompositionTotal);
+    connect(composition, &QAbstractItemModel::rowsRemoved, this, &Page::showCompositionTotal);
 }

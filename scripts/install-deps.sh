@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev fonts-dejavu-core fonts-liberation2
           clang-format git clang libclang-rt-14-dev
-          dpkg-dev file desktop-file-utils appstream)
+          dpkg-dev file desktop-file-utils appstream poppler-utils)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -77,7 +77,8 @@ TEST_F(MainFormTest, EveryFieldIsCreatedDisabledAndHiddenFieldsStayHidden)
         EXPECT_TRUE(find(name)->isHidden()) << name;
     EXPECT_EQ(value("eUnit"), "%");
     EXPECT_EQ(find("eKlass")->geometry(), find("cbklass")->geometry());
-    const QStringList enabledButtons = {"beditPredpr", "bNewOthod", "bNewPer", "ballsave"};
+    const QStringList enabledButtons = {"beditPredpr", "bNewOthod", "bNewPer", "ballsave",
+                                        "bReport"};
     for (auto* b : f.findChildren<QPushButton*>())
         EXPECT_EQ(b->isEnabled(), enabledButtons.contains(b->objectName()))
             << b->objectName().toStdString();

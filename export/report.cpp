@@ -1,0 +1,120 @@
+#include "export/report.h"
+
+#include "consumption_waste/consumption_file.h"
+#include "producer/producer_record.h"
+#include "production_waste/record_file.h"
+
+#include <vector>
+
+namespace {
+
+const char* const kHazardClasses[] = {"Не определен",  "Чрезвычайно опасные",
+                                      "Высокоопасные", "Умеренно опасные",
+                                      "Малоопасные",   "Практически неопасные"};
+
+std::string escaped(const std::string& text)
+{
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// One table row of cells, the first ones headings when `heading` is set.
+std::string row(const std::vector<std::string>& cells, bool heading = false)
+{
+    std::string html = "<tr>";
+    for (const auto& cell : cells)
+        html += (heading ? "<th>" : "<td>") + escaped(cell) + (heading ? "</th>" : "</td>");
+    return html + "</tr>";
+}
+
+const char* const kTable = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                           "width=\"100%\">";
+
+std::string hazardClass(const std::string& stored)
+{
+    if (stored.size() == 1 && stored[0] >= '0' && stored[0] <= '5')
+        return stored + " — " + kHazardClasses[stored[0] - '0'];
+    return stored;
+}
+
+void addRecord(std::string& html, int number, const RecordFile& record)
+{
+    html += "<h3>" + std::to_string(number) + ". " + escaped(record.head[RecordFile::Name]) +
+            "</h3>" + kTable;
+    std::string properties;
+    for (const auto& property : record.properties) {
+        if (!property.empty())
+            properties += (properties.empty() ? "" : ", ") + property;
+    }
+    const std::pair<const char*, std::string> fields[] = {
+        {"Код отхода по ФККО", record.head[RecordFile::Code]},
+        {"Наименование отхода по ФККО", record.head[RecordFile::FkkoName]},
+        {"Агрегатное состояние", record.head[RecordFile::Aggregate]},
+        {"Физическая форма", record.head[RecordFile::Form]},
+        {"Отходообразующий процесс", record.head[RecordFile::Process]},
+        {"Опасные свойства", properties},
+        {"Класс опасности", hazardClass(record.hazardClass)},
+    };
+    for (const auto& [label, value] : fields)
+        html += row({label, value});
+    html += "</table>";
+    std::string components;
+    for (const auto& c : record.components) {
+        if (!c.substance.empty())
+            components += row({c.substance, c.quantity, c.unit});
+    }
+    if (!components.empty())
+        html += "<p>Состав отхода</p>" + std::string(kTable) +
+                row({"Наименование вещества", "Количество", "Единица измерения"}, true) +
+                components + "</table>";
+}
+
+} // namespace
+
+Status reportHtml(const std::string& date, std::string& html)
+{
+    ProducerRecord producer;
+    Status status = readProducerFile(producer);
+    int count = 0;
+    StoredRecords records;
+    if (status.isOk())
+        status = loadStoredRecords(count, records);
+    std::vector<ConsumptionEntry> consumption;
+    if (status.isOk())
+        status = readConsumptionFile(consumption);
+    if (!status.isOk())
+        return status;
+
+    html = "<html><body><h1>Исходные данные об отходах</h1>"
+           "<h2>Сведения о производителе отходов</h2>" +
+           std::string(kTable);
+    for (int i = 0; i < kProducerValueCount; ++i)
+        html += row({kProducerFields[i].label, producer[i]});
+    html += "</table><h2>Сведения об отходах производства</h2>";
+    for (size_t i = 0; i < records.size(); ++i) {
+        RecordFile record;
+        LineReader lines(*records[i]);
+        parseRecord(lines, FirstPropertyLine::Compared, record);
+        addRecord(html, static_cast<int>(i) + 1, record);
+    }
+    html += "<h2>Сведения об отходах потребления</h2>" + std::string(kTable) +
+            row({"№", "Код отхода", "Наименование отхода"}, true);
+    for (size_t i = 0; i < consumption.size(); ++i)
+        html += row({std::to_string(i + 1), consumption[i].code, consumption[i].name});
+    html += "</table><p>Дата: " + escaped(date) + "</p></body></html>";
+    return Status::ok();
+}
+
+std::string reportDoneMessage(const std::string& fileName)
+{
+    return "Внимание!\rОтчет сохранен в файле \r" + fileName;
+}

@@ -1,0 +1,29 @@
+#include "production_waste/used_texts.h"
+
+#include "workfile/reader.h"
+#include "workfile/text.h"
+
+std::vector<std::string> usedTexts(const StoredRecords& records, RecurringField field, int skipped)
+{
+    std::vector<std::string> texts;
+    const auto add = [&texts](const std::string& text) {
+        if (!trimBlanks(text).empty())
+            texts.push_back(text);
+    };
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!records[i] || static_cast<int>(i) + 1 == skipped)
+            continue;
+        RecordFile record;
+        LineReader lines(*records[i]);
+        parseRecord(lines, FirstPropertyLine::Compared, record);
+        switch (field) {
+        case RecurringField::FkkoName: add(record.head[RecordFile::FkkoName]); break;
+        case RecurringField::Process: add(record.head[RecordFile::Process]); break;
+        case RecurringField::Substance:
+            for (const auto& c : record.components)
+                add(c.substance);
+            break;
+        }
+    }
+    return texts;
+}

@@ -1,0 +1,74 @@
+// The hints that help the user get the data right: the ИНН's check digits, the composition's
+// total and the texts offered again.
+#include "producer/inn_check.h"
+#include "production_waste/composition_total.h"
+#include "production_waste/used_texts.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+TEST(InnHint, ChecksTheDigitsOfTenAndTwelveDigitNumbers)
+{
+    const std::string badDigits = "Контрольное число ИНН не сходится";
+    const std::string badLength = "ИНН состоит из 10 или 12 цифр";
+    const struct {
+        const char* inn;
+        std::string hint;
+    } cases[] = {
+        {"7707083893  ", ""},        // a real ten-digit number, as the 12-position field holds it
+        {"7707083894  ", badDigits}, // its check digit one off
+        {"7707083883  ", badDigits}, // a digit before it one off
+        {"500100732259", ""},        // a real twelve-digit number
+        {"500100732258", badDigits}, // the last check digit one off
+        {"500100732269", badDigits}, // the first check digit one off
+        {"1234567890  ", badDigits}, // the worked example's made-up number
+        {"770708389   ", badLength},
+        {"77070838931 ", badLength},
+        {"7707 83893  ", "В ИНН не должно быть пропусков между цифрами"},
+        {"            ", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(innHint(c.inn), c.hint) << c.inn;
+}
+
+TEST(CompositionTotal, AddsThePercentagesThatAreNumbers)
+{
+    const struct {
+        std::vector<Component> components;
+        const char* text;
+        bool off;
+    } cases[] = {
+        {{{"Вода", "60", "%"}, {"Песок", "40", "%"}}, "Итого: 100 %", false},
+        {{{"Вода", "12,5", "%"}, {"Песок", "85.0", "%"}}, "Итого: 97,5 %", true},
+        {{{"Вода", "33,333", "%"}, {"Песок", "66,667", "%"}}, "Итого: 100 %", false},
+        {{{"Вода", "99,995", "%"}}, "Итого: 100 %", false},
+        {{{"Вода", "-", "%"}, {"Песок", "20", "кг"}, {"Глина", "30", " % "}},
+         "Итого: 30 %; не учтено строк: 2",
+         true},
+        {{{"", "", ""}}, "", true},
+    };
+    for (const auto& c : cases) {
+        const CompositionTotal total = compositionTotal(c.components);
+        EXPECT_EQ(compositionTotalText(total), c.text);
+        if (total.counted > 0)
+            EXPECT_EQ(total.isOff(), c.off) << c.text;
+    }
+}
+
+TEST(UsedTexts, GathersTheOtherRecordsTexts)
+{
+    TempDirectory dir;
+    writeBytes("tmp2.1", cp1251Lines({"А", "", "ФККО 1", "", "", "Очистка", "", "^ks", "1", "Вода",
+                                      "1", "%", "Песок", "2", "%"}));
+    writeBytes("tmp2.2",
+               cp1251Lines({"Б", "", "", "", "", "Резка", "", "^ks", "1", "вода", "5", "%"}));
+    int count = 0;
+    StoredRecords records;
+    ASSERT_TRUE(loadStoredRecords(count, records).isOk());
+    EXPECT_EQ(usedTexts(records, RecurringField::Substance, 0),
+              (std::vector<std::string>{"Вода", "Песок", "вода"}));
+    EXPECT_EQ(usedTexts(records, RecurringField::Substance, 1), std::vector<std::string>{"вода"});
+    EXPECT_EQ(usedTexts(records, RecurringField::Process, 2), std::vector<std::string>{"Очистка"});
+    EXPECT_EQ(usedTexts(records, RecurringField::FkkoName, 0), std::vector<std::string>{"ФККО 1"});
+}

@@ -1,0 +1,198 @@
+// The helpers on the real pages: the ИНН hint, the composition total, the texts offered again
+// and the printable report. None of them changes what is saved or exported.
+#include "gui/gui_test_base.h"
+#include "support/sys_io_fault.h"
+#include "support/worked_example.h"
+#include "widgets/field_edit.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QFrame>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace {
+
+std::string record(const std::string& name, const std::string& process,
+                   std::initializer_list<std::string> components)
+{
+    std::string bytes = cp1251Lines(
+        {name, std::string(9, ' '), "ФККО " + name, "Твердое", "Пыль", process, "", "^ks", "4"});
+    for (const auto& line : components)
+        bytes += cp1251Lines({line});
+    return bytes;
+}
+
+// What a PDF reader finds in the file: its text, or its fonts.
+QString popplerOutput(const QString& tool, const QString& file)
+{
+    QProcess process;
+    const QStringList arguments = tool == QLatin1String("pdffonts")
+                                      ? QStringList{file}
+                                      : QStringList{file, QStringLiteral("-")};
+    process.start(tool, arguments);
+    EXPECT_TRUE(process.waitForFinished(20000)) << tool.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << tool.toStdString();
+    // Words as a reader would see them, whatever line they were broken onto.
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+} // namespace
+
+class HelpersPageTest : public GuiTest {};
+
+TEST_F(HelpersPageTest, TheInnHintShowsWhileTypingAndNeverBlocksTheSave)
+{
+    form();
+    clickTab(kPredpr);
+    click("beditPredpr");
+    auto* frame = find<QFrame>("innHint");
+    const auto hint = [this] { return find("eINN")->toolTip(); };
+    EXPECT_FALSE(frame->isVisible());
+    type("eINN", "77070");
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(hint(), "ИНН состоит из 10 или 12 цифр");
+    EXPECT_EQ(find("eINN")->accessibleDescription(), hint());
+    typeText(find("eINN"), "83894");
+    EXPECT_EQ(hint(), "Контрольное число ИНН не сходится");
+    EXPECT_EQ(find("ePoln")->geometry(), QRect(32, 32, 465, 21)) << "nothing moves";
+
+    // Saved with the hint showing, the record is written exactly as without it.
+    std::vector<std::string> lines = example::producerLines();
+    lines[2] = "7707083894  ";
+    const char* fields[] = {"ePoln",  "eKratk", nullptr,  "eOKPO",  "eOKFS", "eOKATO", "eOKONH",
+                            "eOKOPF", "eJur",   "ePocht", "ePhone", "eFax",  "eMail",  "eRuk"};
+    for (int i = 0; i < 14; ++i) {
+        if (fields[i] && !lines[i].empty())
+            type(fields[i], QString::fromStdString(lines[i]));
+    }
+    click("bSavePredpr");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(lines));
+    EXPECT_TRUE(frame->isVisible());
+
+    click("beditPredpr");
+    type("eINN", "7707083893", true);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(hint(), "");
+    type("eINN", QString(12, ' '), true);
+    EXPECT_FALSE(frame->isVisible()) << "an empty field is no fault";
+}
+
+TEST_F(HelpersPageTest, TheInnHintShowsForALoadedRecord)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines())); // ИНН 1234567890
+    form();
+    clickTab(kPredpr);
+    EXPECT_TRUE(find<QFrame>("innHint")->isVisible());
+    EXPECT_EQ(find("eINN")->toolTip(), "Контрольное число ИНН не сходится");
+}
+
+TEST_F(HelpersPageTest, TheCompositionTotalFollowsTheGrid)
+{
+    writeBytes("tmp2.1", record("Отход", "П", {"Вода", "60", "%", "Песок", "-", "%"}));
+    form();
+    clickTab(kOthod);
+    auto* total = find<QLabel>("lSostavTotal");
+    EXPECT_EQ(total->text(), "Итого: 60 %; не учтено строк: 1");
+    const QColor warned = total->palette().color(QPalette::WindowText);
+    click("bEditOthod");
+    clickRow("sgSostav", 1);
+    click("bEditSostav");
+    type("eKolvo", "39,5", true);
+    click("bAddSostav");
+    EXPECT_EQ(total->text(), "Итого: 99,5 %");
+    click("bNewSostav");
+    type("eVvo", "Глина");
+    type("eKolvo", "0.5");
+    click("bAddSostav");
+    EXPECT_EQ(total->text(), "Итого: 100 %");
+    EXPECT_NE(total->palette().color(QPalette::WindowText), warned) << "no hint colour at 100";
+    click("bSaveOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(fileBytes("tmp2.1"),
+              record("Отход", "П", {"Вода", "60", "%", "Песок", "39,5", "%", "Глина", "0.5", "%"}));
+}
+
+TEST_F(HelpersPageTest, EarlierTextsAreOfferedButTheTypedTextIsSaved)
+{
+    writeBytes("tmp2.1", record("Первый", "Очистка воды", {"Вода", "1", "%", "Ванадий", "2", "%"}));
+    writeBytes("tmp2.2", record("Второй", "Обжиг", {"вода", "5", "%"}));
+    form();
+    clickTab(kOthod);
+    click("bNewOthod");
+    click("bNewSostav");
+    type("eVvo", "в");
+    QCompleter* substances = find<FieldEdit>("eVvo")->completer();
+    ASSERT_NE(substances, nullptr);
+    QStringList offered;
+    for (int r = 0; r < substances->completionModel()->rowCount(); ++r)
+        offered << substances->completionModel()->index(r, 0).data().toString();
+    EXPECT_EQ(offered, (QStringList{"Вода", "Ванадий"})) << "no case-insensitive duplicates";
+    EXPECT_TRUE(substances->popup()->isVisible());
+    type("eVvo", "одяной пар");
+    EXPECT_EQ(value("eVvo"), "водяной пар") << "only typing changes the field";
+
+    type("eProc", "О");
+    QStringList processes;
+    QCompleter* process = find<FieldEdit>("eProc")->completer();
+    for (int r = 0; r < process->completionModel()->rowCount(); ++r)
+        processes << process->completionModel()->index(r, 0).data().toString();
+    EXPECT_EQ(processes, (QStringList{"Очистка воды", "Обжиг"}));
+}
+
+TEST_F(HelpersPageTest, ThePrintableReportIsAPdfWithEverythingSaved)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    form();
+    clickTab(kOutput);
+    click("bReport");
+    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rОтчет сохранен в файле \r1234567890.pdf"});
+    EXPECT_EQ(fileBytes("1234567890.pdf").substr(0, 5), "%PDF-");
+    EXPECT_EQ(directoryListing(), "1234567890.pdf tmp1.1 tmp2.1 tmp3.1");
+    const QString text = popplerOutput("pdftotext", "1234567890.pdf");
+    for (const char* expected :
+         {"Сведения о производителе отходов", "Общество с ограниченной ответственностью Пример",
+          "Пыль древесная", "Пожароопасность, Взрывоопасность", "4 — Малоопасные", "Древесина",
+          "Лампы люминесцентные отработанные", "Дата: "})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    const QString fonts = popplerOutput("pdffonts", "1234567890.pdf");
+    // Every font is embedded: the column after the encoding says so.
+    EXPECT_TRUE(fonts.contains(QStringLiteral("TrueType"))) << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains(QRegularExpression(QStringLiteral("Identity-H +no"))))
+        << fonts.toStdString();
+}
+
+TEST_F(HelpersPageTest, TheReportCoversAHundredRecordsAndFailsLikeTheExport)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    for (int n = 1; n <= 100; ++n)
+        writeBytes("tmp2." + std::to_string(n),
+                   record("Отход " + std::to_string(n), "П", {"Вода", "1", "%"}));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    form();
+    clickTab(kOutput);
+    {
+        SysIoFault fault(SysIoFault::Call::Write, ENOSPC);
+        click("bReport");
+    }
+    EXPECT_EQ(takeErrors(), QStringList{"Disk full."});
+    EXPECT_FALSE(fileExists("1234567890.pdf"));
+    click("bReport");
+    EXPECT_EQ(takeMessages().size(), 1);
+    const QString text = popplerOutput("pdftotext", "1234567890.pdf");
+    EXPECT_TRUE(text.contains(QStringLiteral("1. Отход 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("100. Отход 100")));
+
+    std::filesystem::remove("tmp3.1");
+    click("bReport");
+    EXPECT_EQ(takeMessages(),
+              QStringList{"Внимание!\rНезаполнены следующие разделы:\rПеречень отходов "
+                          "потребления\rВведите все необходимые данные!"});
+}
