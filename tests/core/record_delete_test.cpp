@@ -24,23 +24,6 @@ std::string contents(int number)
     return fileBytes("tmp2." + std::to_string(number));
 }
 
-void clearDirectory()
-{
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        std::filesystem::remove_all(entry.path());
-}
-
-// The directory as "name=contents" pairs, to compare whole states.
-std::string state()
-{
-    std::string text;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-        const std::string name = entry.path().filename().string();
-        text += name + "=" + fileBytes(name) + ";";
-    }
-    return text;
-}
-
 } // namespace
 
 class RecordDeleteTest : public ::testing::Test {
@@ -108,7 +91,7 @@ TEST(RecordDelete, MovesTheLaterRecordsDown)
 // holding either every record or every record but the deleted one, as the outcome said.
 TEST_F(RecordDeleteTest, APersistentFailureAtAnyStepLeavesWholeRecords)
 {
-    const std::string start = state();
+    const std::string start = everyFile();
     std::map<DeleteOutcome, int> seen;
     for (auto call : {SysIoFault::Call::Open, SysIoFault::Call::Write, SysIoFault::Call::Fsync,
                       SysIoFault::Call::Close, SysIoFault::Call::Rename, SysIoFault::Call::Link,
@@ -117,7 +100,7 @@ TEST_F(RecordDeleteTest, APersistentFailureAtAnyStepLeavesWholeRecords)
             for (int skip = 0;; ++skip) {
                 clearDirectory();
                 storeRecords({1, 2, 3, 4});
-                ASSERT_EQ(state(), start);
+                ASSERT_EQ(everyFile(), start);
                 Status status = Status::ok();
                 DeleteOutcome outcome;
                 int failures = 0;
@@ -135,7 +118,7 @@ TEST_F(RecordDeleteTest, APersistentFailureAtAnyStepLeavesWholeRecords)
                 EXPECT_EQ(finished, outcome == DeleteOutcome::Interrupted) << where;
                 EXPECT_EQ(now(), outcome == DeleteOutcome::Unchanged ? before : after) << where;
                 EXPECT_EQ(status.isOk(), failures == 0) << where;
-                EXPECT_EQ(state().find("~"), std::string::npos) << where;
+                EXPECT_EQ(everyFile().find("~"), std::string::npos) << where;
                 if (failures == 0) {
                     EXPECT_EQ(outcome, DeleteOutcome::Deleted) << where;
                     break;
@@ -177,7 +160,7 @@ TEST_F(RecordDeleteTest, AKillAtAnyStepLeavesWholeRecords)
             EXPECT_EQ(now(), after) << "killed before step " << step;
         else
             EXPECT_TRUE(now() == before || now() == after) << "killed before step " << step;
-        EXPECT_EQ(state().find("~"), std::string::npos) << step;
+        EXPECT_EQ(everyFile().find("~"), std::string::npos) << step;
         if (!killed)
             break;
     }

@@ -145,8 +145,7 @@ TEST_F(CommandLineExport, RefusesAndWritesNothing)
          "записан.\nЗапустите программу: она завершит удаление.\n"},
     };
     for (const auto& c : cases) {
-        for (const auto& entry : std::filesystem::directory_iterator("."))
-            std::filesystem::remove(entry.path());
+        clearDirectory();
         c.plant();
         const std::string before = directoryListing();
         EXPECT_EQ(run(), 1);

@@ -63,22 +63,6 @@ const Trigger kTriggers[] = {
      nullptr, "tmp3.1", Consumption},
 };
 
-void clearDirectory()
-{
-    for (const auto& entry : std::filesystem::directory_iterator("."))
-        std::filesystem::remove_all(entry.path());
-}
-
-std::string everyFile()
-{
-    std::string text;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) {
-        const std::string name = entry.path().filename().string();
-        text += name + "=" + fileBytes(name) + ";";
-    }
-    return text;
-}
-
 } // namespace
 
 class StartupFailureTest : public GuiTest {};

@@ -79,3 +79,17 @@ std::string directoryListing()
         listing += (listing.empty() ? "" : " ") + name;
     return listing;
 }
+
+std::string everyFile()
+{
+    std::string text;
+    for (const auto& entry : fs::directory_iterator("."))
+        text += entry.path().filename().string() + "=" + fileBytes(entry.path().string()) + ";";
+    return text;
+}
+
+void clearDirectory()
+{
+    for (const auto& entry : fs::directory_iterator("."))
+        fs::remove_all(entry.path());
+}
