@@ -32,18 +32,13 @@ private:
 
 std::string wastePreview(const StoredRecords& records)
 {
-    static const char* const kHeadLabels[RecordFile::HeadLines] = {
-        "Наименование отхода: ",  "Код отхода по ФККО: ", "Наименование отхода по ФККО: ",
-        "Агрегатное состояние: ", "Физическая форма: ",   "Отходообразующий процесс: "};
     JoinedLines text;
     for (const auto& bytes : records) {
         if (!bytes)
             continue;
-        RecordFile record;
-        LineReader lines(*bytes);
-        parseRecord(lines, FirstPropertyLine::Compared, record);
+        const RecordFile record = parseStoredRecord(*bytes);
         for (int i = 0; i < RecordFile::HeadLines; ++i)
-            text.add(kHeadLabels[i], record.head[i]);
+            text.add(std::string(kRecordHeadCaptions[i]) + ": ", record.head[i]);
         text.add("Опасные свойства: ");
         for (const auto& property : record.properties)
             text.add(property);

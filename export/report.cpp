@@ -8,10 +8,6 @@
 
 namespace {
 
-const char* const kHazardClasses[] = {"Не определен",  "Чрезвычайно опасные",
-                                      "Высокоопасные", "Умеренно опасные",
-                                      "Малоопасные",   "Практически неопасные"};
-
 std::string escaped(const std::string& text)
 {
     std::string out;
@@ -41,8 +37,8 @@ const char* const kTable = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"
 
 std::string hazardClass(const std::string& stored)
 {
-    if (stored.size() == 1 && stored[0] >= '0' && stored[0] <= '5')
-        return stored + " — " + kHazardClasses[stored[0] - '0'];
+    if (stored.size() == 1 && stored[0] >= '0' && stored[0] < '0' + kHazardClassCount)
+        return stored + " — " + kHazardClassNames[stored[0] - '0'];
     return stored;
 }
 
@@ -55,17 +51,10 @@ void addRecord(std::string& html, int number, const RecordFile& record)
         if (!property.empty())
             properties += (properties.empty() ? "" : ", ") + property;
     }
-    const std::pair<const char*, std::string> fields[] = {
-        {"Код отхода по ФККО", record.head[RecordFile::Code]},
-        {"Наименование отхода по ФККО", record.head[RecordFile::FkkoName]},
-        {"Агрегатное состояние", record.head[RecordFile::Aggregate]},
-        {"Физическая форма", record.head[RecordFile::Form]},
-        {"Отходообразующий процесс", record.head[RecordFile::Process]},
-        {"Опасные свойства", properties},
-        {"Класс опасности", hazardClass(record.hazardClass)},
-    };
-    for (const auto& [label, value] : fields)
-        html += row({label, value});
+    for (int i = RecordFile::Code; i < RecordFile::HeadLines; ++i)
+        html += row({kRecordHeadCaptions[i], record.head[i]});
+    html += row({"Опасные свойства", properties});
+    html += row({"Класс опасности", hazardClass(record.hazardClass)});
     html += "</table>";
     std::string components;
     for (const auto& c : record.components) {
@@ -100,12 +89,8 @@ Status reportHtml(const std::string& date, std::string& html)
     for (int i = 0; i < kProducerValueCount; ++i)
         html += row({kProducerFields[i].label, producer[i]});
     html += "</table><h2>Сведения об отходах производства</h2>";
-    for (size_t i = 0; i < records.size(); ++i) {
-        RecordFile record;
-        LineReader lines(*records[i]);
-        parseRecord(lines, FirstPropertyLine::Compared, record);
-        addRecord(html, static_cast<int>(i) + 1, record);
-    }
+    for (size_t i = 0; i < records.size(); ++i)
+        addRecord(html, static_cast<int>(i) + 1, parseStoredRecord(*records[i]));
     html += "<h2>Сведения об отходах потребления</h2>" + std::string(kTable) +
             row({"№", "Код отхода", "Наименование отхода"}, true);
     for (size_t i = 0; i < consumption.size(); ++i)

@@ -265,10 +265,17 @@ RecordFile ProductionWastePage::recordOnPage() const
         record.properties.push_back(fromQ(property));
     record.markerFound = true;
     record.hazardClass = fromQ(eKlass->value());
-    for (int r = 0; r < sgSostav->rows(); ++r)
-        record.components.push_back({fromQ(sgSostav->cell(0, r)), fromQ(sgSostav->cell(1, r)),
-                                     fromQ(sgSostav->cell(2, r))});
+    record.components = componentsOnPage();
     return record;
+}
+
+std::vector<Component> ProductionWastePage::componentsOnPage() const
+{
+    std::vector<Component> components;
+    for (int r = 0; r < sgSostav->rows(); ++r)
+        components.push_back({fromQ(sgSostav->cell(0, r)), fromQ(sgSostav->cell(1, r)),
+                              fromQ(sgSostav->cell(2, r))});
+    return components;
 }
 
 void ProductionWastePage::bSaveOthodClick()

@@ -71,6 +71,8 @@ private:
     // The fields of a record's first six lines, in file order.
     std::array<FieldEdit*, RecordFile::HeadLines> headFields() const;
     RecordFile recordOnPage() const;
+    // The rows of the composition grid, the placeholder row included.
+    std::vector<Component> componentsOnPage() const;
     void setRecordControlsEnabled(bool enabled);
     void blankRecord();
     bool firstComponentPresent() const;

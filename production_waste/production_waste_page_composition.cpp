@@ -102,11 +102,7 @@ void ProductionWastePage::showComponent(int row)
 
 void ProductionWastePage::showCompositionTotal()
 {
-    std::vector<Component> components;
-    for (int r = 0; r < sgSostav->rows(); ++r)
-        components.push_back({fromQ(sgSostav->cell(0, r)), fromQ(sgSostav->cell(1, r)),
-                              fromQ(sgSostav->cell(2, r))});
-    const CompositionTotal total = compositionTotal(components);
+    const CompositionTotal total = compositionTotal(componentsOnPage());
     lSostavTotal->setText(toQ(compositionTotalText(total)));
     QPalette palette = lSostavTotal->parentWidget()->palette();
     if (total.counted > 0 && total.isOff())

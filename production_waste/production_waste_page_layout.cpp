@@ -59,12 +59,11 @@ void ProductionWastePage::buildControls()
                             QStringLiteral("Коррозионность"), QStringLiteral("другое")},
                            QStringLiteral("Опасные свойства"), {184, 320, 161, 21});
     baddsvva = button(this, "baddsvva", QStringLiteral("Добавить"), false, {272, 352, 75, 25});
-    cbklass =
-        layout::combo(this, "cbklass",
-                      {QStringLiteral("Не определен"), QStringLiteral("Чрезвычайно опасные"),
-                       QStringLiteral("Высокоопасные"), QStringLiteral("Умеренно опасные"),
-                       QStringLiteral("Малоопасные"), QStringLiteral("Практически неопасные")},
-                      QStringLiteral("Класс опасности"), {32, 408, 313, 21});
+    QStringList classes;
+    for (const char* name : kHazardClassNames)
+        classes << QString::fromUtf8(name);
+    cbklass = layout::combo(this, "cbklass", classes, QStringLiteral("Класс опасности"),
+                            {32, 408, 313, 21});
     eKlass = textField(this, "eKlass", QStringLiteral("Класс опасности"), {32, 408, 313, 21});
     cbklass->raise(); // the value field lies under its combo box and is never seen
     // Aggregate state and hazard class are chosen from their lists only; a stored text that

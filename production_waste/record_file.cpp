@@ -47,6 +47,14 @@ void parseRecord(LineReader& file, FirstPropertyLine firstLine, RecordFile& reco
     }
 }
 
+RecordFile parseStoredRecord(const std::string& bytes)
+{
+    RecordFile record;
+    LineReader lines(bytes);
+    parseRecord(lines, FirstPropertyLine::Compared, record);
+    return record;
+}
+
 Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record, LineText text)
 {
     return parseFile(recordFileName(number), text,

@@ -33,6 +33,17 @@ struct RecordFile {
     std::vector<Component> components;
 };
 
+// The captions of a record's first six values, as the page labels them.
+inline constexpr const char* kRecordHeadCaptions[RecordFile::HeadLines] = {
+    "Наименование отхода",  "Код отхода по ФККО", "Наименование отхода по ФККО",
+    "Агрегатное состояние", "Физическая форма",   "Отходообразующий процесс"};
+
+// The hazard classes by the number a record stores, "0" to "5".
+inline constexpr int kHazardClassCount = 6;
+inline constexpr const char* kHazardClassNames[kHazardClassCount] = {
+    "Не определен",     "Чрезвычайно опасные", "Высокоопасные",
+    "Умеренно опасные", "Малоопасные",         "Практически неопасные"};
+
 // Whether line 7 is compared with the marker: the page and the preview do, the export
 // takes it as a property line without looking.
 enum class FirstPropertyLine { Compared, Taken };
@@ -41,6 +52,8 @@ std::string recordFileName(int number);
 
 // Takes a record file's lines. The property lines stop at the marker or at the end.
 void parseRecord(LineReader& lines, FirstPropertyLine firstLine, RecordFile& record);
+// A record from its file's bytes, as the page reads it.
+RecordFile parseStoredRecord(const std::string& bytes);
 // Reads "tmp2.N".
 Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record,
                       LineText text = LineText::Decoded);

@@ -1,6 +1,5 @@
 #include "production_waste/used_texts.h"
 
-#include "workfile/reader.h"
 #include "workfile/text.h"
 
 std::vector<std::string> usedTexts(const StoredRecords& records, RecurringField field, int skipped)
@@ -13,9 +12,7 @@ std::vector<std::string> usedTexts(const StoredRecords& records, RecurringField 
     for (size_t i = 0; i < records.size(); ++i) {
         if (!records[i] || static_cast<int>(i) + 1 == skipped)
             continue;
-        RecordFile record;
-        LineReader lines(*records[i]);
-        parseRecord(lines, FirstPropertyLine::Compared, record);
+        const RecordFile record = parseStoredRecord(*records[i]);
         switch (field) {
         case RecurringField::FkkoName: add(record.head[RecordFile::FkkoName]); break;
         case RecurringField::Process: add(record.head[RecordFile::Process]); break;

@@ -2,19 +2,11 @@
 
 #include "workfile/text.h"
 
-namespace {
-
-const char* const kHeadNames[RecordFile::HeadLines] = {
-    "Наименование отхода",  "Код отхода по ФККО", "Наименование отхода по ФККО",
-    "Агрегатное состояние", "Физическая форма",   "Отходообразующий процесс"};
-
-} // namespace
-
 std::string missingWasteValues(const RecordFile& record)
 {
     std::vector<NamedValue> mandatory;
     for (int i : {RecordFile::Name, RecordFile::Aggregate, RecordFile::Form, RecordFile::Process})
-        mandatory.push_back({kHeadNames[i], record.head[i]});
+        mandatory.push_back({kRecordHeadCaptions[i], record.head[i]});
     mandatory.push_back({"Класс опасности", record.hazardClass});
     return missingValues(mandatory);
 }
@@ -23,7 +15,7 @@ std::string unencodableWasteValue(const RecordFile& record)
 {
     std::vector<NamedValue> named;
     for (int i = 0; i < RecordFile::HeadLines; ++i)
-        named.push_back({kHeadNames[i], record.head[i]});
+        named.push_back({kRecordHeadCaptions[i], record.head[i]});
     for (const auto& property : record.properties)
         named.push_back({"Опасные свойства", property});
     named.push_back({"Класс опасности", record.hazardClass});

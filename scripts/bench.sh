@@ -4,7 +4,5 @@
 # measured in the same run. Optional argument: the number of interleaved runs (default 7).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEN_TESTS=OFF
-cmake --build "$root/build/release" --parallel 2 --target tarven_bench
+"$root/scripts/build-release.sh" tarven_bench
 QT_QPA_PLATFORM=offscreen "$root/build/release/bench/tarven_bench" "${1:-7}"

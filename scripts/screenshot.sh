@@ -3,8 +3,6 @@
 # directory. Run it after any change to the window.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/install-deps.sh"
-cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEN_TESTS=OFF
-cmake --build "$root/build/release" --parallel 2 --target tarven_screenshot
+"$root/scripts/build-release.sh" tarven_screenshot
 mkdir -p "$root/docs"
 QT_QPA_PLATFORM=offscreen "$root/build/release/tools/tarven_screenshot" "$root/docs/screenshot.png"

@@ -51,8 +51,9 @@ TEST(CompositionTotal, AddsThePercentagesThatAreNumbers)
     for (const auto& c : cases) {
         const CompositionTotal total = compositionTotal(c.components);
         EXPECT_EQ(compositionTotalText(total), c.text);
-        if (total.counted > 0)
+        if (total.counted > 0) {
             EXPECT_EQ(total.isOff(), c.off) << c.text;
+        }
     }
 }
 
