@@ -6,6 +6,7 @@
 #include "production_waste/record_prefetch.h"
 #include "production_waste/used_texts.h"
 #include "production_waste/waste_checks.h"
+#include "widgets/completion_list.h"
 #include "widgets/field_edit.h"
 #include "widgets/message_box.h"
 #include "widgets/mode_combo.h"
@@ -16,10 +17,8 @@
 #include "workfile/status.h"
 #include "workfile/text.h"
 
-#include <QCompleter>
 #include <QPushButton>
 #include <QSet>
-#include <QStringListModel>
 
 namespace {
 
@@ -191,10 +190,11 @@ bool ProductionWastePage::firstComponentPresent() const
 
 void ProductionWastePage::offerUsedTexts(int editedNumber)
 {
-    const std::pair<FieldEdit*, RecurringField> fields[] = {{eNameFKKO, RecurringField::FkkoName},
-                                                            {eProc, RecurringField::Process},
-                                                            {eVvo, RecurringField::Substance}};
-    for (const auto& [field, recurring] : fields) {
+    const std::pair<CompletionList*, RecurringField> fields[] = {
+        {m_fkkoNameCompletions, RecurringField::FkkoName},
+        {m_processCompletions, RecurringField::Process},
+        {m_substanceCompletions, RecurringField::Substance}};
+    for (const auto& [completions, recurring] : fields) {
         QStringList offered;
         QSet<QString> seen;
         for (const auto& text : usedTexts(m_records, recurring, editedNumber)) {
@@ -204,7 +204,7 @@ void ProductionWastePage::offerUsedTexts(int editedNumber)
                 offered << shown;
             }
         }
-        static_cast<QStringListModel*>(field->completer()->model())->setStringList(offered);
+        completions->setTexts(offered);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class CompletionList;
 class DigitEdit;
 class FieldEdit;
 class ModeCombo;
@@ -122,6 +123,11 @@ private:
     QPushButton* bAddSostav; // "Сохранить": stores the component in the grid
     QPushButton* bDelSostav; // "Отменить": gives up the component
     QLabel* lSostavTotal;
+
+    // The earlier texts offered under the fields where they recur.
+    CompletionList* m_fkkoNameCompletions;
+    CompletionList* m_processCompletions;
+    CompletionList* m_substanceCompletions;
 
     bool m_editing = false;
     StoredRecords m_records;

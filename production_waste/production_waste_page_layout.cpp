@@ -1,15 +1,14 @@
 // The controls of the production-waste page, built in their tab order.
 #include "production_waste/production_waste_page.h"
 
+#include "widgets/completion_list.h"
 #include "widgets/field_edit.h"
 #include "widgets/layout.h"
 #include "widgets/mode_combo.h"
 #include "widgets/string_grid.h"
 
-#include <QCompleter>
 #include <QLabel>
 #include <QPushButton>
-#include <QStringListModel>
 
 void ProductionWastePage::buildControls()
 {
@@ -94,13 +93,9 @@ void ProductionWastePage::buildControls()
     sgsvva->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lSostavTotal =
         layout::fixedLabel(this, "lSostavTotal", QString(), {384, 258, 249, 13}, Qt::AlignLeft);
-    for (FieldEdit* recurring : {eNameFKKO, eProc, eVvo}) {
-        auto* completer = new QCompleter(new QStringListModel(recurring), recurring);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        completer->setFilterMode(Qt::MatchStartsWith);
-        completer->setCompletionMode(QCompleter::PopupCompletion);
-        recurring->setCompleter(completer);
-    }
+    m_fkkoNameCompletions = new CompletionList(eNameFKKO);
+    m_processCompletions = new CompletionList(eProc);
+    m_substanceCompletions = new CompletionList(eVvo);
 }
 
 void ProductionWastePage::connectHandlers()

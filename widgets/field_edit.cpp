@@ -1,12 +1,12 @@
 #include "widgets/field_edit.h"
 
-#include "workfile/limits.h"
+#include "widgets/single_line.h"
 
 #include <QFocusEvent>
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
 {
-    setMaxLength(kMaxFieldLength);
+    makeSingleLine(this);
 }
 
 void FieldEdit::focusInEvent(QFocusEvent* event)
@@ -32,9 +32,7 @@ QString DigitEdit::value() const
 
 void FieldEdit::setValue(const QString& value)
 {
-    // Laying out a line edit's text again costs more than comparing it.
-    if (text() != value)
-        setText(value);
+    showStoredText(this, value);
 }
 
 void DigitEdit::setValue(const QString& value)

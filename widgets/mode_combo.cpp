@@ -1,6 +1,6 @@
 #include "widgets/mode_combo.h"
 
-#include "workfile/limits.h"
+#include "widgets/single_line.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -28,7 +28,7 @@ void ModeCombo::setEditableStyle()
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->setReadOnly(!m_typingAllowed);
-    lineEdit()->setMaxLength(kMaxFieldLength);
+    makeSingleLine(lineEdit());
     connect(lineEdit(), &QLineEdit::textEdited, this, &ModeCombo::onTyped);
 }
 
@@ -43,7 +43,7 @@ void ModeCombo::showTypedText(const QString& text)
 {
     setEditableStyle();
     setCurrentIndex(-1);
-    lineEdit()->setText(text);
+    showStoredText(lineEdit(), text);
 }
 
 void ModeCombo::onTyped(const QString& text)

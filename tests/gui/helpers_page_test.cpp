@@ -6,11 +6,15 @@
 #include "widgets/field_edit.h"
 
 #include <QAbstractItemView>
-#include <QCompleter>
+#include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
+#include <QWindow>
 
 #include <cerrno>
 #include <filesystem>
@@ -43,7 +47,28 @@ QString popplerOutput(const QString& tool, const QString& file)
 
 } // namespace
 
-class HelpersPageTest : public GuiTest {};
+class HelpersPageTest : public GuiTest {
+protected:
+    // The texts offered under a field, as a person sees them: none while the list is closed.
+    QStringList offeredUnder(const char* field)
+    {
+        auto* list = find<QListWidget>((std::string(field) + "Completions").c_str());
+        QStringList items;
+        for (int row = 0; list && list->isVisible() && row < list->count(); ++row)
+            items << list->item(row)->text();
+        return items;
+    }
+    // A click delivered to the window under it, as the platform delivers one, so that an open
+    // popup window would see it first.
+    void clickOnScreen(QWidget* widget, QPoint at = {})
+    {
+        if (at.isNull())
+            at = widget->rect().center();
+        QWidget* window = widget->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
+        QApplication::processEvents();
+    }
+};
 
 TEST_F(HelpersPageTest, TheInnHintShowsWhileTypingAndNeverBlocksTheSave)
 {
@@ -127,22 +152,74 @@ TEST_F(HelpersPageTest, EarlierTextsAreOfferedButTheTypedTextIsSaved)
     click("bNewOthod");
     click("bNewSostav");
     type("eVvo", "в");
-    QCompleter* substances = find<FieldEdit>("eVvo")->completer();
-    ASSERT_NE(substances, nullptr);
-    QStringList offered;
-    for (int r = 0; r < substances->completionModel()->rowCount(); ++r)
-        offered << substances->completionModel()->index(r, 0).data().toString();
-    EXPECT_EQ(offered, (QStringList{"Вода", "Ванадий"})) << "no case-insensitive duplicates";
-    EXPECT_TRUE(substances->popup()->isVisible());
+    EXPECT_EQ(offeredUnder("eVvo"), (QStringList{"Вода", "Ванадий"}))
+        << "no case-insensitive duplicates";
     type("eVvo", "одяной пар");
+    EXPECT_EQ(offeredUnder("eVvo"), QStringList{}) << "nothing begins so";
     EXPECT_EQ(value("eVvo"), "водяной пар") << "only typing changes the field";
 
     type("eProc", "О");
-    QStringList processes;
-    QCompleter* process = find<FieldEdit>("eProc")->completer();
-    for (int r = 0; r < process->completionModel()->rowCount(); ++r)
-        processes << process->completionModel()->index(r, 0).data().toString();
-    EXPECT_EQ(processes, (QStringList{"Очистка воды", "Обжиг"}));
+    EXPECT_EQ(offeredUnder("eProc"), (QStringList{"Очистка воды", "Обжиг"}));
+}
+
+// The list of earlier texts takes no click and no key that it does not use.
+class CompletionTest : public HelpersPageTest {
+protected:
+    void SetUp() override
+    {
+        writeBytes("tmp2.1", record("Первый", "Прессование", {"Вода", "1", "%"}));
+        form();
+        clickTab(kOthod);
+        click("bNewOthod");
+        type("eProc", "П");
+        ASSERT_EQ(offeredUnder("eProc"), QStringList{"Прессование"});
+    }
+};
+
+TEST_F(CompletionTest, AClickOnAnotherControlActsOnIt)
+{
+    auto* klass = find<QComboBox>("cbklass");
+    clickOnScreen(klass);
+    EXPECT_TRUE(klass->view()->isVisible()) << "the click opened the class list";
+    EXPECT_EQ(offeredUnder("eProc"), QStringList{});
+    klass->view()->setCurrentIndex(klass->model()->index(4, 0));
+    QTest::keyClick(klass->view(), Qt::Key_Return);
+    EXPECT_EQ(value("cbklass"), "Малоопасные");
+    EXPECT_EQ(value("eProc"), "П");
+}
+
+TEST_F(CompletionTest, AClickOnAnItemTakesIt)
+{
+    auto* list = find<QListWidget>("eProcCompletions");
+    clickOnScreen(list->viewport(), list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(value("eProc"), "Прессование");
+    EXPECT_EQ(offeredUnder("eProc"), QStringList{});
+    EXPECT_EQ(focused(), find("eProc"));
+}
+
+TEST_F(CompletionTest, KeysGoOnToTheFieldUnlessTheListUsesThem)
+{
+    key("eProc", Qt::Key_Return);
+    EXPECT_EQ(value("eProc"), "П") << "Enter takes nothing while no item is highlighted";
+    EXPECT_EQ(offeredUnder("eProc"), QStringList{});
+
+    type("eProc", "р");
+    key("eProc", Qt::Key_Escape);
+    EXPECT_EQ(value("eProc"), "Пр") << "Escape keeps what was typed";
+    EXPECT_EQ(offeredUnder("eProc"), QStringList{});
+
+    type("eProc", "е");
+    key("eProc", Qt::Key_Down);
+    key("eProc", Qt::Key_Return);
+    EXPECT_EQ(value("eProc"), "Прессование");
+    EXPECT_EQ(offeredUnder("eProc"), QStringList{});
+
+    type("eProc", "", true);
+    typeText(find("eProc"), "п");
+    key("eProc", Qt::Key_Tab);
+    EXPECT_EQ(focused(), find("cbsvva")) << "Tab moves on";
+    EXPECT_EQ(offeredUnder("eProc"), QStringList{});
+    EXPECT_EQ(value("eProc"), "п");
 }
 
 TEST_F(HelpersPageTest, ThePrintableReportIsAPdfWithEverythingSaved)

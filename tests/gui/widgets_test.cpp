@@ -4,7 +4,9 @@
 #include "widgets/string_grid.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -72,6 +74,68 @@ TEST_F(WidgetTest, TextFieldDoesNotSelectItsTextOnTab)
     QTest::keyClick(&first, Qt::Key_Tab);
     ASSERT_TRUE(second.hasFocus());
     EXPECT_FALSE(second.hasSelectedText());
+}
+
+TEST_F(WidgetTest, EveryWayTextEntersAFieldKeepsItOnOneLine)
+{
+    FieldEdit edit(&window);
+    edit.setGeometry(10, 10, 150, 21);
+    edit.show();
+    const QString entered = QStringLiteral("а\r\nб\tв\x01\x1fг\x7f\u0085д");
+    const QString oneLine = QStringLiteral("а  б вгд");
+
+    QApplication::clipboard()->setText(entered);
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(2, 10));
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.value(), oneLine) << "pasted";
+    for (const Qt::Key undoOrRedo : {Qt::Key_Z, Qt::Key_Y, Qt::Key_Z}) {
+        QTest::keyClick(&edit, undoOrRedo, Qt::ControlModifier);
+        EXPECT_EQ(edit.value(), oneLine) << "undo and redo never bring the line breaks back";
+    }
+
+    edit.clear();
+    QMimeData dragged;
+    dragged.setText(entered);
+    QDragEnterEvent enter(QPoint(5, 10), Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(&edit, &enter);
+    QDropEvent drop(QPointF(5, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&edit, &drop);
+    EXPECT_EQ(edit.value(), oneLine) << "dropped";
+
+    ModeCombo combo({QStringLiteral("другое")}, &window);
+    combo.setEditableStyle();
+    combo.lineEdit()->insert(entered);
+    EXPECT_EQ(combo.currentText(), oneLine) << "typed into an editable box";
+
+    edit.setValue(QStringLiteral("как\tхранится"));
+    EXPECT_EQ(edit.value(), "как\tхранится") << "a loaded value is shown as stored";
+}
+
+// Where a field draws its cursor: at its left edge unless the text is scrolled.
+int cursorLeft(QLineEdit* field)
+{
+    return field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+}
+
+TEST_F(WidgetTest, ALoadedLongTextShowsItsStart)
+{
+    const QString longText = QStringLiteral("Осадки механической очистки сточных вод ").repeated(5);
+    FieldEdit edit(&window);
+    edit.setGeometry(10, 10, 150, 21);
+    edit.show();
+    const int start = cursorLeft(&edit);
+    edit.setValue(longText);
+    EXPECT_EQ(cursorLeft(&edit), start) << "the text is not scrolled";
+    EXPECT_EQ(edit.cursorPosition(), 0);
+
+    ModeCombo combo({QStringLiteral("другое")}, &window);
+    combo.setGeometry(10, 40, 150, 21);
+    combo.show();
+    combo.setEditableStyle();
+    const int comboStart = cursorLeft(combo.lineEdit());
+    combo.showTypedText(longText);
+    EXPECT_EQ(cursorLeft(combo.lineEdit()), comboStart);
+    EXPECT_EQ(combo.lineEdit()->cursorPosition(), 0);
 }
 
 TEST_F(WidgetTest, ComboReportsOnlyTheUsersChanges)
