@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     for (const char* size : {"48", "256"})
         icon.addFile(QStringLiteral(":/icons/ru.tarven.Tarven-%1.png").arg(QLatin1String(size)));
     QApplication::setWindowIcon(icon);
-    TMainForm MainForm(&prefetch);
-    MainForm.show();
+    MainWindow window(&prefetch);
+    window.show();
     return app.exec();
 }

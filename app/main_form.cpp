@@ -14,18 +14,18 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-TMainForm::TMainForm(RecordPrefetch* prefetch, QWidget* parent) : QWidget(parent)
+MainWindow::MainWindow(RecordPrefetch* prefetch, QWidget* parent) : QWidget(parent)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     buildPages();
     connectPages();
-    FormCreate(prefetch);
+    loadWorkingFiles(prefetch);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TMainForm::buildPages()
+void MainWindow::buildPages()
 {
     setWindowTitle(kAppTitle);
     setFixedSize(736, 513);
@@ -35,35 +35,35 @@ void TMainForm::buildPages()
     base.setPixelSize(11);
     setFont(base);
 
-    PageControl1 = new GuardedTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, 729, 514);
-    m_producer = new ProducerPage(PageControl1);
-    m_production = new ProductionWastePage(PageControl1);
-    m_consumption = new ConsumptionWastePage(PageControl1);
-    m_export = new ExportPage(PageControl1);
-    QWidget* help = buildHelpPage(PageControl1);
-    QWidget* about = buildAboutPage(PageControl1);
-    PageControl1->addTab(m_producer, QStringLiteral("Производитель отходов"));
-    PageControl1->addTab(m_production, QStringLiteral("Отходы производства"));
-    PageControl1->addTab(m_consumption, QStringLiteral("Отходы потребления"));
-    PageControl1->addTab(m_export, QStringLiteral("Экспортный файл"));
-    PageControl1->addTab(help, QStringLiteral("Помощь"));
-    PageControl1->addTab(about, QStringLiteral("О программе"));
-    PageControl1->setCurrentWidget(about);
+    m_pages = new GuardedTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_pages->setGeometry(0, 0, 729, 514);
+    m_producer = new ProducerPage(m_pages);
+    m_production = new ProductionWastePage(m_pages);
+    m_consumption = new ConsumptionWastePage(m_pages);
+    m_export = new ExportPage(m_pages);
+    QWidget* help = buildHelpPage(m_pages);
+    QWidget* about = buildAboutPage(m_pages);
+    m_pages->addTab(m_producer, QStringLiteral("Производитель отходов"));
+    m_pages->addTab(m_production, QStringLiteral("Отходы производства"));
+    m_pages->addTab(m_consumption, QStringLiteral("Отходы потребления"));
+    m_pages->addTab(m_export, QStringLiteral("Экспортный файл"));
+    m_pages->addTab(help, QStringLiteral("Помощь"));
+    m_pages->addTab(about, QStringLiteral("О программе"));
+    m_pages->setCurrentWidget(about);
 }
 
-void TMainForm::connectPages()
+void MainWindow::connectPages()
 {
-    PageControl1->setChangeGuard(
-        [this](int from, int to) { return PageControl1Changing(from, to); });
-    connect(PageControl1, &GuardedTabWidget::pageShown, this, &TMainForm::pageShown);
-    connect(m_producer, &ProducerPage::saved, m_export, &ExportPage::PredprChange);
-    connect(m_production, &ProductionWastePage::recordsChanged, m_export, &ExportPage::othodChange);
-    connect(m_consumption, &ConsumptionWastePage::listChanged, m_export, &ExportPage::perchange);
+    m_pages->setChangeGuard([this](int from, int to) { return mayLeavePage(from, to); });
+    connect(m_pages, &GuardedTabWidget::pageShown, this, &MainWindow::pageShown);
+    connect(m_producer, &ProducerPage::saved, m_export, &ExportPage::showProducer);
+    connect(m_production, &ProductionWastePage::recordsChanged, m_export, &ExportPage::showRecords);
+    connect(m_consumption, &ConsumptionWastePage::listChanged, m_export,
+            &ExportPage::showConsumption);
 }
 
-void TMainForm::FormCreate(RecordPrefetch* prefetch)
+void MainWindow::loadWorkingFiles(RecordPrefetch* prefetch)
 {
     // A deletion interrupted by a crash is finished before any record file is read.
     bool deletionFinished = false;
@@ -75,23 +75,23 @@ void TMainForm::FormCreate(RecordPrefetch* prefetch)
 
     // Each step needs the one before; a file failure leaves the rest undone, and the sections
     // left unread may not be saved over.
-    Status status = m_producer->LoadPredpr();
+    Status status = m_producer->load();
     if (!status.isOk())
         return refuseChangesFrom(Section::Producer, status);
-    m_export->PredprChange(m_producer->record());
-    status = m_production->LoadOthodList(prefetch);
+    m_export->showProducer(m_producer->record());
+    status = m_production->load(prefetch);
     if (!status.isOk())
         return refuseChangesFrom(Section::Production, status);
-    m_export->othodChange(m_production->records());
-    status = m_consumption->LoadPerList();
+    m_export->showRecords(m_production->records());
+    status = m_consumption->load();
     if (!status.isOk())
         return refuseChangesFrom(Section::Consumption, status);
-    m_export->perchange(m_consumption->entries());
+    m_export->showConsumption(m_consumption->entries());
     m_consumption->widenNameColumn();
     m_producer->showWhetherStored();
 }
 
-void TMainForm::refuseChangesFrom(Section first, const Status& failure)
+void MainWindow::refuseChangesFrom(Section first, const Status& failure)
 {
     const std::string& file = failure.fileName();
     if (first == Section::Producer)
@@ -102,9 +102,9 @@ void TMainForm::refuseChangesFrom(Section first, const Status& failure)
     m_export->refuseExport(file);
 }
 
-bool TMainForm::PageControl1Changing(int from, int /*to*/) const
+bool MainWindow::mayLeavePage(int from, int /*to*/) const
 {
-    const QWidget* leaving = PageControl1->widget(from);
+    const QWidget* leaving = m_pages->widget(from);
     if (leaving == m_producer && m_producer->isEditing())
         return false;
     if (leaving == m_production && m_production->isEditing())
@@ -114,13 +114,13 @@ bool TMainForm::PageControl1Changing(int from, int /*to*/) const
     return true;
 }
 
-void TMainForm::pageShown(int index)
+void MainWindow::pageShown(int index)
 {
-    QWidget* shown = PageControl1->widget(index);
+    QWidget* shown = m_pages->widget(index);
     if (shown == m_producer)
-        m_producer->tsPredprShow();
+        m_producer->showPage();
     else if (shown == m_production)
-        m_production->tsOthodShow();
+        m_production->showPage();
     else if (shown == m_consumption)
-        m_consumption->tsPerShow();
+        m_consumption->showPage();
 }

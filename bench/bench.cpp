@@ -80,7 +80,7 @@ int startupChild(int argc, char** argv, const char* dir)
     RecordPrefetch prefetch; // as the program's entry does
     QApplication app(argc, argv);
     setMessageHook([](MessageKind, const QString&, const QString&) {});
-    TMainForm form(&prefetch);
+    MainWindow form(&prefetch);
     form.show();
     QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
@@ -208,7 +208,7 @@ int main(int argc, char** argv)
     fs::current_path(big);
     Figures save, saveRef, saveRatio, exportFig, exportRef, exportRatio;
     {
-        TMainForm form;
+        MainWindow form;
         form.show();
         QApplication::processEvents();
         auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
@@ -257,7 +257,7 @@ int main(int argc, char** argv)
         Figures build;
         for (int r = 0; r < runs; ++r) {
             const auto start = Clock::now();
-            TMainForm form;
+            MainWindow form;
             build.values.push_back(millisecondsSince(start));
         }
         return build.min();

@@ -21,49 +21,50 @@ ConsumptionWastePage::ConsumptionWastePage(QWidget* parent) : QWidget(parent)
     layout::label(this, "lKodPer", QStringLiteral("Код отхода"), {8, 368, 56, 13});
     layout::label(this, "lNamePer", QStringLiteral("Наименование отхода"), {8, 408, 113, 13});
 
-    sgPer = layout::grid(this, "sgPer", 2, 64, true, {24, 40, 577, 305});
-    bNewPer = button(this, "bNewPer", QStringLiteral("Новый"), true, {624, 32, 75, 25});
-    bEditPer = button(this, "bEditPer", QStringLiteral("Редактир."), false, {624, 64, 75, 25});
-    bDelPer = button(this, "bDelPer", QStringLiteral("Удалить"), false, {624, 128, 75, 25});
-    eKodPer =
+    m_list = layout::grid(this, "sgPer", 2, 64, true, {24, 40, 577, 305});
+    m_newButton = button(this, "bNewPer", QStringLiteral("Новый"), true, {624, 32, 75, 25});
+    m_editButton = button(this, "bEditPer", QStringLiteral("Редактир."), false, {624, 64, 75, 25});
+    m_deleteButton = button(this, "bDelPer", QStringLiteral("Удалить"), false, {624, 128, 75, 25});
+    m_codeEdit =
         layout::digitField(this, "eKodPer", 9, QStringLiteral("Код отхода"), {24, 384, 121, 21});
-    eNamePer = layout::textField(this, "eNamePer", QStringLiteral("Наименование отхода"),
-                                 {24, 424, 577, 21});
-    bSavePer = button(this, "bSavePer", QStringLiteral("Сохранить"), false, {624, 376, 91, 25});
-    bCancelPer = button(this, "bCancelPer", QStringLiteral("Отменить"), false, {624, 408, 91, 25});
+    m_nameEdit = layout::textField(this, "eNamePer", QStringLiteral("Наименование отхода"),
+                                   {24, 424, 577, 21});
+    m_saveButton = button(this, "bSavePer", QStringLiteral("Сохранить"), false, {624, 376, 91, 25});
+    m_cancelButton =
+        button(this, "bCancelPer", QStringLiteral("Отменить"), false, {624, 408, 91, 25});
 
     using Page = ConsumptionWastePage;
-    connect(sgPer, &StringGrid::selectCell, this, &Page::sgPerSelectCell);
-    connect(bNewPer, &QPushButton::clicked, this, &Page::bNewPerClick);
-    connect(bEditPer, &QPushButton::clicked, this, &Page::bEditPerClick);
-    connect(bSavePer, &QPushButton::clicked, this, &Page::bSavePerClick);
-    connect(bCancelPer, &QPushButton::clicked, this, &Page::bCancelPerClick);
-    connect(bDelPer, &QPushButton::clicked, this, &Page::bDelPerClick);
+    connect(m_list, &StringGrid::selectCell, this, &Page::showSelectedEntry);
+    connect(m_newButton, &QPushButton::clicked, this, &Page::newEntry);
+    connect(m_editButton, &QPushButton::clicked, this, &Page::editEntry);
+    connect(m_saveButton, &QPushButton::clicked, this, &Page::saveEntry);
+    connect(m_cancelButton, &QPushButton::clicked, this, &Page::cancelEntry);
+    connect(m_deleteButton, &QPushButton::clicked, this, &Page::deleteEntry);
 }
 
 void ConsumptionWastePage::widenNameColumn()
 {
-    sgPer->setColumnWidth(1, 550);
+    m_list->setColumnWidth(1, 550);
 }
 
 std::vector<ConsumptionEntry> ConsumptionWastePage::entries() const
 {
     std::vector<ConsumptionEntry> rows;
-    for (int r = 0; r < sgPer->rows(); ++r)
-        rows.push_back({fromQ(sgPer->cell(0, r)), fromQ(sgPer->cell(1, r))});
+    for (int r = 0; r < m_list->rows(); ++r)
+        rows.push_back({fromQ(m_list->cell(0, r)), fromQ(m_list->cell(1, r))});
     return rows;
 }
 
 void ConsumptionWastePage::showEntries(const std::vector<ConsumptionEntry>& rows)
 {
-    sgPer->setRows(static_cast<int>(rows.size()));
+    m_list->setRows(static_cast<int>(rows.size()));
     if (rows.empty()) {
-        sgPer->clearToPlaceholder();
+        m_list->clearToPlaceholder();
         return;
     }
     for (size_t i = 0; i < rows.size(); ++i) {
-        sgPer->setCell(0, static_cast<int>(i), toQ(rows[i].code));
-        sgPer->setCell(1, static_cast<int>(i), toQ(rows[i].name));
+        m_list->setCell(0, static_cast<int>(i), toQ(rows[i].code));
+        m_list->setCell(1, static_cast<int>(i), toQ(rows[i].name));
     }
 }
 
@@ -78,27 +79,27 @@ Status ConsumptionWastePage::reloadList()
 
 void ConsumptionWastePage::setListButtons(bool enabled)
 {
-    bEditPer->setEnabled(enabled);
-    bDelPer->setEnabled(enabled);
+    m_editButton->setEnabled(enabled);
+    m_deleteButton->setEnabled(enabled);
 }
 
 void ConsumptionWastePage::setEntryEnabled(bool enabled)
 {
-    eKodPer->setEnabled(enabled);
-    eNamePer->setEnabled(enabled);
-    bSavePer->setEnabled(enabled);
-    bCancelPer->setEnabled(enabled);
+    m_codeEdit->setEnabled(enabled);
+    m_nameEdit->setEnabled(enabled);
+    m_saveButton->setEnabled(enabled);
+    m_cancelButton->setEnabled(enabled);
 }
 
-Status ConsumptionWastePage::LoadPerList()
+Status ConsumptionWastePage::load()
 {
     if (!entryExists(kConsumptionFileName))
         return Status::ok();
     const Status status = reloadList();
     if (!status.isOk())
         return status;
-    sgPerSelectCell(0);
-    setListButtons(!sgPer->cell(0, 0).isEmpty());
+    showSelectedEntry(0);
+    setListButtons(!m_list->cell(0, 0).isEmpty());
     return status;
 }
 
@@ -107,104 +108,104 @@ void ConsumptionWastePage::refuseChanges(const std::string& unreadFile)
     m_lock.lock(sectionNotLoadedMessage(unreadFile));
 }
 
-void ConsumptionWastePage::sgPerSelectCell(int row)
+void ConsumptionWastePage::showSelectedEntry(int row)
 {
-    eKodPer->setValue(sgPer->cell(0, row));
-    eNamePer->setValue(sgPer->cell(1, row));
+    m_codeEdit->setValue(m_list->cell(0, row));
+    m_nameEdit->setValue(m_list->cell(1, row));
 }
 
-void ConsumptionWastePage::bNewPerClick()
+void ConsumptionWastePage::newEntry()
 {
     if (!m_lock.allows(this))
         return;
     m_mode = EntryMode::New;
-    if (!sgPer->cell(0, 0).isEmpty())
-        sgPer->setRows(sgPer->rows() + 1);
-    eKodPer->setValue(QString());
-    eNamePer->setValue(QString());
+    if (!m_list->cell(0, 0).isEmpty())
+        m_list->setRows(m_list->rows() + 1);
+    m_codeEdit->setValue(QString());
+    m_nameEdit->setValue(QString());
     setEntryEnabled(true);
-    bNewPer->setEnabled(false);
+    m_newButton->setEnabled(false);
     setListButtons(false);
-    eKodPer->setFocus();
+    m_codeEdit->setFocus();
     m_editing = true;
 }
 
-void ConsumptionWastePage::bEditPerClick()
+void ConsumptionWastePage::editEntry()
 {
     if (!m_lock.allows(this))
         return;
     m_mode = EntryMode::Edit;
-    sgPer->setEnabled(false);
+    m_list->setEnabled(false);
     setEntryEnabled(true);
-    bDelPer->setEnabled(false);
+    m_deleteButton->setEnabled(false);
     m_editing = true;
-    eKodPer->setFocus();
+    m_codeEdit->setFocus();
 }
 
-void ConsumptionWastePage::bSavePerClick()
+void ConsumptionWastePage::saveEntry()
 {
-    const ConsumptionEntry entry{fromQ(eKodPer->value()), fromQ(eNamePer->value())};
+    const ConsumptionEntry entry{fromQ(m_codeEdit->value()), fromQ(m_nameEdit->value())};
     const std::string missing = missingConsumptionValues(entry);
     if (!missing.empty()) {
         showMessage(this, toQ(missingFieldsWarning(missing)));
-        eKodPer->setFocus();
+        m_codeEdit->setFocus();
         return;
     }
     if (!refuseUnencodable(this, firstUnencodable({{"Наименование отхода", entry.name}})))
         return;
-    int row = sgPer->row();
+    int row = m_list->row();
     if (m_mode == EntryMode::New)
-        row = sgPer->rows() - 1;
-    sgPer->setCell(0, row, toQ(entry.code));
-    sgPer->setCell(1, row, toQ(entry.name));
-    sgPer->setRow(row);
+        row = m_list->rows() - 1;
+    m_list->setCell(0, row, toQ(entry.code));
+    m_list->setCell(1, row, toQ(entry.name));
+    m_list->setRow(row);
     if (!reportFailure(this, writeConsumptionFile(entries())))
         return;
-    bNewPer->setEnabled(true);
+    m_newButton->setEnabled(true);
     setListButtons(true);
-    sgPer->setEnabled(true);
+    m_list->setEnabled(true);
     setEntryEnabled(false);
     emit listChanged(entries());
     m_editing = false;
 }
 
-void ConsumptionWastePage::bCancelPerClick()
+void ConsumptionWastePage::cancelEntry()
 {
-    const int remembered = sgPer->row();
+    const int remembered = m_list->row();
     if (entryExists(kConsumptionFileName) && !reloadList().isOk())
         return;
-    bNewPer->setEnabled(true);
+    m_newButton->setEnabled(true);
     setListButtons(true);
     setEntryEnabled(false);
-    sgPer->setEnabled(true);
-    sgPer->setRow(std::min(remembered, sgPer->rows() - 1));
-    sgPerSelectCell(sgPer->row());
+    m_list->setEnabled(true);
+    m_list->setRow(std::min(remembered, m_list->rows() - 1));
+    showSelectedEntry(m_list->row());
     emit listChanged(entries());
     m_editing = false;
 }
 
-void ConsumptionWastePage::bDelPerClick()
+void ConsumptionWastePage::deleteEntry()
 {
     if (!m_lock.allows(this))
         return;
     const std::vector<ConsumptionEntry> before = entries();
-    const int row = sgPer->row();
-    sgPer->removeRowAt(row);
-    const bool empty = sgPer->isEmptyList();
+    const int row = m_list->row();
+    m_list->removeRowAt(row);
+    const bool empty = m_list->isEmptyList();
     const Status status = empty ? removeConsumptionFile() : writeConsumptionFile(entries());
     if (!reportFailure(this, status)) {
         // The file still holds the entry, so the list shows it again.
         showEntries(before);
-        sgPer->setRow(row);
-        sgPerSelectCell(row);
+        m_list->setRow(row);
+        showSelectedEntry(row);
         return;
     }
     setListButtons(!empty);
-    sgPerSelectCell(sgPer->row());
+    showSelectedEntry(m_list->row());
     emit listChanged(entries());
 }
 
-void ConsumptionWastePage::tsPerShow()
+void ConsumptionWastePage::showPage()
 {
-    sgPer->setFocus();
+    m_list->setFocus();
 }

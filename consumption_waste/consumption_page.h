@@ -20,7 +20,7 @@ public:
     explicit ConsumptionWastePage(QWidget* parent);
 
     // Start-up: fills the list from "tmp3.1" when it exists; a failure is reported.
-    Status LoadPerList();
+    Status load();
     // After a start-up failure at `unreadFile`: the list may not be changed.
     void refuseChanges(const std::string& unreadFile);
     // Start-up: the name column gets its full width.
@@ -31,19 +31,19 @@ public:
     bool isEditing() const { return m_editing; }
 
 public slots:
-    void tsPerShow();
+    void showPage();
 
 signals:
     // The list was saved, reloaded or shortened; `entries` is what it now holds.
     void listChanged(const std::vector<ConsumptionEntry>& entries);
 
 private slots:
-    void sgPerSelectCell(int row);
-    void bNewPerClick();
-    void bEditPerClick();
-    void bSavePerClick();
-    void bCancelPerClick();
-    void bDelPerClick();
+    void showSelectedEntry(int row);
+    void newEntry();
+    void editEntry();
+    void saveEntry();
+    void cancelEntry();
+    void deleteEntry();
 
 private:
     void showEntries(const std::vector<ConsumptionEntry>& rows);
@@ -51,14 +51,14 @@ private:
     void setListButtons(bool enabled);
     void setEntryEnabled(bool enabled);
 
-    StringGrid* sgPer;
-    QPushButton* bNewPer;
-    QPushButton* bEditPer;
-    QPushButton* bDelPer;
-    DigitEdit* eKodPer;
-    FieldEdit* eNamePer;
-    QPushButton* bSavePer;
-    QPushButton* bCancelPer;
+    StringGrid* m_list;
+    QPushButton* m_newButton;
+    QPushButton* m_editButton;
+    QPushButton* m_deleteButton;
+    DigitEdit* m_codeEdit;
+    FieldEdit* m_nameEdit;
+    QPushButton* m_saveButton;
+    QPushButton* m_cancelButton;
 
     bool m_editing = false;
     SectionLock m_lock;

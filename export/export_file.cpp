@@ -144,7 +144,7 @@ Status writeExportFile(const std::string& inn, const std::string& dateLine)
     Status status = addProducer(out);
     int count = 0;
     if (status.isOk())
-        status = countOthodRecords(count);
+        status = countRecordFiles(count);
     for (int n = 1; status.isOk() && n <= count; ++n)
         status = addRecord(out, n);
     if (status.isOk())

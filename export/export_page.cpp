@@ -45,27 +45,27 @@ ExportPage::ExportPage(QWidget* parent) : QWidget(parent)
                   {8, 320, 174, 13});
     layout::frame(this, "Bevel2", layout::FrameKind::Box, {568, 16, 153, 441});
 
-    mOutPredpr = layout::memo(this, "mOutPredpr", {16, 16, 545, 121});
-    mOutPredpr->setLines(QStringList(15, QString())); // rebuilt by line position
-    moutper = layout::memo(this, "moutper", {16, 336, 545, 121});
-    moutothod = layout::memo(this, "moutothod", {16, 160, 545, 153});
-    ballsave =
+    m_producerPreview = layout::memo(this, "mOutPredpr", {16, 16, 545, 121});
+    m_producerPreview->setLines(QStringList(15, QString())); // rebuilt by line position
+    m_consumptionPreview = layout::memo(this, "moutper", {16, 336, 545, 121});
+    m_recordsPreview = layout::memo(this, "moutothod", {16, 160, 545, 153});
+    m_exportButton =
         layout::button(this, "ballsave", QStringLiteral("СОХРАНИТЬ"), true, {584, 352, 121, 97});
-    bReport =
+    m_reportButton =
         layout::button(this, "bReport", QStringLiteral("Отчет PDF…"), true, {584, 312, 121, 25});
-    connect(ballsave, &QPushButton::clicked, this, &ExportPage::ballsaveClick);
-    connect(bReport, &QPushButton::clicked, this, &ExportPage::bReportClick);
+    connect(m_exportButton, &QPushButton::clicked, this, &ExportPage::saveExportFile);
+    connect(m_reportButton, &QPushButton::clicked, this, &ExportPage::saveReport);
 }
 
-void ExportPage::PredprChange(const ProducerRecord& record)
+void ExportPage::showProducer(const ProducerRecord& record)
 {
     m_producer = record;
     const QStringList lines = toLines(producerPreview(record));
     for (int i = 0; i < lines.size(); ++i)
-        mOutPredpr->setLine(i, lines[i]);
+        m_producerPreview->setLine(i, lines[i]);
 }
 
-void ExportPage::othodChange(const StoredRecords& records)
+void ExportPage::showRecords(const StoredRecords& records)
 {
     m_records = records;
     m_recordsPreviewStale = true;
@@ -83,7 +83,7 @@ void ExportPage::showRecordsPreview()
 {
     if (!m_recordsPreviewStale)
         return;
-    moutothod->setPlainText(QString::fromStdString(wastePreview(m_records)));
+    m_recordsPreview->setPlainText(QString::fromStdString(wastePreview(m_records)));
     m_recordsPreviewStale = false;
 }
 
@@ -92,19 +92,19 @@ void ExportPage::refuseExport(const std::string& unreadFile)
     m_lock.lock(exportNotLoadedMessage(unreadFile));
 }
 
-void ExportPage::perchange(const std::vector<ConsumptionEntry>& entries)
+void ExportPage::showConsumption(const std::vector<ConsumptionEntry>& entries)
 {
-    moutper->setLines(toLines(consumptionPreview(entries)));
+    m_consumptionPreview->setLines(toLines(consumptionPreview(entries)));
 }
 
-void ExportPage::ballsaveClick()
+void ExportPage::saveExportFile()
 {
     if (!m_lock.allows(this))
         return;
     showOutcome(this, exportWorkingFiles(m_producer[kInnLine], fromQ(todayForExport())));
 }
 
-void ExportPage::bReportClick()
+void ExportPage::saveReport()
 {
     if (!m_lock.allows(this))
         return;

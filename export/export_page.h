@@ -23,15 +23,15 @@ public:
 
 public slots:
     // The producer preview, from the record the producer page holds.
-    void PredprChange(const ProducerRecord& record);
+    void showProducer(const ProducerRecord& record);
     // The preview of every record file, drawn when the page is next shown.
-    void othodChange(const StoredRecords& records);
+    void showRecords(const StoredRecords& records);
     // The consumption preview, one line per list row.
-    void perchange(const std::vector<ConsumptionEntry>& entries);
+    void showConsumption(const std::vector<ConsumptionEntry>& entries);
 
 private slots:
-    void ballsaveClick();
-    void bReportClick();
+    void saveExportFile();
+    void saveReport();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -39,11 +39,11 @@ protected:
 private:
     void showRecordsPreview();
 
-    ReadOnlyMemo* mOutPredpr;
-    ReadOnlyMemo* moutper;
-    ReadOnlyMemo* moutothod;
-    QPushButton* ballsave; // "СОХРАНИТЬ": writes the export file
-    QPushButton* bReport;  // "Отчет PDF…": writes the printable report beside it
+    ReadOnlyMemo* m_producerPreview;
+    ReadOnlyMemo* m_consumptionPreview;
+    ReadOnlyMemo* m_recordsPreview;
+    QPushButton* m_exportButton;
+    QPushButton* m_reportButton;
 
     // The producer as the preview shows it; its ИНН names the export file.
     ProducerRecord m_producer;

@@ -47,13 +47,13 @@ ProducerPage::ProducerPage(QWidget* parent) : QWidget(parent)
                 ? layout::digitField(this, f.control, f.digits, caption, rectOf(f.fieldPlace))
                 : layout::textField(this, f.control, caption, rectOf(f.fieldPlace));
     }
-    bSavePredpr =
+    m_saveButton =
         layout::button(this, "bSavePredpr", QStringLiteral("Сохранить"), false, {584, 408, 75, 25});
-    beditPredpr =
+    m_editButton =
         layout::button(this, "beditPredpr", QStringLiteral("Редактир."), true, {584, 64, 75, 25});
     connect(m_fields[kInnLine], &QLineEdit::textChanged, this, &ProducerPage::showInnHint);
-    connect(beditPredpr, &QPushButton::clicked, this, &ProducerPage::beditPredprClick);
-    connect(bSavePredpr, &QPushButton::clicked, this, &ProducerPage::bSavePredprClick);
+    connect(m_editButton, &QPushButton::clicked, this, &ProducerPage::startEditing);
+    connect(m_saveButton, &QPushButton::clicked, this, &ProducerPage::saveRecord);
 }
 
 ProducerRecord ProducerPage::record() const
@@ -79,7 +79,7 @@ void ProducerPage::setFieldsEnabled(bool enabled)
         field->setEnabled(enabled);
 }
 
-Status ProducerPage::LoadPredpr()
+Status ProducerPage::load()
 {
     if (!entryExists(kProducerFileName))
         return Status::ok();
@@ -99,22 +99,22 @@ void ProducerPage::refuseChanges(const std::string& unreadFile)
 
 void ProducerPage::showWhetherStored()
 {
-    beditPredpr->setText(entryExists(kProducerFileName) ? QStringLiteral("Редактир.")
-                                                        : QStringLiteral("Ввод"));
+    m_editButton->setText(entryExists(kProducerFileName) ? QStringLiteral("Редактир.")
+                                                         : QStringLiteral("Ввод"));
 }
 
-void ProducerPage::beditPredprClick()
+void ProducerPage::startEditing()
 {
     if (!m_lock.allows(this))
         return;
     setFieldsEnabled(true);
-    bSavePredpr->setEnabled(true);
-    beditPredpr->setEnabled(false);
+    m_saveButton->setEnabled(true);
+    m_editButton->setEnabled(false);
     m_editing = true;
     m_fields.front()->setFocus();
 }
 
-void ProducerPage::bSavePredprClick()
+void ProducerPage::saveRecord()
 {
     const ProducerRecord values = record();
     const std::string missing = missingProducerValues(values);
@@ -128,15 +128,15 @@ void ProducerPage::bSavePredprClick()
     // The caption says a record is on disk, so it changes only once the file is written.
     if (!reportFailure(this, writeProducerFile(values)))
         return;
-    beditPredpr->setText(QStringLiteral("Редактир."));
+    m_editButton->setText(QStringLiteral("Редактир."));
     emit saved(values);
     setFieldsEnabled(false);
-    bSavePredpr->setEnabled(false);
-    beditPredpr->setEnabled(true);
+    m_saveButton->setEnabled(false);
+    m_editButton->setEnabled(true);
     m_editing = false;
 }
 
-void ProducerPage::tsPredprShow()
+void ProducerPage::showPage()
 {
-    beditPredpr->setFocus();
+    m_editButton->setFocus();
 }

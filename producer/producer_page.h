@@ -19,7 +19,7 @@ public:
     explicit ProducerPage(QWidget* parent);
 
     // Start-up: fills the fields from "tmp1.1" when it exists; a failure is reported.
-    Status LoadPredpr();
+    Status load();
     // After a start-up failure at `unreadFile`: the record may not be changed.
     void refuseChanges(const std::string& unreadFile);
     // Start-up: the entry button reads "Редактир." when a record is on disk, else "Ввод".
@@ -30,15 +30,15 @@ public:
     bool isEditing() const { return m_editing; }
 
 public slots:
-    void tsPredprShow();
+    void showPage();
 
 signals:
     // "tmp1.1" now holds `record`.
     void saved(const ProducerRecord& record);
 
 private slots:
-    void beditPredprClick();
-    void bSavePredprClick();
+    void startEditing();
+    void saveRecord();
 
 private:
     void setFieldsEnabled(bool enabled);
@@ -46,11 +46,11 @@ private:
     // match; only a hint, the save takes the number as it is.
     void showInnHint();
 
-    // The fields in file order: ePoln, eKratk, eINN, ... eRuk.
+    // The fields in file order, the ИНН third.
     std::array<FieldEdit*, kProducerValueCount> m_fields{};
-    QFrame* m_innHint; // the red frame around eINN
-    QPushButton* bSavePredpr;
-    QPushButton* beditPredpr; // "Ввод" or "Редактир.": starts editing
+    QFrame* m_innHint; // the red frame around the ИНН field
+    QPushButton* m_saveButton;
+    QPushButton* m_editButton; // "Ввод" or "Редактир.": starts editing
     bool m_editing = false;
     SectionLock m_lock;
 };

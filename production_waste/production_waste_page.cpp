@@ -69,10 +69,11 @@ ProductionWastePage::ProductionWastePage(QWidget* parent) : QWidget(parent)
 
 std::array<FieldEdit*, RecordFile::HeadLines> ProductionWastePage::headFields() const
 {
-    return {eName, eKodFKKO, eNameFKKO, eAgr, eForm, eProc};
+    return {m_nameEdit,          m_fkkoCodeEdit, m_fkkoNameEdit, m_aggregateStateValue,
+            m_physicalFormValue, m_processEdit};
 }
 
-Status ProductionWastePage::LoadOthodList(RecordPrefetch* prefetch)
+Status ProductionWastePage::load(RecordPrefetch* prefetch)
 {
     // Each record file is read once, for its name here and for the preview later.
     LoadedRecords loaded;
@@ -80,9 +81,9 @@ Status ProductionWastePage::LoadOthodList(RecordPrefetch* prefetch)
         loaded.status = loadStoredRecords(loaded.count, loaded.records);
     m_records = std::move(loaded.records);
     if (loaded.count > 0)
-        sgOthod->setRows(loaded.count);
+        m_recordList->setRows(loaded.count);
     for (size_t i = 0; i < m_records.size(); ++i)
-        sgOthod->setCell(0, static_cast<int>(i), toQ(firstLine(*m_records[i])));
+        m_recordList->setCell(0, static_cast<int>(i), toQ(firstLine(*m_records[i])));
     reportFailure(this, loaded.status);
     return loaded.status;
 }
@@ -92,7 +93,7 @@ void ProductionWastePage::refuseChanges(const std::string& unreadFile)
     m_lock.lock(sectionNotLoadedMessage(unreadFile));
 }
 
-bool ProductionWastePage::LoadOthodRecord(int number)
+bool ProductionWastePage::loadRecord(int number)
 {
     RecordFile record;
     m_recordShown = false;
@@ -102,8 +103,10 @@ bool ProductionWastePage::LoadOthodRecord(int number)
     const auto fields = headFields();
     for (int i = 0; i < RecordFile::HeadLines; ++i)
         fields[i]->setValue(toQ(record.head[i]));
-    showStoredChoice(cbagr, eAgr->value(), cbagr->count());
-    showStoredChoice(cbform, eForm->value(), cbform->count() - 1); // "другое" is never chosen
+    showStoredChoice(m_aggregateStateBox, m_aggregateStateValue->value(),
+                     m_aggregateStateBox->count());
+    showStoredChoice(m_physicalFormBox, m_physicalFormValue->value(),
+                     m_physicalFormBox->count() - 1); // "другое" is never chosen
 
     // A property fills the placeholder row while the list is empty (so an empty line is
     // replaced by the next property), each further one is appended and made current, so the
@@ -115,77 +118,80 @@ bool ProductionWastePage::LoadOthodRecord(int number)
         else
             properties << toQ(property);
     }
-    sgsvva->clearToPlaceholder();
-    sgsvva->setRows(static_cast<int>(properties.size()));
+    m_hazardPropertyList->clearToPlaceholder();
+    m_hazardPropertyList->setRows(static_cast<int>(properties.size()));
     for (int r = 0; r < properties.size(); ++r)
-        sgsvva->setCell(0, r, properties[r]);
-    sgsvva->setRow(sgsvva->rows() - 1);
+        m_hazardPropertyList->setCell(0, r, properties[r]);
+    m_hazardPropertyList->setRow(m_hazardPropertyList->rows() - 1);
 
-    eKlass->setValue(toQ(record.hazardClass));
-    showStoredClass(cbklass, eKlass->value());
+    m_hazardClassValue->setValue(toQ(record.hazardClass));
+    showStoredClass(m_hazardClassBox, m_hazardClassValue->value());
 
-    sgSostav->clearToPlaceholder();
-    sgSostav->setRows(static_cast<int>(record.components.size()));
+    m_componentList->clearToPlaceholder();
+    m_componentList->setRows(static_cast<int>(record.components.size()));
     for (size_t i = 0; i < record.components.size(); ++i) {
         const int row = static_cast<int>(i);
-        sgSostav->setCell(0, row, toQ(record.components[i].substance));
-        sgSostav->setCell(1, row, toQ(record.components[i].quantity));
-        sgSostav->setCell(2, row, toQ(record.components[i].unit));
+        m_componentList->setCell(0, row, toQ(record.components[i].substance));
+        m_componentList->setCell(1, row, toQ(record.components[i].quantity));
+        m_componentList->setCell(2, row, toQ(record.components[i].unit));
     }
     return true;
 }
 
-void ProductionWastePage::sgOthodSelectCell(int row)
+void ProductionWastePage::showSelectedRecord(int row)
 {
     if (anyRecordStored()) {
-        bEditOthod->setEnabled(true);
-        bDelOth->setEnabled(true);
-        if (!LoadOthodRecord(row + 1))
+        m_editRecordButton->setEnabled(true);
+        m_deleteRecordButton->setEnabled(true);
+        if (!loadRecord(row + 1))
             return;
-        sgSostav->setEnabled(false);
+        m_componentList->setEnabled(false);
     }
     showComponent(0);
 }
 
-void ProductionWastePage::tsOthodShow()
+void ProductionWastePage::showPage()
 {
-    sgOthod->setFocus();
+    m_recordList->setFocus();
     if (anyRecordStored()) {
-        if (!LoadOthodRecord(sgOthod->row() + 1))
+        if (!loadRecord(m_recordList->row() + 1))
             return;
-        bEditOthod->setEnabled(true);
-        bDelOth->setEnabled(true);
+        m_editRecordButton->setEnabled(true);
+        m_deleteRecordButton->setEnabled(true);
     }
-    sgOthod->setFocus();
+    m_recordList->setFocus();
 }
 
 void ProductionWastePage::setRecordControlsEnabled(bool enabled)
 {
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{eName, eKodFKKO, eNameFKKO, eAgr, cbagr, eForm, cbform,
-                                         eProc, eSvva, cbsvva, eKlass, cbklass, sgSostav, sgsvva})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             m_nameEdit, m_fkkoCodeEdit, m_fkkoNameEdit, m_aggregateStateValue, m_aggregateStateBox,
+             m_physicalFormValue, m_physicalFormBox, m_processEdit, m_hazardPropertyValue,
+             m_hazardPropertyBox, m_hazardClassValue, m_hazardClassBox, m_componentList,
+             m_hazardPropertyList})
         w->setEnabled(enabled);
 }
 
 void ProductionWastePage::blankRecord()
 {
-    sgsvva->clearToPlaceholder();
+    m_hazardPropertyList->clearToPlaceholder();
     for (FieldEdit* field : headFields())
         field->setValue(QString());
-    for (FieldEdit* field : {eSvva, eKlass, eVvo, eKolvo})
+    for (FieldEdit* field :
+         {m_hazardPropertyValue, m_hazardClassValue, m_substanceEdit, m_quantityEdit})
         field->setValue(QString());
-    for (ModeCombo* combo : {cbagr, cbform, cbsvva}) {
+    for (ModeCombo* combo : {m_aggregateStateBox, m_physicalFormBox, m_hazardPropertyBox}) {
         combo->setListStyle();
         combo->clearChoice();
     }
-    cbklass->clearChoice();
-    sgSostav->clearToPlaceholder();
-    eUnit->setText(QStringLiteral("%"));
+    m_hazardClassBox->clearChoice();
+    m_componentList->clearToPlaceholder();
+    m_unitEdit->setText(QStringLiteral("%"));
 }
 
 bool ProductionWastePage::firstComponentPresent() const
 {
-    return !sgSostav->cell(0, 0).isEmpty();
+    return !m_componentList->cell(0, 0).isEmpty();
 }
 
 void ProductionWastePage::offerUsedTexts(int editedNumber)
@@ -208,51 +214,52 @@ void ProductionWastePage::offerUsedTexts(int editedNumber)
     }
 }
 
-void ProductionWastePage::bNewOthodClick()
+void ProductionWastePage::newRecord()
 {
     if (!m_lock.allows(this))
         return;
     offerUsedTexts(0);
     m_recordMode = EntryMode::New;
     m_editing = true;
-    bNewOthod->setEnabled(false);
-    bEditOthod->setEnabled(false);
-    bdelsvva->setEnabled(false);
-    baddsvva->setEnabled(true);
+    m_newRecordButton->setEnabled(false);
+    m_editRecordButton->setEnabled(false);
+    m_removeHazardPropertyButton->setEnabled(false);
+    m_addHazardPropertyButton->setEnabled(true);
     setRecordControlsEnabled(true);
-    eName->setFocus();
+    m_nameEdit->setFocus();
     blankRecord();
-    bSaveOthod->setEnabled(true);
-    bDelOthod->setEnabled(true);
-    bNewSostav->setEnabled(true);
-    bEditSostav->setEnabled(firstComponentPresent());
-    sgOthod->setEnabled(false);
-    bDelOth->setEnabled(false);
-    eName->setFocus();
+    m_saveRecordButton->setEnabled(true);
+    m_cancelRecordButton->setEnabled(true);
+    m_newComponentButton->setEnabled(true);
+    m_editComponentButton->setEnabled(firstComponentPresent());
+    m_recordList->setEnabled(false);
+    m_deleteRecordButton->setEnabled(false);
+    m_nameEdit->setFocus();
 }
 
-void ProductionWastePage::bEditOthodClick()
+void ProductionWastePage::editRecord()
 {
     if (!m_lock.allows(this))
         return;
     if (!m_recordShown) {
-        showMessage(this, toQ(unreadRecordRefusal(sgOthod->row() + 1)));
+        showMessage(this, toQ(unreadRecordRefusal(m_recordList->row() + 1)));
         return;
     }
-    offerUsedTexts(sgOthod->row() + 1);
+    offerUsedTexts(m_recordList->row() + 1);
     m_recordMode = EntryMode::Edit;
     m_editing = true;
     setRecordControlsEnabled(true);
-    for (QPushButton* b : {bNewSostav, bSaveOthod, bDelOthod, bdelsvva, baddsvva})
+    for (QPushButton* b : {m_newComponentButton, m_saveRecordButton, m_cancelRecordButton,
+                           m_removeHazardPropertyButton, m_addHazardPropertyButton})
         b->setEnabled(true);
-    for (QPushButton* b : {bDelOth, bEditOthod, bNewOthod})
+    for (QPushButton* b : {m_deleteRecordButton, m_editRecordButton, m_newRecordButton})
         b->setEnabled(false);
-    bEditSostav->setEnabled(firstComponentPresent());
-    bdelsost->setEnabled(firstComponentPresent());
-    if (sgsvva->isEmptyList())
-        bdelsvva->setEnabled(false);
-    sgOthod->setEnabled(false);
-    eName->setFocus();
+    m_editComponentButton->setEnabled(firstComponentPresent());
+    m_deleteComponentButton->setEnabled(firstComponentPresent());
+    if (m_hazardPropertyList->isEmptyList())
+        m_removeHazardPropertyButton->setEnabled(false);
+    m_recordList->setEnabled(false);
+    m_nameEdit->setFocus();
 }
 
 RecordFile ProductionWastePage::recordOnPage() const
@@ -261,10 +268,10 @@ RecordFile ProductionWastePage::recordOnPage() const
     const auto fields = headFields();
     for (int i = 0; i < RecordFile::HeadLines; ++i)
         record.head[i] = fromQ(fields[i]->value());
-    for (const QString& property : rowsOf(sgsvva, 0))
+    for (const QString& property : rowsOf(m_hazardPropertyList, 0))
         record.properties.push_back(fromQ(property));
     record.markerFound = true;
-    record.hazardClass = fromQ(eKlass->value());
+    record.hazardClass = fromQ(m_hazardClassValue->value());
     record.components = componentsOnPage();
     return record;
 }
@@ -272,19 +279,20 @@ RecordFile ProductionWastePage::recordOnPage() const
 std::vector<Component> ProductionWastePage::componentsOnPage() const
 {
     std::vector<Component> components;
-    for (int r = 0; r < sgSostav->rows(); ++r)
-        components.push_back({fromQ(sgSostav->cell(0, r)), fromQ(sgSostav->cell(1, r)),
-                              fromQ(sgSostav->cell(2, r))});
+    for (int r = 0; r < m_componentList->rows(); ++r)
+        components.push_back({fromQ(m_componentList->cell(0, r)),
+                              fromQ(m_componentList->cell(1, r)),
+                              fromQ(m_componentList->cell(2, r))});
     return components;
 }
 
-void ProductionWastePage::bSaveOthodClick()
+void ProductionWastePage::saveRecord()
 {
     const RecordFile record = recordOnPage();
     const std::string missing = missingWasteValues(record);
     if (!missing.empty()) {
         showMessage(this, toQ(missingFieldsWarning(missing)));
-        eName->setFocus();
+        m_nameEdit->setFocus();
         return;
     }
     if (!refuseUnencodable(this, unencodableWasteValue(record)))
@@ -295,9 +303,9 @@ void ProductionWastePage::bSaveOthodClick()
     // A list whose first row stayed empty because its file failed to load is not empty: its
     // last number is taken, so a new record never replaces one on disk.
     const bool isNew = m_recordMode == EntryMode::New;
-    const int rowsBefore = sgOthod->rows();
-    const bool listEmpty = sgOthod->isEmptyList();
-    int row = sgOthod->row();
+    const int rowsBefore = m_recordList->rows();
+    const bool listEmpty = m_recordList->isEmptyList();
+    int row = m_recordList->row();
     int number = row + 1;
     if (isNew) {
         row = listEmpty ? rowsBefore - 1 : rowsBefore;
@@ -311,82 +319,84 @@ void ProductionWastePage::bSaveOthodClick()
         showMessage(this, toQ(numberTakenRefusal(number)));
         return;
     }
-    const QString nameBefore = sgOthod->cell(0, row);
-    sgOthod->setRows(std::max(rowsBefore, row + 1));
-    sgOthod->setCell(0, row, eName->value());
+    const QString nameBefore = m_recordList->cell(0, row);
+    m_recordList->setRows(std::max(rowsBefore, row + 1));
+    m_recordList->setCell(0, row, m_nameEdit->value());
 
     const Existing existing = isNew ? Existing::Keep : Existing::Replace;
     if (!reportFailure(this, writeRecordFile(number, record, existing))) {
         // Take the list back, so that no row is left without its file and a second attempt
         // writes the same number.
-        sgOthod->setCell(0, row, nameBefore);
-        sgOthod->setRows(rowsBefore);
+        m_recordList->setCell(0, row, nameBefore);
+        m_recordList->setRows(rowsBefore);
         return;
     }
-    sgsvva->clearToPlaceholder();
+    m_hazardPropertyList->clearToPlaceholder();
     m_editing = false;
     // The list takes the focus before the fields lose theirs, or the focus would pass from
     // each field being disabled to the next, which is slow and ends at the list anyway.
-    sgOthod->setEnabled(true);
-    sgOthod->setFocus();
+    m_recordList->setEnabled(true);
+    m_recordList->setFocus();
 
-    for (QPushButton* b : {bNewOthod, bEditOthod, bDelOth})
+    for (QPushButton* b : {m_newRecordButton, m_editRecordButton, m_deleteRecordButton})
         b->setEnabled(true);
     for (QPushButton* b :
-         {bdelsvva, baddsvva, bNewSostav, bEditSostav, bSaveOthod, bDelOthod, bdelsost})
+         {m_removeHazardPropertyButton, m_addHazardPropertyButton, m_newComponentButton,
+          m_editComponentButton, m_saveRecordButton, m_cancelRecordButton, m_deleteComponentButton})
         b->setEnabled(false);
     setRecordControlsEnabled(false);
 
     for (FieldEdit* field : headFields())
         field->setValue(QString());
-    eSvva->setValue(QString());
-    eKlass->setValue(QString());
-    cbform->clearChoice();
-    cbsvva->clearChoice();
-    cbklass->clearChoice();
-    sgSostav->clearToPlaceholder();
+    m_hazardPropertyValue->setValue(QString());
+    m_hazardClassValue->setValue(QString());
+    m_physicalFormBox->clearChoice();
+    m_hazardPropertyBox->clearChoice();
+    m_hazardClassBox->clearChoice();
+    m_componentList->clearToPlaceholder();
 
     if (isNew)
-        sgOthod->setRow(sgOthod->rows() - 1);
+        m_recordList->setRow(m_recordList->rows() - 1);
     // What the file now holds, for the preview, without reading it again.
     if (m_records.size() < static_cast<size_t>(number))
         m_records.resize(static_cast<size_t>(number));
     m_records[static_cast<size_t>(number - 1)] =
         std::make_shared<const std::string>(recordBytes(record));
-    if (!LoadOthodRecord(sgOthod->row() + 1))
+    if (!loadRecord(m_recordList->row() + 1))
         return;
     emit recordsChanged(m_records);
 }
 
-void ProductionWastePage::bDelOthodClick()
+void ProductionWastePage::cancelRecord()
 {
     if (anyRecordStored()) {
-        if (!LoadOthodRecord(sgOthod->row() + 1))
+        if (!loadRecord(m_recordList->row() + 1))
             return;
     } else {
         blankRecord();
     }
-    bSaveOthod->setEnabled(false);
-    sgOthod->setEnabled(true);
-    bNewOthod->setEnabled(true);
-    const bool listHasRecords = !sgOthod->cell(0, 0).isEmpty();
-    bEditOthod->setEnabled(listHasRecords);
-    bDelOth->setEnabled(listHasRecords);
-    for (QPushButton* b :
-         {bNewSostav, bEditSostav, bDelOthod, bDelSostav, bdelsost, bdelsvva, baddsvva})
+    m_saveRecordButton->setEnabled(false);
+    m_recordList->setEnabled(true);
+    m_newRecordButton->setEnabled(true);
+    const bool listHasRecords = !m_recordList->cell(0, 0).isEmpty();
+    m_editRecordButton->setEnabled(listHasRecords);
+    m_deleteRecordButton->setEnabled(listHasRecords);
+    for (QPushButton* b : {m_newComponentButton, m_editComponentButton, m_cancelRecordButton,
+                           m_cancelComponentButton, m_deleteComponentButton,
+                           m_removeHazardPropertyButton, m_addHazardPropertyButton})
         b->setEnabled(false);
     setRecordControlsEnabled(false);
     emit recordsChanged(m_records);
     m_editing = false;
-    sgOthod->setFocus();
+    m_recordList->setFocus();
 }
 
-void ProductionWastePage::bDelOthClick()
+void ProductionWastePage::deleteSelectedRecord()
 {
     if (!m_lock.allows(this))
         return;
-    const int row = sgOthod->row();
-    const int count = sgOthod->rows();
+    const int row = m_recordList->row();
+    const int count = m_recordList->rows();
     // The files go first: when they cannot be moved, the list and the page stay as they are.
     Status status = Status::ok();
     const DeleteOutcome outcome = deleteRecord(row + 1, count, status);
@@ -401,20 +411,20 @@ void ProductionWastePage::bDelOthClick()
         return;
     if (static_cast<size_t>(row) < m_records.size())
         m_records.erase(m_records.begin() + row);
-    sgOthod->setCell(0, row, QString());
+    m_recordList->setCell(0, row, QString());
     blankRecord();
     for (int i = row; i + 1 < count; ++i) {
-        sgOthod->setCell(0, i, sgOthod->cell(0, i + 1));
-        sgOthod->setCell(0, i + 1, QString());
+        m_recordList->setCell(0, i, m_recordList->cell(0, i + 1));
+        m_recordList->setCell(0, i + 1, QString());
     }
-    sgOthod->setRows(count - 1);
+    m_recordList->setRows(count - 1);
     if (!anyRecordStored()) {
-        bEditOthod->setEnabled(false);
-        bDelOth->setEnabled(false);
+        m_editRecordButton->setEnabled(false);
+        m_deleteRecordButton->setEnabled(false);
     } else {
-        bEditOthod->setEnabled(true);
-        bDelOth->setEnabled(true);
-        if (!LoadOthodRecord(sgOthod->row() + 1))
+        m_editRecordButton->setEnabled(true);
+        m_deleteRecordButton->setEnabled(true);
+        if (!loadRecord(m_recordList->row() + 1))
             return;
     }
     emit recordsChanged(m_records);

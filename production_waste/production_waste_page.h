@@ -26,7 +26,7 @@ public:
 
     // Start-up: one list row per record file, named by its first line; a failure is reported.
     // The files are read now unless `prefetch` has read them already.
-    Status LoadOthodList(RecordPrefetch* prefetch);
+    Status load(RecordPrefetch* prefetch);
     // After a start-up failure at `unreadFile`: no record may be added, changed or deleted.
     void refuseChanges(const std::string& unreadFile);
     bool isEditing() const { return m_editing; }
@@ -34,7 +34,7 @@ public:
     const StoredRecords& records() const { return m_records; }
 
 public slots:
-    void tsOthodShow();
+    void showPage();
 
 signals:
     // The record files changed, or a record was given up: the preview of all records is
@@ -43,32 +43,32 @@ signals:
 
 private slots:
     // The list and the record (production_waste_page.cpp).
-    void sgOthodSelectCell(int row);
-    void bNewOthodClick();
-    void bEditOthodClick();
-    void bSaveOthodClick();
-    void bDelOthodClick();
-    void bDelOthClick();
+    void showSelectedRecord(int row);
+    void newRecord();
+    void editRecord();
+    void saveRecord();
+    void cancelRecord();
+    void deleteSelectedRecord();
     // Classifier fields and hazard properties (production_waste_page_classifiers.cpp).
-    void cbagrChange();
-    void cbformChange();
-    void cbsvvaChange();
-    void cbklassChange();
-    void baddsvvaClick();
-    void bdelsvvaClick();
+    void aggregateStateChanged();
+    void physicalFormChanged();
+    void hazardPropertyChanged();
+    void hazardClassChanged();
+    void addHazardProperty();
+    void removeHazardProperty();
     // The composition (production_waste_page_composition.cpp).
-    void bNewSostavClick();
-    void bEditSostavClick();
-    void bAddSostavClick();
-    void bDelSostavClick();
-    void bdelsostClick();
-    void sgSostavSelectCell(int row);
+    void newComponent();
+    void editComponent();
+    void saveComponent();
+    void cancelComponent();
+    void deleteComponent();
+    void showSelectedComponent(int row);
 
 private:
     void buildControls();
     void connectHandlers();
 
-    bool LoadOthodRecord(int number);
+    bool loadRecord(int number);
     // The fields of a record's first six lines, in file order.
     std::array<FieldEdit*, RecordFile::HeadLines> headFields() const;
     RecordFile recordOnPage() const;
@@ -86,43 +86,43 @@ private:
     void offerUsedTexts(int editedNumber);
 
     // The list of records.
-    StringGrid* sgOthod;
-    QPushButton* bNewOthod;
-    QPushButton* bEditOthod;
-    QPushButton* bDelOth; // "Удалить": deletes the selected record's file at once
+    StringGrid* m_recordList;
+    QPushButton* m_newRecordButton;
+    QPushButton* m_editRecordButton;
+    QPushButton* m_deleteRecordButton;
 
     // The record.
-    FieldEdit* eName;
-    DigitEdit* eKodFKKO;
-    FieldEdit* eNameFKKO;
-    FieldEdit* eProc;
-    QPushButton* bSaveOthod;
-    QPushButton* bDelOthod; // "Отменить": gives up the entry and shows the stored record
+    FieldEdit* m_nameEdit;
+    DigitEdit* m_fkkoCodeEdit;
+    FieldEdit* m_fkkoNameEdit;
+    FieldEdit* m_processEdit;
+    QPushButton* m_saveRecordButton;
+    QPushButton* m_cancelRecordButton;
 
     // Classifier boxes and the hidden value fields the save reads instead of them.
-    ModeCombo* cbagr;
-    ModeCombo* cbform;
-    ModeCombo* cbsvva;
-    ModeCombo* cbklass;
-    FieldEdit* eAgr;
-    FieldEdit* eForm;
-    FieldEdit* eSvva; // never read; enabled and cleared with the value fields
-    FieldEdit* eKlass;
-    StringGrid* sgsvva;
-    QPushButton* baddsvva;
-    QPushButton* bdelsvva;
+    ModeCombo* m_aggregateStateBox;
+    ModeCombo* m_physicalFormBox;
+    ModeCombo* m_hazardPropertyBox;
+    ModeCombo* m_hazardClassBox;
+    FieldEdit* m_aggregateStateValue;
+    FieldEdit* m_physicalFormValue;
+    FieldEdit* m_hazardPropertyValue; // never read; enabled and cleared with the value fields
+    FieldEdit* m_hazardClassValue;
+    StringGrid* m_hazardPropertyList;
+    QPushButton* m_addHazardPropertyButton;
+    QPushButton* m_removeHazardPropertyButton;
 
     // The composition.
-    StringGrid* sgSostav;
-    QPushButton* bNewSostav; // "Добавить": starts a new component
-    QPushButton* bEditSostav;
-    QPushButton* bdelsost;
-    FieldEdit* eVvo;
-    FieldEdit* eKolvo;
-    FieldEdit* eUnit;
-    QPushButton* bAddSostav; // "Сохранить": stores the component in the grid
-    QPushButton* bDelSostav; // "Отменить": gives up the component
-    QLabel* lSostavTotal;
+    StringGrid* m_componentList;
+    QPushButton* m_newComponentButton;
+    QPushButton* m_editComponentButton;
+    QPushButton* m_deleteComponentButton;
+    FieldEdit* m_substanceEdit;
+    FieldEdit* m_quantityEdit;
+    FieldEdit* m_unitEdit;
+    QPushButton* m_saveComponentButton;
+    QPushButton* m_cancelComponentButton;
+    QLabel* m_compositionTotalLabel;
 
     // The earlier texts offered under the fields where they recur.
     CompletionList* m_fkkoNameCompletions;
@@ -139,8 +139,8 @@ private:
     EntryMode m_componentMode = EntryMode::Edit;
     // Whether "другое" was just picked in the box, so that picking it again makes "другое"
     // itself the value. Only the boxes with a "другое" item ever set theirs.
-    bool m_agrManual = false;
-    bool m_formManual = false;
-    bool m_svvaManual = false;
-    bool m_klassManual = false;
+    bool m_aggregateStateManual = false;
+    bool m_physicalFormManual = false;
+    bool m_hazardPropertyManual = false;
+    bool m_hazardClassManual = false;
 };

@@ -52,29 +52,31 @@ void applyChangeRule(ModeCombo* combo, int manualItem, bool& manual, FieldEdit* 
 
 } // namespace
 
-void ProductionWastePage::cbagrChange()
+void ProductionWastePage::aggregateStateChanged()
 {
-    applyChangeRule(cbagr, cbagr->count(), m_agrManual, eAgr, Copied::Text);
+    applyChangeRule(m_aggregateStateBox, m_aggregateStateBox->count(), m_aggregateStateManual,
+                    m_aggregateStateValue, Copied::Text);
 }
 
-void ProductionWastePage::cbformChange()
+void ProductionWastePage::physicalFormChanged()
 {
-    applyChangeRule(cbform, 5, m_formManual, eForm, Copied::Text);
+    applyChangeRule(m_physicalFormBox, 5, m_physicalFormManual, m_physicalFormValue, Copied::Text);
 }
 
-void ProductionWastePage::cbsvvaChange()
+void ProductionWastePage::hazardPropertyChanged()
 {
-    applyChangeRule(cbsvva, 3, m_svvaManual, nullptr, Copied::Text);
+    applyChangeRule(m_hazardPropertyBox, 3, m_hazardPropertyManual, nullptr, Copied::Text);
 }
 
-void ProductionWastePage::cbklassChange()
+void ProductionWastePage::hazardClassChanged()
 {
-    applyChangeRule(cbklass, cbklass->count(), m_klassManual, eKlass, Copied::Index);
+    applyChangeRule(m_hazardClassBox, m_hazardClassBox->count(), m_hazardClassManual,
+                    m_hazardClassValue, Copied::Index);
 }
 
-void ProductionWastePage::baddsvvaClick()
+void ProductionWastePage::addHazardProperty()
 {
-    const QString property = cbsvva->currentText();
+    const QString property = m_hazardPropertyBox->currentText();
     if (property.isEmpty())
         return;
     if (property == QLatin1String(kPropertiesEnd)) {
@@ -82,21 +84,21 @@ void ProductionWastePage::baddsvvaClick()
         showMessage(this, toQ(markerPropertyRefusal()));
         return;
     }
-    if (sgsvva->isEmptyList()) {
-        sgsvva->setCell(0, 0, property);
+    if (m_hazardPropertyList->isEmptyList()) {
+        m_hazardPropertyList->setCell(0, 0, property);
     } else {
-        const int last = sgsvva->rows();
-        sgsvva->setRows(last + 1);
-        sgsvva->setCell(0, last, property);
-        sgsvva->setRow(last);
+        const int last = m_hazardPropertyList->rows();
+        m_hazardPropertyList->setRows(last + 1);
+        m_hazardPropertyList->setCell(0, last, property);
+        m_hazardPropertyList->setRow(last);
     }
-    cbsvva->clearChoice();
-    bdelsvva->setEnabled(true);
+    m_hazardPropertyBox->clearChoice();
+    m_removeHazardPropertyButton->setEnabled(true);
 }
 
-void ProductionWastePage::bdelsvvaClick()
+void ProductionWastePage::removeHazardProperty()
 {
-    sgsvva->removeRowAt(sgsvva->row());
-    if (sgsvva->isEmptyList())
-        bdelsvva->setEnabled(false);
+    m_hazardPropertyList->removeRowAt(m_hazardPropertyList->row());
+    if (m_hazardPropertyList->isEmptyList())
+        m_removeHazardPropertyButton->setEnabled(false);
 }

@@ -1,5 +1,5 @@
 // The composition of the open production-waste record: components entered, changed and
-// removed one at a time in the grid sgSostav.
+// removed one at a time in the component grid.
 #include "production_waste/production_waste_page.h"
 
 #include "production_waste/composition_total.h"
@@ -14,106 +14,108 @@
 
 void ProductionWastePage::setComponentEntry(bool entering)
 {
-    for (QPushButton* b : {bNewSostav, bEditSostav, bdelsost})
+    for (QPushButton* b : {m_newComponentButton, m_editComponentButton, m_deleteComponentButton})
         b->setEnabled(!entering);
-    bAddSostav->setEnabled(entering);
-    bDelSostav->setEnabled(entering);
-    bAddSostav->setText(QStringLiteral("Сохранить"));
-    bDelSostav->setText(QStringLiteral("Отменить"));
+    m_saveComponentButton->setEnabled(entering);
+    m_cancelComponentButton->setEnabled(entering);
+    m_saveComponentButton->setText(QStringLiteral("Сохранить"));
+    m_cancelComponentButton->setText(QStringLiteral("Отменить"));
     // A record is never saved or cancelled with a component half entered.
-    bSaveOthod->setEnabled(!entering);
-    bDelOthod->setEnabled(!entering);
+    m_saveRecordButton->setEnabled(!entering);
+    m_cancelRecordButton->setEnabled(!entering);
 }
 
-void ProductionWastePage::bNewSostavClick()
+void ProductionWastePage::newComponent()
 {
     m_componentMode = EntryMode::New;
     if (firstComponentPresent())
-        sgSostav->setRows(sgSostav->rows() + 1);
-    eVvo->setValue(QString());
-    eKolvo->setValue(QString());
-    eVvo->setEnabled(true);
-    eKolvo->setEnabled(true);
+        m_componentList->setRows(m_componentList->rows() + 1);
+    m_substanceEdit->setValue(QString());
+    m_quantityEdit->setValue(QString());
+    m_substanceEdit->setEnabled(true);
+    m_quantityEdit->setEnabled(true);
     setComponentEntry(true);
-    eVvo->setFocus();
+    m_substanceEdit->setFocus();
 }
 
-void ProductionWastePage::bEditSostavClick()
+void ProductionWastePage::editComponent()
 {
     m_componentMode = EntryMode::Edit;
     setComponentEntry(true);
-    eVvo->setEnabled(true);
-    eKolvo->setEnabled(true);
-    eVvo->setFocus();
+    m_substanceEdit->setEnabled(true);
+    m_quantityEdit->setEnabled(true);
+    m_substanceEdit->setFocus();
 }
 
-void ProductionWastePage::bAddSostavClick()
+void ProductionWastePage::saveComponent()
 {
-    const Component component{fromQ(eVvo->value()), fromQ(eKolvo->value()), fromQ(eUnit->value())};
+    const Component component{fromQ(m_substanceEdit->value()), fromQ(m_quantityEdit->value()),
+                              fromQ(m_unitEdit->value())};
     const std::string refusal = componentRefusal(component);
     if (!refusal.empty()) {
         showMessage(this, toQ(refusal));
-        eVvo->setFocus();
+        m_substanceEdit->setFocus();
         return;
     }
-    const QString texts[] = {eVvo->value(), eKolvo->value(), eUnit->value()};
-    int row = sgSostav->row();
+    const QString texts[] = {m_substanceEdit->value(), m_quantityEdit->value(),
+                             m_unitEdit->value()};
+    int row = m_componentList->row();
     if (m_componentMode == EntryMode::New)
-        row = sgSostav->rows() - 1;
+        row = m_componentList->rows() - 1;
     for (int column = 0; column < 3; ++column)
-        sgSostav->setCell(column, row, texts[column]);
+        m_componentList->setCell(column, row, texts[column]);
     if (m_componentMode == EntryMode::New) {
         // The stored row becomes the selected one and is shown as any selected row is.
-        const bool moves = sgSostav->row() != row;
-        sgSostav->setRow(row);
+        const bool moves = m_componentList->row() != row;
+        m_componentList->setRow(row);
         if (!moves)
-            sgSostavSelectCell(row);
+            showSelectedComponent(row);
     }
-    for (FieldEdit* field : {eVvo, eKolvo, eUnit})
+    for (FieldEdit* field : {m_substanceEdit, m_quantityEdit, m_unitEdit})
         field->setEnabled(false);
     setComponentEntry(false);
 }
 
-void ProductionWastePage::bDelSostavClick()
+void ProductionWastePage::cancelComponent()
 {
-    showComponent(sgSostav->row());
-    for (FieldEdit* field : {eVvo, eKolvo, eUnit})
+    showComponent(m_componentList->row());
+    for (FieldEdit* field : {m_substanceEdit, m_quantityEdit, m_unitEdit})
         field->setEnabled(false);
     if (m_componentMode == EntryMode::New)
-        sgSostav->setRows(sgSostav->rows() - 1);
+        m_componentList->setRows(m_componentList->rows() - 1);
     setComponentEntry(false);
-    bEditSostav->setEnabled(firstComponentPresent());
-    bdelsost->setEnabled(firstComponentPresent());
+    m_editComponentButton->setEnabled(firstComponentPresent());
+    m_deleteComponentButton->setEnabled(firstComponentPresent());
 }
 
-void ProductionWastePage::bdelsostClick()
+void ProductionWastePage::deleteComponent()
 {
-    sgSostav->removeRowAt(sgSostav->row());
-    sgSostavSelectCell(sgSostav->row());
+    m_componentList->removeRowAt(m_componentList->row());
+    showSelectedComponent(m_componentList->row());
 }
 
 void ProductionWastePage::showComponent(int row)
 {
     // The unit field always shows "%", whatever unit the row holds.
-    eVvo->setValue(sgSostav->cell(0, row));
-    eKolvo->setValue(sgSostav->cell(1, row));
-    eUnit->setValue(QStringLiteral("%"));
+    m_substanceEdit->setValue(m_componentList->cell(0, row));
+    m_quantityEdit->setValue(m_componentList->cell(1, row));
+    m_unitEdit->setValue(QStringLiteral("%"));
 }
 
 void ProductionWastePage::showCompositionTotal()
 {
     const CompositionTotal total = compositionTotal(componentsOnPage());
-    lSostavTotal->setText(toQ(compositionTotalText(total)));
-    QPalette palette = lSostavTotal->parentWidget()->palette();
+    m_compositionTotalLabel->setText(toQ(compositionTotalText(total)));
+    QPalette palette = m_compositionTotalLabel->parentWidget()->palette();
     if (total.counted > 0 && total.isOff())
         palette.setColor(QPalette::WindowText, QColor(0xc0, 0x1c, 0x1c));
-    lSostavTotal->setPalette(palette);
+    m_compositionTotalLabel->setPalette(palette);
 }
 
-void ProductionWastePage::sgSostavSelectCell(int row)
+void ProductionWastePage::showSelectedComponent(int row)
 {
     showComponent(row);
-    const bool editable = firstComponentPresent() && bSaveOthod->isEnabled();
-    bEditSostav->setEnabled(editable);
-    bdelsost->setEnabled(editable);
+    const bool editable = firstComponentPresent() && m_saveRecordButton->isEnabled();
+    m_editComponentButton->setEnabled(editable);
+    m_deleteComponentButton->setEnabled(editable);
 }

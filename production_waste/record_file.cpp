@@ -97,7 +97,7 @@ std::string recordBytes(const RecordFile& record)
 Status loadStoredRecords(int& count, StoredRecords& records)
 {
     records.clear();
-    Status status = countOthodRecords(count);
+    Status status = countRecordFiles(count);
     for (int n = 1; status.isOk() && n <= count; ++n) {
         std::string bytes;
         status = readFileBytes(recordFileName(n), bytes);
@@ -113,7 +113,7 @@ std::string firstLine(const std::string& bytes)
     return cp1251::decode(std::string_view(bytes).substr(0, end));
 }
 
-Status countOthodRecords(int& count)
+Status countRecordFiles(int& count)
 {
     count = 0;
     for (const auto& name : entriesStartingWith(kPrefix)) {

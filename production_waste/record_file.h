@@ -64,13 +64,13 @@ Status writeRecordFile(int number, const RecordFile& record, Existing existing =
 
 // The highest record number among the names beginning with "tmp2.", reading at most three
 // characters after the prefix; 0 when there is none.
-Status countOthodRecords(int& count);
+Status countRecordFiles(int& count);
 
 // The bytes of the record files "tmp2.1" to "tmp2.N" as read or last written, shared so that a
 // copy of the whole list costs little.
 using StoredRecords = std::vector<std::shared_ptr<const std::string>>;
 
-// Reads each record file once, in number order, N from countOthodRecords. On a failure
+// Reads each record file once, in number order, N from countRecordFiles. On a failure
 // `records` holds the files read before it.
 Status loadStoredRecords(int& count, StoredRecords& records);
 

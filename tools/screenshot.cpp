@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     std::filesystem::current_path(sample);
 
     QApplication app(argc, argv);
-    TMainForm form;
+    MainWindow form;
     form.show();
     form.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     QApplication::processEvents();

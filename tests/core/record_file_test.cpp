@@ -31,12 +31,12 @@ TEST_F(RecordFileTest, CountsRecordsFromTheirFileNames)
         for (const char* name : c.names)
             writeBytes(name, "");
         int count = -1;
-        ASSERT_TRUE(countOthodRecords(count).isOk());
+        ASSERT_TRUE(countRecordFiles(count).isOk());
         EXPECT_EQ(count, c.count) << directoryListing();
     }
     std::filesystem::create_directory("tmp2.7");
     int count = 0;
-    ASSERT_TRUE(countOthodRecords(count).isOk());
+    ASSERT_TRUE(countRecordFiles(count).isOk());
     EXPECT_EQ(count, 7) << "directories count too";
 }
 
@@ -45,10 +45,10 @@ TEST_F(RecordFileTest, ANameThatIsNoNumberFailsTheCount)
     writeBytes("tmp2.1", "");
     writeBytes("tmp2.bak", "");
     int count = 0;
-    EXPECT_EQ(countOthodRecords(count).text(), "'bak' is not a valid integer value.");
+    EXPECT_EQ(countRecordFiles(count).text(), "'bak' is not a valid integer value.");
     std::filesystem::remove("tmp2.bak");
     writeBytes("tmp2.", "");
-    EXPECT_EQ(countOthodRecords(count).text(), "'' is not a valid integer value.");
+    EXPECT_EQ(countRecordFiles(count).text(), "'' is not a valid integer value.");
 }
 
 TEST_F(RecordFileTest, WritesAndReadsTheRecordLineByLine)

@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         form();
-        clickTab(kOthod);
+        clickTab(kProductionWastePage);
         click("bNewOthod");
     }
     void typeIntoCombo(const char* name, const QString& text)
@@ -90,7 +90,7 @@ TEST_F(ClassifierFieldsTest, AggregateStateAndClassCannotBeTyped)
 {
     writeBytes("tmp2.1", cp1251Lines({"Отход", "", "", "Газ", "Пыль", "П", "", "^ks", "9"}));
     restart();
-    clickTab(kOthod);
+    clickTab(kProductionWastePage);
     click("bEditOthod");
     form();
     ASSERT_TRUE(find<ModeCombo>("cbagr")->isEditable());

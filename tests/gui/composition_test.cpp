@@ -24,7 +24,7 @@ protected:
     void openRecord()
     {
         form();
-        clickTab(kOthod);
+        clickTab(kProductionWastePage);
         click(fileExists("tmp2.1") ? "bEditOthod" : "bNewOthod");
     }
     void addComponent(const QString& substance, const QString& quantity)

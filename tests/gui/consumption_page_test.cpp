@@ -21,8 +21,8 @@ protected:
     void openPage()
     {
         form();
-        clickTab(kPer);
-        ASSERT_EQ(currentPage(), kPer);
+        clickTab(kConsumptionWastePage);
+        ASSERT_EQ(currentPage(), kConsumptionWastePage);
     }
     QString fields() { return value("eKodPer") + "|" + value("eNamePer"); }
 };
@@ -113,8 +113,8 @@ TEST_F(ConsumptionPageTest, RefusesAMissingCodeOrName)
     EXPECT_EQ(focused(), find("eKodPer"));
     EXPECT_TRUE(enabled("bSavePer"));
     EXPECT_TRUE(enabled("bCancelPer"));
-    clickTab(kAbout);
-    EXPECT_EQ(currentPage(), kPer);
+    clickTab(kAboutPage);
+    EXPECT_EQ(currentPage(), kConsumptionWastePage);
 }
 
 TEST_F(ConsumptionPageTest, SavingAnEditChangesOnlyTheSelectedRow)

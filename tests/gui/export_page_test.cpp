@@ -14,8 +14,8 @@ class ExportPageTest : public GuiTest {
 protected:
     void exportNow()
     {
-        clickTab(kOutput);
-        ASSERT_EQ(currentPage(), kOutput);
+        clickTab(kExportPage);
+        ASSERT_EQ(currentPage(), kExportPage);
         click("ballsave");
     }
 };
@@ -76,7 +76,7 @@ TEST_F(ExportPageTest, AFailedExportShowsNoClosingMessage)
 TEST_F(ExportPageTest, EntersEverySectionThroughThePagesAndExports)
 {
     form();
-    clickTab(kPredpr);
+    clickTab(kProducerPage);
     click("beditPredpr");
     type("ePoln", "Общество с ограниченной ответственностью Пример");
     type("eKratk", "ООО Пример");
@@ -92,7 +92,7 @@ TEST_F(ExportPageTest, EntersEverySectionThroughThePagesAndExports)
     type("eRuk", "Генеральный директор");
     click("bSavePredpr");
 
-    clickTab(kOthod);
+    clickTab(kProductionWastePage);
     click("bNewOthod");
     type("eName", "Пыль древесная");
     type("eKodFKKO", "123456789");
@@ -111,7 +111,7 @@ TEST_F(ExportPageTest, EntersEverySectionThroughThePagesAndExports)
     click("bAddSostav");
     click("bSaveOthod");
 
-    clickTab(kPer);
+    clickTab(kConsumptionWastePage);
     click("bNewPer");
     type("eKodPer", "987654321");
     type("eNamePer", "Лампы люминесцентные отработанные");
@@ -151,7 +151,7 @@ TEST_F(ExportPageTest, NamesTheFileAfterTheInnTheProducerPageLastSaved)
         << "the name comes from the page, the lines from the file";
     EXPECT_NE(fileBytes("1234567890.out").find("1.03 5555555555  \r\n"), std::string::npos);
 
-    clickTab(kPredpr);
+    clickTab(kProducerPage);
     click("beditPredpr");
     type("eINN", "770100000001", true);
     click("bSavePredpr");
@@ -210,7 +210,7 @@ TEST_F(ExportPageTest, TheRecordsPreviewMatchesAFullRebuildAfterEachChange)
         },
     };
     for (const auto& change : changes) {
-        clickTab(kOthod);
+        clickTab(kProductionWastePage);
         change();
         ASSERT_TRUE(messages.empty()) << takeMessages().join("; ").toStdString();
         EXPECT_EQ(exportPreview("moutothod"), fullRebuild());

@@ -27,21 +27,21 @@ GuiTest::~GuiTest()
     setMessageHook(nullptr);
 }
 
-TMainForm& GuiTest::form()
+MainWindow& GuiTest::form()
 {
     if (!m_form)
-        m_form = std::make_unique<TMainForm>();
+        m_form = std::make_unique<MainWindow>();
     return show();
 }
 
-TMainForm& GuiTest::startReadingAhead()
+MainWindow& GuiTest::startReadingAhead()
 {
     m_prefetch = std::make_unique<RecordPrefetch>();
-    m_form = std::make_unique<TMainForm>(m_prefetch.get());
+    m_form = std::make_unique<MainWindow>(m_prefetch.get());
     return show();
 }
 
-TMainForm& GuiTest::show()
+MainWindow& GuiTest::show()
 {
     if (!m_form->isVisible()) {
         m_form->show();
@@ -51,7 +51,7 @@ TMainForm& GuiTest::show()
     return *m_form;
 }
 
-TMainForm& GuiTest::restart()
+MainWindow& GuiTest::restart()
 {
     m_form.reset();
     m_prefetch.reset();
@@ -85,8 +85,8 @@ QStringList GuiTest::memoLines(const char* name)
 
 QStringList GuiTest::exportPreview(const char* name)
 {
-    clickTab(kOutput);
-    EXPECT_EQ(currentPage(), kOutput);
+    clickTab(kExportPage);
+    EXPECT_EQ(currentPage(), kExportPage);
     return memoLines(name);
 }
 
@@ -194,7 +194,7 @@ int GuiTest::currentPage()
 bool GuiTest::pageIsHeld()
 {
     const int page = currentPage();
-    const int elsewhere = page == kAbout ? kHelp : kAbout;
+    const int elsewhere = page == kAboutPage ? kHelpPage : kAboutPage;
     clickTab(elsewhere);
     if (currentPage() == page)
         return true;

@@ -27,7 +27,8 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
 }
 
 // The pages in tab order.
-inline constexpr int kPredpr = 0, kOthod = 1, kPer = 2, kOutput = 3, kHelp = 4, kAbout = 5;
+inline constexpr int kProducerPage = 0, kProductionWastePage = 1, kConsumptionWastePage = 2,
+                     kExportPage = 3, kHelpPage = 4, kAboutPage = 5;
 
 // Types `text` into `widget` key by key; characters outside ASCII arrive as key text.
 void typeText(QWidget* widget, const QString& text);
@@ -46,11 +47,11 @@ protected:
     ~GuiTest() override;
 
     // Starts the program in the test directory the first time it is called.
-    TMainForm& form();
+    MainWindow& form();
     // Starts it as the program's entry does, reading the record files ahead on a thread.
-    TMainForm& startReadingAhead();
+    MainWindow& startReadingAhead();
     // Ends the running program and starts it again, as a user closing and reopening it would.
-    TMainForm& restart();
+    MainWindow& restart();
 
     template <typename T = QWidget> T* find(const char* name)
     {
@@ -94,8 +95,8 @@ protected:
     std::vector<Message> messages;
 
 private:
-    TMainForm& show();
+    MainWindow& show();
     TempDirectory m_dir;
     std::unique_ptr<RecordPrefetch> m_prefetch;
-    std::unique_ptr<TMainForm> m_form;
+    std::unique_ptr<MainWindow> m_form;
 };

@@ -73,7 +73,7 @@ protected:
 TEST_F(HelpersPageTest, TheInnHintShowsWhileTypingAndNeverBlocksTheSave)
 {
     form();
-    clickTab(kPredpr);
+    clickTab(kProducerPage);
     click("beditPredpr");
     auto* frame = find<QFrame>("innHint");
     const auto hint = [this] { return find("eINN")->toolTip(); };
@@ -112,7 +112,7 @@ TEST_F(HelpersPageTest, TheInnHintShowsForALoadedRecord)
 {
     writeBytes("tmp1.1", cp1251Lines(example::producerLines())); // ИНН 1234567890
     form();
-    clickTab(kPredpr);
+    clickTab(kProducerPage);
     EXPECT_TRUE(find<QFrame>("innHint")->isVisible());
     EXPECT_EQ(find("eINN")->toolTip(), "Контрольное число ИНН не сходится");
 }
@@ -121,7 +121,7 @@ TEST_F(HelpersPageTest, TheCompositionTotalFollowsTheGrid)
 {
     writeBytes("tmp2.1", record("Отход", "П", {"Вода", "60", "%", "Песок", "-", "%"}));
     form();
-    clickTab(kOthod);
+    clickTab(kProductionWastePage);
     auto* total = find<QLabel>("lSostavTotal");
     EXPECT_EQ(total->text(), "Итого: 60 %; не учтено строк: 1");
     const QColor warned = total->palette().color(QPalette::WindowText);
@@ -148,7 +148,7 @@ TEST_F(HelpersPageTest, EarlierTextsAreOfferedButTheTypedTextIsSaved)
     writeBytes("tmp2.1", record("Первый", "Очистка воды", {"Вода", "1", "%", "Ванадий", "2", "%"}));
     writeBytes("tmp2.2", record("Второй", "Обжиг", {"вода", "5", "%"}));
     form();
-    clickTab(kOthod);
+    clickTab(kProductionWastePage);
     click("bNewOthod");
     click("bNewSostav");
     type("eVvo", "в");
@@ -169,7 +169,7 @@ protected:
     {
         writeBytes("tmp2.1", record("Первый", "Прессование", {"Вода", "1", "%"}));
         form();
-        clickTab(kOthod);
+        clickTab(kProductionWastePage);
         click("bNewOthod");
         type("eProc", "П");
         ASSERT_EQ(offeredUnder("eProc"), QStringList{"Прессование"});
@@ -178,12 +178,12 @@ protected:
 
 TEST_F(CompletionTest, AClickOnAnotherControlActsOnIt)
 {
-    auto* klass = find<QComboBox>("cbklass");
-    clickOnScreen(klass);
-    EXPECT_TRUE(klass->view()->isVisible()) << "the click opened the class list";
+    auto* hazardClass = find<QComboBox>("cbklass");
+    clickOnScreen(hazardClass);
+    EXPECT_TRUE(hazardClass->view()->isVisible()) << "the click opened the class list";
     EXPECT_EQ(offeredUnder("eProc"), QStringList{});
-    klass->view()->setCurrentIndex(klass->model()->index(4, 0));
-    QTest::keyClick(klass->view(), Qt::Key_Return);
+    hazardClass->view()->setCurrentIndex(hazardClass->model()->index(4, 0));
+    QTest::keyClick(hazardClass->view(), Qt::Key_Return);
     EXPECT_EQ(value("cbklass"), "Малоопасные");
     EXPECT_EQ(value("eProc"), "П");
 }
@@ -228,7 +228,7 @@ TEST_F(HelpersPageTest, ThePrintableReportIsAPdfWithEverythingSaved)
     writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
     writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
     form();
-    clickTab(kOutput);
+    clickTab(kExportPage);
     click("bReport");
     EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rОтчет сохранен в файле \r1234567890.pdf"});
     EXPECT_EQ(fileBytes("1234567890.pdf").substr(0, 5), "%PDF-");
@@ -254,7 +254,7 @@ TEST_F(HelpersPageTest, TheReportCoversAHundredRecordsAndFailsLikeTheExport)
                    record("Отход " + std::to_string(n), "П", {"Вода", "1", "%"}));
     writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
     form();
-    clickTab(kOutput);
+    clickTab(kExportPage);
     {
         SysIoFault fault(SysIoFault::Call::Write, ENOSPC);
         click("bReport");

@@ -33,11 +33,11 @@ class MainFormTest : public GuiTest {};
 
 TEST_F(MainFormTest, StartsInAnEmptyDirectoryOnTheAboutPage)
 {
-    TMainForm& f = form();
+    MainWindow& f = form();
     EXPECT_EQ(f.windowTitle(), "Тарвен");
     EXPECT_EQ(f.size(), QSize(736, 513));
     EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "the window cannot be resized";
-    EXPECT_EQ(currentPage(), kAbout);
+    EXPECT_EQ(currentPage(), kAboutPage);
     const QStringList captions = {"Производитель отходов",
                                   "Отходы производства",
                                   "Отходы потребления",
@@ -62,7 +62,7 @@ TEST_F(MainFormTest, StartsInAnEmptyDirectoryOnTheAboutPage)
 
 TEST_F(MainFormTest, EveryFieldIsCreatedDisabledAndHiddenFieldsStayHidden)
 {
-    TMainForm& f = form();
+    MainWindow& f = form();
     for (auto* edit : f.findChildren<QLineEdit*>()) {
         if (!edit->objectName().isEmpty()) {
             EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
@@ -126,14 +126,14 @@ protected:
     void SetUp() override
     {
         form();
-        clickTab(kPredpr);
-        ASSERT_EQ(currentPage(), kPredpr);
+        clickTab(kProducerPage);
+        ASSERT_EQ(currentPage(), kProducerPage);
         click("beditPredpr");
         type("ePoln", "Общество");
     }
     void expectStillEditing()
     {
-        EXPECT_EQ(currentPage(), kPredpr);
+        EXPECT_EQ(currentPage(), kProducerPage);
         EXPECT_TRUE(find("tsPredpr")->isVisible());
         EXPECT_FALSE(find("tsOthod")->isVisible());
         EXPECT_EQ(value("ePoln"), "Общество");
@@ -143,7 +143,7 @@ protected:
 
 TEST_F(PageGuardTest, RefusesAMouseClickOnAnotherTab)
 {
-    for (int page : {kOthod, kOutput, kAbout}) {
+    for (int page : {kProductionWastePage, kExportPage, kAboutPage}) {
         clickTab(page);
         expectStillEditing();
     }
@@ -189,9 +189,9 @@ TEST_F(MainFormTest, NoPageKeyLeavesAPageBeingEdited)
         const char* field;
         const char* leave;
     } pages[] = {
-        {kOthod, "bNewOthod", "eName", "bDelOthod"},
-        {kPer, "bNewPer", "eNamePer", "bCancelPer"},
-        {kPredpr, "beditPredpr", "ePoln", nullptr},
+        {kProductionWastePage, "bNewOthod", "eName", "bDelOthod"},
+        {kConsumptionWastePage, "bNewPer", "eNamePer", "bCancelPer"},
+        {kProducerPage, "beditPredpr", "ePoln", nullptr},
     };
     auto* pageControl = find<QTabWidget>("PageControl1");
     for (const auto& p : pages) {
@@ -219,10 +219,10 @@ TEST_F(MainFormTest, PageKeysMoveBetweenPagesThatAreNotEdited)
 {
     auto* pageControl = find<QTabWidget>("PageControl1");
     for (const PageKey& k : kPageKeys) {
-        pageControl->setCurrentIndex(kHelp);
+        pageControl->setCurrentIndex(kHelpPage);
         pageControl->tabBar()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
-        EXPECT_EQ(currentPage(), kHelp + k.step) << k.key << " mods " << k.modifiers;
+        EXPECT_EQ(currentPage(), kHelpPage + k.step) << k.key << " mods " << k.modifiers;
     }
 }
 
@@ -237,7 +237,7 @@ TEST_F(PageGuardTest, ClosingTheWindowWritesNothingAndAsksNothing)
 TEST_F(PageGuardTest, RefusesTheWheelOverTheTabs)
 {
     QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
-    const QPointF at = bar->tabRect(kPredpr).center();
+    const QPointF at = bar->tabRect(kProducerPage).center();
     QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(bar, &wheel);
@@ -252,15 +252,16 @@ TEST_F(MainFormTest, EachDataPageIsHeldOnlyWhileItIsEdited)
         const char* enter;
         const char* leave;
     } pages[] = {
-        {kOthod, "bNewOthod", "bDelOthod"},
-        {kPer, "bNewPer", "bCancelPer"},
-        {kPredpr, "beditPredpr", nullptr}, // last: only a save leaves it
+        {kProductionWastePage, "bNewOthod", "bDelOthod"},
+        {kConsumptionWastePage, "bNewPer", "bCancelPer"},
+        {kProducerPage, "beditPredpr", nullptr}, // last: only a save leaves it
     };
     for (const auto& p : pages) {
         clickTab(p.page);
         EXPECT_FALSE(pageIsHeld()) << p.page;
         click(p.enter);
-        for (int other : {kPredpr, kOthod, kPer, kOutput, kHelp, kAbout}) {
+        for (int other : {kProducerPage, kProductionWastePage, kConsumptionWastePage, kExportPage,
+                          kHelpPage, kAboutPage}) {
             clickTab(other);
             EXPECT_EQ(currentPage(), p.page) << p.page << " left for " << other;
         }
@@ -274,12 +275,12 @@ TEST_F(MainFormTest, EachDataPageIsHeldOnlyWhileItIsEdited)
 TEST_F(MainFormTest, PagesWithoutDataCanAlwaysBeLeft)
 {
     form();
-    for (int page : {kOutput, kHelp, kAbout}) {
+    for (int page : {kExportPage, kHelpPage, kAboutPage}) {
         clickTab(page);
         EXPECT_FALSE(pageIsHeld()) << page;
     }
     QTest::keyClick(find("PageControl1"), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(currentPage(), kPredpr) << "the keyboard changes pages too";
+    EXPECT_EQ(currentPage(), kProducerPage) << "the keyboard changes pages too";
 }
 
 // A style that puts pictures on dialog buttons, as some desktops do.

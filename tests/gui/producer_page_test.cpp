@@ -14,7 +14,7 @@ class ProducerPageTest : public GuiTest {
 protected:
     void startEditing()
     {
-        clickTab(kPredpr);
+        clickTab(kProducerPage);
         click("beditPredpr");
     }
     // Types a complete record; fax and e-mail stay empty.
@@ -92,7 +92,7 @@ TEST_F(ProducerPageTest, AnUnreadableFileStopsStartUpWithTheErrorBox)
 TEST_F(ProducerPageTest, EditingEnablesTheFieldsAndFocusesTheFirst)
 {
     form();
-    clickTab(kPredpr);
+    clickTab(kProducerPage);
     EXPECT_EQ(focused(), find("beditPredpr")) << "showing the page focuses the entry button";
     click("beditPredpr");
     EXPECT_TRUE(pageIsHeld());
@@ -122,8 +122,8 @@ TEST_F(ProducerPageTest, RefusesAnIncompleteRecordAndWritesNothing)
     EXPECT_TRUE(pageIsHeld());
     EXPECT_TRUE(enabled("eKratk"));
     EXPECT_EQ(value("eKratk"), " К ");
-    clickTab(kOthod);
-    EXPECT_EQ(currentPage(), kPredpr);
+    clickTab(kProductionWastePage);
+    EXPECT_EQ(currentPage(), kProducerPage);
 }
 
 TEST_F(ProducerPageTest, ListsOnlyWhatIsMissing)
@@ -158,8 +158,8 @@ TEST_F(ProducerPageTest, SavesACompleteRecordByteForByte)
     EXPECT_EQ(value("beditPredpr"), "Редактир.");
     EXPECT_EQ(memoLines("mOutPredpr")[2], "ИНН:  7701        ");
     EXPECT_EQ(memoLines("mOutPredpr")[13], "Руководитель предприятия:  Иванов И. И.");
-    clickTab(kOthod);
-    EXPECT_EQ(currentPage(), kOthod);
+    clickTab(kProductionWastePage);
+    EXPECT_EQ(currentPage(), kProductionWastePage);
 
     restart();
     EXPECT_EQ(value("ePoln"), " Общество \"Пример\" ");
@@ -221,7 +221,7 @@ TEST_F(ProducerPageTest, RefusesTextWindows1251CannotHold)
 
 TEST_F(ProducerPageTest, ThePanelBehindTheButtonsHasAllFourEdges)
 {
-    clickTab(kPredpr);
+    clickTab(kProducerPage);
     const QImage page = find("tsPredpr")->grab().toImage();
     const QRect panel = find("Bevel3")->geometry();
     const QRgb inside = page.pixel(panel.center());

@@ -23,16 +23,17 @@ std::string recordLines(const std::string& name, std::initializer_list<std::stri
 
 // A stored record: name, code, FKKO name, aggregate state, form, process, properties, class,
 // components.
-std::string storedRecord(const std::string& name, const std::string& agr = "Твердое",
+std::string storedRecord(const std::string& name, const std::string& aggregateState = "Твердое",
                          const std::string& form = "Пыль",
                          std::initializer_list<std::string> properties = {""},
-                         const std::string& klass = "4",
+                         const std::string& hazardClass = "4",
                          std::initializer_list<std::string> components = {"", "", ""})
 {
-    std::string bytes = cp1251Lines({name, "123456789", "ФККО " + name, agr, form, "Процесс"});
+    std::string bytes =
+        cp1251Lines({name, "123456789", "ФККО " + name, aggregateState, form, "Процесс"});
     for (const auto& p : properties)
         bytes += cp1251Lines({p});
-    bytes += cp1251Lines({"^ks", klass});
+    bytes += cp1251Lines({"^ks", hazardClass});
     for (const auto& c : components)
         bytes += cp1251Lines({c});
     return bytes;
@@ -45,8 +46,8 @@ protected:
     void openPage()
     {
         form();
-        clickTab(kOthod);
-        ASSERT_EQ(currentPage(), kOthod);
+        clickTab(kProductionWastePage);
+        ASSERT_EQ(currentPage(), kProductionWastePage);
     }
     void fillMandatory(const QString& name)
     {
@@ -300,8 +301,9 @@ TEST_F(ProductionWastePageTest, RefusesAnIncompleteRecordInItsOrder)
     EXPECT_EQ(directoryListing(), "");
     EXPECT_EQ(focused(), find("eName"));
     EXPECT_TRUE(pageIsHeld());
-    clickTab(kAbout);
-    EXPECT_EQ(currentPage(), kOthod) << "the page cannot be left while a record is open";
+    clickTab(kAboutPage);
+    EXPECT_EQ(currentPage(), kProductionWastePage)
+        << "the page cannot be left while a record is open";
 }
 
 TEST_F(ProductionWastePageTest, HidingAndShowingTheWindowKeepsTheInput)
@@ -338,8 +340,8 @@ TEST_F(ProductionWastePageTest, CancelReturnsToTheStoredState)
     EXPECT_EQ(value("eName"), "Третий");
     EXPECT_EQ(gridRows("sgsvva"), QStringList{""});
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
-    clickTab(kAbout);
-    EXPECT_EQ(currentPage(), kAbout);
+    clickTab(kAboutPage);
+    EXPECT_EQ(currentPage(), kAboutPage);
 }
 
 TEST_F(ProductionWastePageTest, CancelOnAnEmptyListBlanksThePage)

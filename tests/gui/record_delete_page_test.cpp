@@ -30,7 +30,7 @@ protected:
     void openAndSelect(int row)
     {
         form();
-        clickTab(kOthod);
+        clickTab(kProductionWastePage);
         clickRow("sgOthod", row);
     }
     QStringList previewNames()

@@ -33,7 +33,7 @@ TEST_F(SingleLineTest, OnTheProducerPage)
 {
     writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
     form();
-    clickTab(kPredpr);
+    clickTab(kProducerPage);
     click("beditPredpr");
     pasteInto(find("eRuk"));
     click("bSavePredpr");
@@ -47,7 +47,7 @@ TEST_F(SingleLineTest, OnTheProductionWastePageInAFieldAndAnEditableBox)
 {
     writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
     form();
-    clickTab(kOthod);
+    clickTab(kProductionWastePage);
     click("bEditOthod");
     pasteInto(find("eName"));
     pick("cbform", "другое");
@@ -67,7 +67,7 @@ TEST_F(SingleLineTest, OnTheConsumptionWastePage)
 {
     writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
     form();
-    clickTab(kPer);
+    clickTab(kConsumptionWastePage);
     click("bEditPer");
     pasteInto(find("eNamePer"));
     click("bSavePer");

@@ -91,9 +91,9 @@ TEST_P(StartupTriggerTest, NoSectionLeftUnreadCanBeSavedOver)
         int page;
         const char* entry;
     } entries[] = {
-        {Production, kOthod, "bNewOthod"},
-        {Consumption, kPer, "bNewPer"},
-        {Producer, kPredpr, "beditPredpr"}, // last: its page is left only by a save
+        {Production, kProductionWastePage, "bNewOthod"},
+        {Consumption, kConsumptionWastePage, "bNewPer"},
+        {Producer, kProducerPage, "beditPredpr"}, // last: its page is left only by a save
     };
     for (const auto& e : entries) {
         clickTab(e.page);
@@ -105,12 +105,12 @@ TEST_P(StartupTriggerTest, NoSectionLeftUnreadCanBeSavedOver)
         } else {
             EXPECT_TRUE(messages.empty()) << t.what << " " << e.entry;
             EXPECT_TRUE(pageIsHeld()) << t.what << " " << e.entry;
-            click(e.page == kPredpr  ? "bSavePredpr"
-                  : e.page == kOthod ? "bDelOthod"
-                                     : "bCancelPer");
+            click(e.page == kProducerPage          ? "bSavePredpr"
+                  : e.page == kProductionWastePage ? "bDelOthod"
+                                                   : "bCancelPer");
         }
     }
-    clickTab(kOutput);
+    clickTab(kExportPage);
     click("ballsave");
     EXPECT_EQ(takeMessages(), QStringList{QString::fromStdString(exportRefusal(t.unread))})
         << t.what;
