@@ -1,10 +1,10 @@
 // Times start-up, saving a record and the export on large working directories, each against a
 // reference measured in the same run, and prints the ratios. Run it from a release build:
 //   tarven_bench [runs]
-#include "app/main_form.h"
-#include "bench/dataset.h"
-#include "production_waste/record_prefetch.h"
-#include "widgets/message_box.h"
+#include "core/production_waste/record_prefetch.h"
+#include "sample/dataset.h"
+#include "window/app/main_window.h"
+#include "window/widgets/message_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The reader of "tmp3.1": any bytes give code and name pairs that are written and read back
 // unchanged.
-#include "consumption_waste/consumption_file.h"
+#include "core/consumption_waste/consumption_file.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -1,7 +1,7 @@
 // The export over a directory of working files. The input is split at NUL bytes into the
 // contents of "tmp1.1", "tmp3.1", "tmp2.1", "tmp2.2", ... (five record files at most); the
 // export must end with its file written or with a message, and never leave a temporary file.
-#include "export/export_file.h"
+#include "core/export/export_file.h"
 #include "fuzz/fuzz_support.h"
 
 #include <dirent.h>

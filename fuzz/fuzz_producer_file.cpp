@@ -1,6 +1,6 @@
 // The reader of "tmp1.1": any bytes give 14 values that are written and read back unchanged.
+#include "core/producer/producer_record.h"
 #include "fuzz/fuzz_support.h"
-#include "producer/producer_record.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,7 +1,7 @@
 // The reader of a record file "tmp2.N", as the page and the export read it. A record with its
 // marker, a property and a component is written and read back unchanged.
+#include "core/production_waste/record_file.h"
 #include "fuzz/fuzz_support.h"
-#include "production_waste/record_file.h"
 
 namespace {
 

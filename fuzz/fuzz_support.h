@@ -1,7 +1,7 @@
 #pragma once
 
-#include "workfile/reader.h"
-#include "workfile/writer.h"
+#include "core/workfile/reader.h"
+#include "core/workfile/writer.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Renders the program's window, on the production-waste page of a sample enterprise, into the
 // PNG file named by the first argument.
-#include "app/main_form.h"
-#include "bench/dataset.h"
+#include "sample/dataset.h"
+#include "window/app/main_window.h"
 
 #include <QApplication>
 #include <QPixmap>

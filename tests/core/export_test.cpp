@@ -1,5 +1,5 @@
-#include "export/export_file.h"
-#include "export/previews.h"
+#include "core/export/export_file.h"
+#include "core/export/previews.h"
 #include "support/sys_io_fault.h"
 #include "support/temp_dir.h"
 #include "support/worked_example.h"

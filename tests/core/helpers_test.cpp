@@ -1,8 +1,8 @@
 // The hints that help the user get the data right: the ИНН's check digits, the composition's
 // total and the texts offered again.
-#include "producer/inn_check.h"
-#include "production_waste/composition_total.h"
-#include "production_waste/used_texts.h"
+#include "core/producer/inn_check.h"
+#include "core/production_waste/composition_total.h"
+#include "core/production_waste/used_texts.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "producer/producer_record.h"
+#include "core/producer/producer_record.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "production_waste/record_delete.h"
+#include "core/production_waste/record_delete.h"
 #include "support/sys_io_crash.h"
 #include "support/sys_io_fault.h"
 #include "support/temp_dir.h"

@@ -1,6 +1,6 @@
-#include "export/previews.h"
-#include "production_waste/record_file.h"
-#include "production_waste/waste_checks.h"
+#include "core/export/previews.h"
+#include "core/production_waste/record_file.h"
+#include "core/production_waste/waste_checks.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,11 @@
+#include "core/workfile/cp1251.h"
+#include "core/workfile/limits.h"
+#include "core/workfile/reader.h"
+#include "core/workfile/status.h"
+#include "core/workfile/text.h"
+#include "core/workfile/writer.h"
 #include "support/sys_io_fault.h"
 #include "support/temp_dir.h"
-#include "workfile/cp1251.h"
-#include "workfile/limits.h"
-#include "workfile/reader.h"
-#include "workfile/status.h"
-#include "workfile/text.h"
-#include "workfile/writer.h"
 
 #include <gtest/gtest.h>
 

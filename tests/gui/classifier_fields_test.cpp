@@ -1,7 +1,7 @@
 #include "gui/gui_test_base.h"
-#include "widgets/field_edit.h"
-#include "widgets/mode_combo.h"
-#include "widgets/string_grid.h"
+#include "window/widgets/field_edit.h"
+#include "window/widgets/mode_combo.h"
+#include "window/widgets/string_grid.h"
 
 #include <QImage>
 #include <QLineEdit>

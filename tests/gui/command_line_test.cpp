@@ -1,9 +1,9 @@
 // The command line: help, version, the working directory, and the export without a window.
-#include "app/command_line.h"
-#include "production_waste/record_delete.h"
+#include "core/production_waste/record_delete.h"
 #include "support/sys_io_fault.h"
 #include "support/temp_dir.h"
 #include "support/worked_example.h"
+#include "window/app/command_line.h"
 
 #include <QDate>
 

@@ -1,6 +1,6 @@
 #include "gui/gui_test_base.h"
-#include "widgets/field_edit.h"
-#include "widgets/string_grid.h"
+#include "window/widgets/field_edit.h"
+#include "window/widgets/string_grid.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "export/export_date.h"
-#include "export/previews.h"
+#include "core/export/previews.h"
+#include "core/production_waste/record_file.h"
 #include "gui/gui_test_base.h"
-#include "production_waste/record_file.h"
 #include "support/worked_example.h"
-#include "widgets/read_only_memo.h"
-#include "widgets/string_grid.h"
+#include "window/export/export_date.h"
+#include "window/widgets/read_only_memo.h"
+#include "window/widgets/string_grid.h"
 
 #include <QDate>
 #include <QPushButton>

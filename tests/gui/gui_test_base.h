@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/main_form.h"
-#include "production_waste/record_prefetch.h"
+#include "core/production_waste/record_prefetch.h"
 #include "support/temp_dir.h"
-#include "widgets/message_box.h"
+#include "window/app/main_window.h"
+#include "window/widgets/message_box.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "gui/gui_test_base.h"
 #include "support/sys_io_fault.h"
 #include "support/worked_example.h"
-#include "widgets/field_edit.h"
+#include "window/widgets/field_edit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

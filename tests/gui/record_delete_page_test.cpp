@@ -1,9 +1,9 @@
 #include "gui/gui_test_base.h"
 #include "support/sys_io_fault.h"
-#include "widgets/field_edit.h"
-#include "widgets/mode_combo.h"
-#include "widgets/read_only_memo.h"
-#include "widgets/string_grid.h"
+#include "window/widgets/field_edit.h"
+#include "window/widgets/mode_combo.h"
+#include "window/widgets/read_only_memo.h"
+#include "window/widgets/string_grid.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -2,7 +2,7 @@
 // blanks and other control characters are dropped, on every page with text to enter.
 #include "gui/gui_test_base.h"
 #include "support/worked_example.h"
-#include "widgets/mode_combo.h"
+#include "window/widgets/mode_combo.h"
 
 #include <QApplication>
 #include <QClipboard>

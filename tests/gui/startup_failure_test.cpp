@@ -1,7 +1,7 @@
 // A working file that cannot be read at start-up stops the start there, and every section left
 // unread refuses to be changed, so that no save replaces data the window never loaded.
+#include "core/production_waste/record_delete.h"
 #include "gui/gui_test_base.h"
-#include "production_waste/record_delete.h"
 #include "support/sys_io_fault.h"
 #include "support/worked_example.h"
 

@@ -1,6 +1,6 @@
 #include "support/sys_io_crash.h"
 
-#include "workfile/sys_io.h"
+#include "core/workfile/sys_io.h"
 
 #include <unistd.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workfile/sys_io.h"
+#include "core/workfile/sys_io.h"
 
 // Makes one kind of system call fail with `err` for the life of the object, starting with
 // the `skip`+1-th call of that kind, `times` times (every time when negative); every other

@@ -1,0 +1,48 @@
+#include "core/consumption_waste/consumption_file.h"
+
+#include "core/workfile/file_ops.h"
+#include "core/workfile/reader.h"
+#include "core/workfile/sys_io.h"
+#include "core/workfile/text.h"
+#include "core/workfile/writer.h"
+
+#include <cerrno>
+
+void parseConsumption(LineReader& lines, std::vector<ConsumptionEntry>& entries)
+{
+    entries.clear();
+    while (!lines.atEnd()) {
+        ConsumptionEntry entry;
+        entry.code = lines.readLine();
+        entry.name = lines.readLine();
+        entries.push_back(std::move(entry));
+    }
+}
+
+Status readConsumptionFile(std::vector<ConsumptionEntry>& entries, LineText text)
+{
+    return parseFile(kConsumptionFileName, text,
+                     [&](LineReader& lines) { parseConsumption(lines, entries); });
+}
+
+Status writeConsumptionFile(const std::vector<ConsumptionEntry>& entries)
+{
+    std::vector<std::string> lines;
+    for (const auto& entry : entries) {
+        lines.push_back(entry.code);
+        lines.push_back(entry.name);
+    }
+    return writeWorkFile(kConsumptionFileName, lines);
+}
+
+Status removeConsumptionFile()
+{
+    if (sysIo().unlink(kConsumptionFileName) != 0)
+        return errno == ENOENT ? Status::ok() : Status::fromErrno(errno);
+    return syncDirectoryOf(kConsumptionFileName);
+}
+
+std::string missingConsumptionValues(const ConsumptionEntry& entry)
+{
+    return missingValues({{"Код отхода", entry.code}, {"Наименование отхода", entry.name}});
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/workfile/reader.h"
+#include "core/workfile/status.h"
+
+#include <string>
+#include <vector>
+
+inline constexpr const char* kConsumptionFileName = "tmp3.1";
+
+struct ConsumptionEntry {
+    std::string code; // always the nine positions of the code field, blanks included
+    std::string name;
+    bool operator==(const ConsumptionEntry&) const = default;
+};
+
+// Takes code and name pairs up to the end; a pair cut short gets an empty name.
+void parseConsumption(LineReader& lines, std::vector<ConsumptionEntry>& entries);
+// Reads "tmp3.1".
+Status readConsumptionFile(std::vector<ConsumptionEntry>& entries,
+                           LineText text = LineText::Decoded);
+
+// Rewrites "tmp3.1" whole, two lines per entry in list order.
+Status writeConsumptionFile(const std::vector<ConsumptionEntry>& entries);
+
+// Removes "tmp3.1" once the list holds no entry; a file that is already gone is no failure.
+Status removeConsumptionFile();
+
+// "Код отхода" and "Наименование отхода" when empty after trimming, each followed by "\r".
+std::string missingConsumptionValues(const ConsumptionEntry& entry);

@@ -1,0 +1,191 @@
+#include "core/export/export_file.h"
+
+#include "core/consumption_waste/consumption_file.h"
+#include "core/producer/producer_record.h"
+#include "core/production_waste/record_file.h"
+#include "core/workfile/cp1251.h"
+#include "core/workfile/directory.h"
+#include "core/workfile/text.h"
+#include "core/workfile/writer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The ordinal of a record or entry in its keys: "01" to "09", then "10", "11", ..., "100".
+std::string ordinal(int n)
+{
+    std::string text = std::to_string(n);
+    if (n < 10)
+        text.insert(text.begin(), '0');
+    return text;
+}
+
+// The export file's bytes. Values are the working files' lines as their bytes stand, so
+// nothing is decoded and encoded again on the way; the keys are ASCII.
+class ExportLines {
+public:
+    void add(const std::string& key, const std::string& value)
+    {
+        m_bytes.append(key).append(" ").append(value).append("\r\n");
+    }
+    void addLine(const std::string& bytes) { m_bytes.append(bytes).append("\r\n"); }
+    const std::string& bytes() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+Status addProducer(ExportLines& out)
+{
+    ProducerRecord record;
+    const Status status = readProducerFile(record, LineText::Raw);
+    if (!status.isOk())
+        return status;
+    for (int k = 1; k <= kProducerValueCount; ++k)
+        out.add("1." + ordinal(k), record[k - 1]);
+    return Status::ok();
+}
+
+// Keys follow the order of the fields, so the composition comes before the aggregate state.
+Status addRecord(ExportLines& out, int n)
+{
+    RecordFile record;
+    const Status status = readRecordFile(n, FirstPropertyLine::Taken, record, LineText::Raw);
+    if (!status.isOk())
+        return status;
+    if (!record.markerFound) {
+        return Status::error("Файл \"" + recordFileName(n) + "\" поврежден: в нем нет строки \"" +
+                             kPropertiesEnd + "\".\rЭкспортный файл не записан.");
+    }
+    const std::string nn = ordinal(n);
+    out.add("2.15." + nn, record.head[RecordFile::Name]);
+    out.add("2.16." + nn, record.head[RecordFile::Code]);
+    out.add("2.17." + nn, record.head[RecordFile::FkkoName]);
+    for (const auto& c : record.components) {
+        if (c.substance.empty())
+            continue;
+        out.add("2.18." + nn, c.substance);
+        out.add("2.18." + nn, c.quantity);
+        out.add("2.18." + nn, c.unit);
+    }
+    out.add("2.19." + nn, record.head[RecordFile::Aggregate]);
+    out.add("2.20." + nn, record.head[RecordFile::Form]);
+    out.add("2.21." + nn, record.head[RecordFile::Process]);
+    for (const auto& property : record.properties) {
+        if (!property.empty())
+            out.add("2.22." + nn, property);
+    }
+    out.add("2.23." + nn, record.hazardClass);
+    return Status::ok();
+}
+
+Status addConsumption(ExportLines& out)
+{
+    std::vector<ConsumptionEntry> entries;
+    const Status status = readConsumptionFile(entries, LineText::Raw);
+    if (!status.isOk())
+        return status;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string nn = ordinal(static_cast<int>(i) + 1);
+        out.add("3.24." + nn, entries[i].code);
+        out.add("3.25." + nn, entries[i].name);
+    }
+    return Status::ok();
+}
+
+} // namespace
+
+SavedSections savedSections()
+{
+    return {entryExists(kProducerFileName), entryExists(recordFileName(1)),
+            entryExists(kConsumptionFileName)};
+}
+
+std::string missingSectionsMessage(const SavedSections& saved)
+{
+    std::string list;
+    if (!saved.producer)
+        list += "Сведения о производителе отходов\r";
+    if (!saved.production)
+        list += "Сведения об отходах производства\r";
+    if (!saved.consumption)
+        list += "Перечень отходов потребления\r";
+    if (list.empty())
+        return list;
+    return "Внимание!\rНезаполнены следующие разделы:\r" + list + "Введите все необходимые данные!";
+}
+
+Status fileNameForInn(const std::string& inn, const std::string& extension, std::string& fileName)
+{
+    const std::string trimmed = trimBlanks(inn);
+    const bool digitsAndBlanks = std::all_of(
+        trimmed.begin(), trimmed.end(), [](char c) { return (c >= '0' && c <= '9') || c == ' '; });
+    if (trimmed.empty() || !digitsAndBlanks)
+        return Status::error("Внимание!\rИНН предприятия может состоять только из цифр.\r"
+                             "Экспортный файл не записан.");
+    fileName = trimmed + extension;
+    return Status::ok();
+}
+
+Status exportFileName(const std::string& inn, std::string& fileName)
+{
+    return fileNameForInn(inn, ".out", fileName);
+}
+
+Status writeExportFile(const std::string& inn, const std::string& dateLine)
+{
+    std::string fileName;
+    Status named = exportFileName(inn, fileName);
+    if (!named.isOk())
+        return named;
+    ExportLines out;
+    Status status = addProducer(out);
+    int count = 0;
+    if (status.isOk())
+        status = countRecordFiles(count);
+    for (int n = 1; status.isOk() && n <= count; ++n)
+        status = addRecord(out, n);
+    if (status.isOk())
+        status = addConsumption(out);
+    if (!status.isOk())
+        return status;
+    const auto date = cp1251::encode(dateLine);
+    if (!date)
+        return Status::error("Текст нельзя сохранить в кодировке Windows-1251.");
+    out.addLine(*date);
+    return replaceFile(fileName, out.bytes());
+}
+
+std::string exportDoneMessage(const std::string& fileName)
+{
+    return "Внимание!\rВсе введенные вами данные сохранены в файле \r" + fileName;
+}
+
+ExportOutcome checkSectionsAndInn(const std::string& inn, const std::string& extension,
+                                  std::string& fileName)
+{
+    using Kind = ExportOutcome::Kind;
+    const std::string missing = missingSectionsMessage(savedSections());
+    if (!missing.empty())
+        return {Kind::Refused, missing};
+    if (trimBlanks(inn).empty())
+        return {Kind::Refused, "Введите ИНН предприятия!"};
+    const Status named = fileNameForInn(inn, extension, fileName);
+    if (!named.isOk())
+        return {Kind::Failed, named.text()};
+    return {Kind::Written, {}};
+}
+
+ExportOutcome exportWorkingFiles(const std::string& inn, const std::string& dateLine)
+{
+    std::string fileName;
+    const ExportOutcome checked = checkSectionsAndInn(inn, ".out", fileName);
+    if (checked.kind != ExportOutcome::Kind::Written)
+        return checked;
+    const Status status = writeExportFile(inn, dateLine);
+    if (!status.isOk())
+        return {ExportOutcome::Kind::Failed, status.text()};
+    return {ExportOutcome::Kind::Written, exportDoneMessage(fileName)};
+}

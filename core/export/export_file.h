@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/workfile/status.h"
+
+#include <string>
+
+// Which sections have their working file on disk.
+struct SavedSections {
+    bool producer = false;    // "tmp1.1"
+    bool production = false;  // "tmp2.1"
+    bool consumption = false; // "tmp3.1"
+};
+
+SavedSections savedSections();
+
+// The message naming every missing section, or empty when all are saved.
+std::string missingSectionsMessage(const SavedSections& saved);
+
+// A file named after the ИНН: the ИНН without blanks at its ends, and `extension`. Only
+// digits with blanks between them make a name, as the ИНН field gives them; anything else is
+// refused, so that no path, control character or NUL ever reaches a file name.
+Status fileNameForInn(const std::string& inn, const std::string& extension, std::string& fileName);
+// The export file's name: fileNameForInn with ".out".
+Status exportFileName(const std::string& inn, std::string& fileName);
+
+// Writes the export file named after `inn` from the working files, `dateLine` last. The file
+// appears only when complete: on any failure an earlier file of that name stays as it was.
+Status writeExportFile(const std::string& inn, const std::string& dateLine);
+
+// The closing message that names the file written.
+std::string exportDoneMessage(const std::string& fileName);
+
+// How an export ended, and the message that says so.
+struct ExportOutcome {
+    enum class Kind {
+        Written, // the closing message
+        Refused, // a section is missing or the ИНН is empty; nothing was written
+        Failed   // a file failure or an ИНН that names no file; nothing was written
+    };
+    Kind kind;
+    std::string message;
+};
+
+// The checks before a file named after the ИНН is written from the working files: every
+// section saved, an ИНН given, and one that names a file. Written means they passed, and
+// `fileName` is the name.
+ExportOutcome checkSectionsAndInn(const std::string& inn, const std::string& extension,
+                                  std::string& fileName);
+
+// The export as the button runs it, for the ИНН the producer page holds: the sections check,
+// the ИНН check, then the file.
+ExportOutcome exportWorkingFiles(const std::string& inn, const std::string& dateLine);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/workfile/reader.h"
+#include "core/workfile/status.h"
+
+#include <array>
+#include <string>
+
+inline constexpr int kProducerValueCount = 14;
+// The index of the ИНН among the values.
+inline constexpr int kInnLine = 2;
+inline constexpr const char* kProducerFileName = "tmp1.1";
+
+// A place on the page in pixels: left, top, width, height.
+struct PagePlace {
+    int left, top, width, height;
+};
+
+// One value of the producer record, in file order. The page is built from this table, the
+// record is read from it and the preview is labelled by it.
+struct ProducerField {
+    const char* control;     // the field's name on the page
+    const char* labelName;   // the name of the caption above it
+    const char* label;       // the caption above the field, also used by the preview
+    int digits;              // positions of a digit field; 0 for a text field
+    const char* missingName; // how a missing value is listed; nullptr when optional
+    PagePlace labelPlace;
+    PagePlace fieldPlace;
+};
+
+extern const std::array<ProducerField, kProducerValueCount> kProducerFields;
+
+using ProducerRecord = std::array<std::string, kProducerValueCount>;
+
+// Takes 14 lines; a short file leaves the remaining values empty.
+void parseProducer(LineReader& lines, ProducerRecord& record);
+Status readProducerFile(ProducerRecord& record, LineText text = LineText::Decoded);
+Status writeProducerFile(const ProducerRecord& record);
+
+// The names of the missing mandatory values, each followed by "\r".
+std::string missingProducerValues(const ProducerRecord& record);
+
+// The message that refuses a save with missing values.
+std::string producerRefusal(const std::string& missing);
+
+// The name of the first value Windows-1251 cannot hold, or empty.
+std::string unencodableProducerValue(const ProducerRecord& record);

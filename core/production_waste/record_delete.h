@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/workfile/status.h"
+
+// The journal of a deletion under way; its name never looks like a record file.
+inline constexpr const char* kDeleteJournal = "~tmp2.journal";
+
+// How a deletion ended.
+enum class DeleteOutcome {
+    Deleted,    // the record is gone and the later ones moved down
+    Unchanged,  // a step failed and every file is back where it was
+    Interrupted // a step failed and so did putting things back; the journal stays
+};
+
+// Deletes record `number` of `count` and moves each later record file one number down, in
+// ascending order, so that the numbering stays without gaps. A missing record file is passed
+// over, so a gap moves down with the files above it.
+//
+// No record is ever lost. Before the first move a journal records which file each record is
+// (by its inode, which a move by link and unlink keeps), and every step is synced, so that a
+// deletion stopped at any point, by a failure or a crash, can be finished from the journal.
+// When a step fails, the files are put back and the journal removed (Unchanged); when that
+// fails too, the journal stays for finishDeletion (Interrupted). `status` holds the failure,
+// which can come with Deleted too when only the last sync failed.
+DeleteOutcome deleteRecord(int number, int count, Status& status);
+
+// Finishes a deletion that a crash or a failure interrupted, as the journal describes it.
+// `finished` tells whether there was one.
+Status finishDeletion(bool& finished);
+
+// Shown when the next start finished an interrupted deletion.
+std::string deletionFinishedMessage();
+// Added to the failure when a deletion could neither finish nor be undone.
+std::string deletionInterruptedMessage(const std::string& failure);

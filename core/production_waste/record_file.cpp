@@ -1,0 +1,127 @@
+#include "core/production_waste/record_file.h"
+
+#include "core/workfile/cp1251.h"
+#include "core/workfile/directory.h"
+#include "core/workfile/reader.h"
+#include "core/workfile/text.h"
+#include "core/workfile/writer.h"
+
+namespace {
+
+const std::string kPrefix = "tmp2.";
+
+} // namespace
+
+std::string recordFileName(int number)
+{
+    return kPrefix + std::to_string(number);
+}
+
+void parseRecord(LineReader& file, FirstPropertyLine firstLine, RecordFile& record)
+{
+    record = RecordFile();
+    for (auto& line : record.head)
+        line = file.readLine();
+    std::string line = file.readLine();
+    bool compare = firstLine == FirstPropertyLine::Compared;
+    for (;;) {
+        if (compare && line == kPropertiesEnd) {
+            record.markerFound = true;
+            break;
+        }
+        record.properties.push_back(line);
+        if (file.atEnd())
+            break;
+        line = file.readLine();
+        compare = true;
+    }
+    if (!record.markerFound)
+        return;
+    record.hazardClass = file.readLine();
+    while (!file.atEnd()) {
+        Component c;
+        c.substance = file.readLine();
+        c.quantity = file.readLine();
+        c.unit = file.readLine();
+        record.components.push_back(std::move(c));
+    }
+}
+
+RecordFile parseStoredRecord(const std::string& bytes)
+{
+    RecordFile record;
+    LineReader lines(bytes);
+    parseRecord(lines, FirstPropertyLine::Compared, record);
+    return record;
+}
+
+Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record, LineText text)
+{
+    return parseFile(recordFileName(number), text,
+                     [&](LineReader& lines) { parseRecord(lines, firstLine, record); });
+}
+
+namespace {
+
+std::vector<std::string> recordLines(const RecordFile& record)
+{
+    std::vector<std::string> lines(record.head.begin(), record.head.end());
+    if (record.properties.empty())
+        lines.emplace_back();
+    lines.insert(lines.end(), record.properties.begin(), record.properties.end());
+    lines.emplace_back(kPropertiesEnd);
+    lines.push_back(record.hazardClass);
+    const std::vector<Component> placeholder(1);
+    for (const auto& c : record.components.empty() ? placeholder : record.components) {
+        lines.push_back(c.substance);
+        lines.push_back(c.quantity);
+        lines.push_back(c.unit);
+    }
+    return lines;
+}
+
+} // namespace
+
+Status writeRecordFile(int number, const RecordFile& record, Existing existing)
+{
+    return writeWorkFile(recordFileName(number), recordLines(record), existing);
+}
+
+std::string recordBytes(const RecordFile& record)
+{
+    std::string bytes;
+    encodeLines(recordLines(record), bytes);
+    return bytes;
+}
+
+Status loadStoredRecords(int& count, StoredRecords& records)
+{
+    records.clear();
+    Status status = countRecordFiles(count);
+    for (int n = 1; status.isOk() && n <= count; ++n) {
+        std::string bytes;
+        status = readFileBytes(recordFileName(n), bytes);
+        if (status.isOk())
+            records.push_back(std::make_shared<const std::string>(std::move(bytes)));
+    }
+    return status;
+}
+
+std::string firstLine(const std::string& bytes)
+{
+    const size_t end = bytes.find_first_of("\r\x1a");
+    return cp1251::decode(std::string_view(bytes).substr(0, end));
+}
+
+Status countRecordFiles(int& count)
+{
+    count = 0;
+    for (const auto& name : entriesStartingWith(kPrefix)) {
+        const std::string suffix = name.substr(kPrefix.size(), 3);
+        int number = 0;
+        if (!parseInteger(suffix, number))
+            return Status::error("'" + suffix + "' is not a valid integer value.").about(name);
+        count = std::max(count, number);
+    }
+    return Status::ok();
+}

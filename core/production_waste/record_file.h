@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/workfile/reader.h"
+#include "core/workfile/status.h"
+#include "core/workfile/writer.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The line that ends a record's hazard properties.
+inline constexpr const char* kPropertiesEnd = "^ks";
+inline constexpr int kMaxRecordNumber = 999;
+
+struct Component {
+    std::string substance;
+    std::string quantity;
+    std::string unit;
+    bool operator==(const Component&) const = default;
+};
+
+// A production-waste record file "tmp2.N", line by line.
+struct RecordFile {
+    enum Head { Name, Code, FkkoName, Aggregate, Form, Process, HeadLines };
+    std::array<std::string, HeadLines> head;
+    // The property lines before the marker, empty ones included.
+    std::vector<std::string> properties;
+    // False when the file ends before the marker (a file cut short or made by hand).
+    bool markerFound = false;
+    std::string hazardClass;
+    // The triples after the class up to the end of the file.
+    std::vector<Component> components;
+};
+
+// The captions of a record's first six values, as the page labels them.
+inline constexpr const char* kRecordHeadCaptions[RecordFile::HeadLines] = {
+    "Наименование отхода",  "Код отхода по ФККО", "Наименование отхода по ФККО",
+    "Агрегатное состояние", "Физическая форма",   "Отходообразующий процесс"};
+
+// The hazard classes by the number a record stores, "0" to "5".
+inline constexpr int kHazardClassCount = 6;
+inline constexpr const char* kHazardClassNames[kHazardClassCount] = {
+    "Не определен",     "Чрезвычайно опасные", "Высокоопасные",
+    "Умеренно опасные", "Малоопасные",         "Практически неопасные"};
+
+// Whether line 7 is compared with the marker: the page and the preview do, the export
+// takes it as a property line without looking.
+enum class FirstPropertyLine { Compared, Taken };
+
+std::string recordFileName(int number);
+
+// Takes a record file's lines. The property lines stop at the marker or at the end.
+void parseRecord(LineReader& lines, FirstPropertyLine firstLine, RecordFile& record);
+// A record from its file's bytes, as the page reads it.
+RecordFile parseStoredRecord(const std::string& bytes);
+// Reads "tmp2.N".
+Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record,
+                      LineText text = LineText::Decoded);
+
+// Writes "tmp2.N" whole. No properties give one empty property line; no components give
+// one empty triple. A new record passes Existing::Keep, so that it never replaces a file.
+Status writeRecordFile(int number, const RecordFile& record, Existing existing = Existing::Replace);
+
+// The highest record number among the names beginning with "tmp2.", reading at most three
+// characters after the prefix; 0 when there is none.
+Status countRecordFiles(int& count);
+
+// The bytes of the record files "tmp2.1" to "tmp2.N" as read or last written, shared so that a
+// copy of the whole list costs little.
+using StoredRecords = std::vector<std::shared_ptr<const std::string>>;
+
+// Reads each record file once, in number order, N from countRecordFiles. On a failure
+// `records` holds the files read before it.
+Status loadStoredRecords(int& count, StoredRecords& records);
+
+// The lines a record file of these bytes holds, as the program writes them.
+std::string recordBytes(const RecordFile& record);
+
+// The first line of a working file's bytes, decoded.
+std::string firstLine(const std::string& bytes);

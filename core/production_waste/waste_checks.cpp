@@ -1,0 +1,70 @@
+#include "core/production_waste/waste_checks.h"
+
+#include "core/workfile/text.h"
+
+std::string missingWasteValues(const RecordFile& record)
+{
+    std::vector<NamedValue> mandatory;
+    for (int i : {RecordFile::Name, RecordFile::Aggregate, RecordFile::Form, RecordFile::Process})
+        mandatory.push_back({kRecordHeadCaptions[i], record.head[i]});
+    mandatory.push_back({"Класс опасности", record.hazardClass});
+    return missingValues(mandatory);
+}
+
+std::string unencodableWasteValue(const RecordFile& record)
+{
+    std::vector<NamedValue> named;
+    for (int i = 0; i < RecordFile::HeadLines; ++i)
+        named.push_back({kRecordHeadCaptions[i], record.head[i]});
+    for (const auto& property : record.properties)
+        named.push_back({"Опасные свойства", property});
+    named.push_back({"Класс опасности", record.hazardClass});
+    for (const auto& c : record.components) {
+        for (const auto* text : {&c.substance, &c.quantity, &c.unit})
+            named.push_back({"Состав отхода", *text});
+    }
+    return firstUnencodable(named);
+}
+
+std::string componentRefusal(const Component& component)
+{
+    const std::string missing = missingValues({{"Наименование вещества", component.substance},
+                                               {"Количество", component.quantity},
+                                               {"Единица измерения", component.unit}});
+    if (missing.empty())
+        return missing;
+    return "Внимание!\rНезаполнены следующие поля:\r" + missing +
+           "Эти поля обяязательны для заполнения!";
+}
+
+std::string markerPropertyRefusal()
+{
+    return std::string("Внимание!\rОпасное свойство \"") + kPropertiesEnd +
+           "\" добавить нельзя: этот текст зарезервирован программой.";
+}
+
+std::string numberTakenRefusal(int number)
+{
+    return "Внимание!\rФайл \"" + recordFileName(number) +
+           "\" уже есть, хотя в списке отходов его нет.\rОтход не сохранен. Запустите программу "
+           "заново, чтобы список совпал с файлами.";
+}
+
+std::string unreadRecordRefusal(int number)
+{
+    return "Внимание!\rФайл \"" + recordFileName(number) +
+           "\" не удалось прочитать, поэтому этот отход нельзя редактировать: сохранение "
+           "заменило бы его данные.\rВыберите отход в списке еще раз.";
+}
+
+std::string deletionPendingRefusal()
+{
+    return "Внимание!\rУдаление отхода не завершено, поэтому отходы производства изменять "
+           "нельзя.\rЗапустите программу заново: удаление будет завершено.";
+}
+
+std::string recordLimitRefusal()
+{
+    return "Внимание!\rМожно сохранить не более " + std::to_string(kMaxRecordNumber) +
+           " отходов производства.\rОтход не сохранен.";
+}

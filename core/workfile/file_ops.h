@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/workfile/status.h"
+
+#include <string>
+
+// Changes to directory entries, each made durable before it returns: the directory holding
+// the entry is synced, so that the change survives a crash of the machine.
+
+// Syncs the directory that holds `path`.
+Status syncDirectoryOf(const std::string& path);
+
+// Removes `path`; a missing file is reported as "File not found.".
+Status removeFile(const std::string& path);
+
+// Gives the file `from` the name `to` as well; fails when `to` exists.
+Status linkFile(const std::string& from, const std::string& to);

@@ -1,0 +1,22 @@
+#include "core/workfile/limits.h"
+
+namespace {
+
+std::string limits()
+{
+    return "рабочий файл может занимать не более 1 МБ и содержать не более " +
+           std::to_string(kMaxWorkFileLines) + " строк.";
+}
+
+} // namespace
+
+std::string tooLargeToReadMessage(const std::string& fileName)
+{
+    return "Файл \"" + fileName + "\" слишком велик и не будет прочитан: " + limits();
+}
+
+std::string tooLargeToWriteMessage(const std::string& fileName)
+{
+    return "Внимание!\rСведения не сохранены: файл \"" + fileName + "\" получился бы слишком " +
+           "большим, а " + limits();
+}

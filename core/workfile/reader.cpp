@@ -1,0 +1,85 @@
+#include "core/workfile/reader.h"
+
+#include "core/workfile/cp1251.h"
+#include "core/workfile/limits.h"
+#include "core/workfile/sys_io.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+
+namespace {
+
+Status readAll(const std::string& path, std::string& bytes)
+{
+    const SysIo& io = sysIo();
+    const int fd = io.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0)
+        return Status::fromErrno(errno);
+    bytes.clear();
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = io.read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            const int err = errno;
+            io.close(fd);
+            return Status::fromErrno(err);
+        }
+        if (got == 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(got));
+        if (bytes.size() > kMaxWorkFileBytes) {
+            // Nothing past the limit is read, however large the file.
+            io.close(fd);
+            return Status::error(tooLargeToReadMessage(path));
+        }
+    }
+    if (io.close(fd) != 0)
+        return Status::fromErrno(errno);
+    if (static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\r')) > kMaxWorkFileLines)
+        return Status::error(tooLargeToReadMessage(path));
+    return Status::ok();
+}
+
+} // namespace
+
+Status readFileBytes(const std::string& path, std::string& bytes)
+{
+    Status status = readAll(path, bytes);
+    if (!status.isOk())
+        return std::move(status).about(path);
+    return status;
+}
+
+LineReader::LineReader(std::string bytes, LineText text) : m_bytes(std::move(bytes)), m_text(text)
+{
+    const size_t eof = m_bytes.find('\x1A');
+    if (eof != std::string::npos)
+        m_bytes.resize(eof);
+}
+
+std::string LineReader::readLine()
+{
+    if (atEnd())
+        return {};
+    size_t end = m_bytes.find('\r', m_pos);
+    if (end == std::string::npos)
+        end = m_bytes.size();
+    const std::string_view raw = std::string_view(m_bytes).substr(m_pos, end - m_pos);
+    std::string line = m_text == LineText::Raw ? std::string(raw) : cp1251::decode(raw);
+    m_pos = end + 1;
+    if (m_pos < m_bytes.size() && m_bytes[m_pos] == '\n')
+        ++m_pos;
+    return line;
+}
+
+Status WorkFile::open(const std::string& path)
+{
+    std::string bytes;
+    const Status status = readFileBytes(path, bytes);
+    if (status.isOk())
+        m_reader = LineReader(std::move(bytes));
+    return status;
+}

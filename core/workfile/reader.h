@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/workfile/status.h"
+
+#include <string>
+
+// Reads the whole of a working file into memory; the error names what failed and carries the
+// file's name. A file over the working-file limits is refused.
+Status readFileBytes(const std::string& path, std::string& bytes);
+
+// How lines come back: decoded from Windows-1251 to UTF-8 for the window, or as the bytes
+// stand for the export, which copies them unchanged.
+enum class LineText { Decoded, Raw };
+
+// Splits working-file bytes into lines: a line ends at CR and one LF right after it is
+// skipped, byte 26 ends the file, and reading past the end yields empty lines.
+class LineReader {
+public:
+    explicit LineReader(std::string bytes, LineText text = LineText::Decoded);
+
+    std::string readLine();
+    bool atEnd() const { return m_pos >= m_bytes.size(); }
+
+private:
+    std::string m_bytes;
+    LineText m_text;
+    size_t m_pos = 0;
+};
+
+// Reads the working file `path` whole and gives its lines to `parse`, which is not called
+// when the file cannot be read.
+template <typename Parse> Status parseFile(const std::string& path, LineText text, Parse parse)
+{
+    std::string bytes;
+    Status status = readFileBytes(path, bytes);
+    if (status.isOk()) {
+        LineReader lines(std::move(bytes), text);
+        parse(lines);
+    }
+    return status;
+}
+
+// Opens a working file for line-by-line reading.
+class WorkFile {
+public:
+    Status open(const std::string& path);
+    std::string readLine() { return m_reader.readLine(); }
+    bool atEnd() const { return m_reader.atEnd(); }
+
+private:
+    LineReader m_reader{std::string()};
+};

@@ -1,0 +1,93 @@
+#include "core/workfile/text.h"
+
+#include "core/workfile/cp1251.h"
+
+#include <charconv>
+
+std::string trimBlanks(std::string_view text)
+{
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
+        --end;
+    return std::string(text.substr(begin, end - begin));
+}
+
+std::string missingValues(const std::vector<NamedValue>& values)
+{
+    std::string list;
+    for (const auto& value : values) {
+        if (trimBlanks(value.text).empty())
+            list += value.name + "\r";
+    }
+    return list;
+}
+
+std::string missingFieldsWarning(const std::string& missing)
+{
+    return "Внимание!\rНе заполнены следующие поля:\r" + missing +
+           "Эти поля обязательны для заполнения!";
+}
+
+std::string firstUnencodable(const std::vector<NamedValue>& values)
+{
+    for (const auto& value : values) {
+        if (!cp1251::canEncode(value.text))
+            return value.name;
+    }
+    return {};
+}
+
+std::string unencodableMessage(const std::string& name)
+{
+    return "Внимание!\rПоле \"" + name +
+           "\" содержит символы, которые нельзя сохранить в кодировке Windows-1251.\r"
+           "Исправьте поле и нажмите \"Сохранить\" ещё раз.";
+}
+
+bool parseInteger(std::string_view text, int& value)
+{
+    size_t pos = 0;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    const char* first = text.data() + pos;
+    const char* last = text.data() + text.size();
+    if (first == last || *first < '0' || *first > '9')
+        return false;
+    int parsed = 0;
+    const auto result = std::from_chars(first, last, parsed);
+    if (result.ec != std::errc() || result.ptr != last)
+        return false;
+    value = negative ? -parsed : parsed;
+    return true;
+}
+
+namespace {
+
+std::string unreadAtStart(const std::string& fileName)
+{
+    return "Внимание!\rПри запуске программы не удалось прочитать " +
+           (fileName.empty() ? std::string("рабочий файл") : "файл \"" + fileName + "\"");
+}
+
+const char* const kRestart = "\rУстраните причину ошибки и запустите программу заново.";
+
+} // namespace
+
+std::string sectionNotLoadedMessage(const std::string& fileName)
+{
+    return unreadAtStart(fileName) +
+           ", поэтому сведения этого раздела загружены не полностью и изменять их нельзя: "
+           "сохранение заменило бы данные, которые программа не прочитала." +
+           kRestart;
+}
+
+std::string exportNotLoadedMessage(const std::string& fileName)
+{
+    return unreadAtStart(fileName) + ", поэтому экспортный файл не записан." + kRestart;
+}

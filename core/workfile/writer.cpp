@@ -1,0 +1,117 @@
+#include "core/workfile/writer.h"
+
+#include "core/workfile/cp1251.h"
+#include "core/workfile/file_ops.h"
+#include "core/workfile/limits.h"
+#include "core/workfile/sys_io.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+Status writeAll(int fd, const std::string& bytes)
+{
+    const SysIo& io = sysIo();
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = io.write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0) {
+            if (errno == EINTR)
+                continue;
+            return Status::fromErrno(errno);
+        }
+        if (put == 0)
+            return Status::fromErrno(ENOSPC);
+        done += static_cast<size_t>(put);
+    }
+    return Status::ok();
+}
+
+// The permissions of the regular file at `path`, or none when there is no such file.
+bool existingMode(const std::string& path, mode_t& mode)
+{
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    mode = info.st_mode & 07777;
+    return true;
+}
+
+// Writes, syncs and closes the new temporary file.
+Status writeTemporary(const std::string& temporary, const std::string& bytes, const mode_t* mode)
+{
+    const SysIo& io = sysIo();
+    // A file left under this name by an interrupted save, or a link planted there, goes
+    // first; the new one is created afresh and never followed through a link.
+    struct stat info {};
+    if (::lstat(temporary.c_str(), &info) == 0)
+        io.unlink(temporary.c_str());
+    const int fd =
+        io.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return Status::fromErrno(errno);
+    Status status = Status::ok();
+    if (mode && ::fchmod(fd, *mode) != 0)
+        status = Status::fromErrno(errno);
+    if (status.isOk())
+        status = writeAll(fd, bytes);
+    if (status.isOk() && io.fsync(fd) != 0)
+        status = Status::fromErrno(errno);
+    if (io.close(fd) != 0 && status.isOk())
+        status = Status::fromErrno(errno);
+    return status;
+}
+
+} // namespace
+
+std::string temporaryNameFor(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, nameStart) + "~" + path.substr(nameStart) + ".part";
+}
+
+Status replaceFile(const std::string& path, const std::string& bytes, Existing existing)
+{
+    const SysIo& io = sysIo();
+    const std::string temporary = temporaryNameFor(path);
+    mode_t mode = 0;
+    const bool keepMode = existing == Existing::Replace && existingMode(path, mode);
+    Status status = writeTemporary(temporary, bytes, keepMode ? &mode : nullptr);
+    if (status.isOk() && existing == Existing::Keep) {
+        // The link fails when the name exists; either way the temporary name goes.
+        status = linkFile(temporary, path);
+        io.unlink(temporary.c_str());
+        return status;
+    }
+    if (status.isOk() && io.rename(temporary.c_str(), path.c_str()) != 0)
+        status = Status::fromErrno(errno);
+    else if (status.isOk())
+        return syncDirectoryOf(path);
+    io.unlink(temporary.c_str());
+    return status;
+}
+
+bool encodeLines(const std::vector<std::string>& lines, std::string& bytes)
+{
+    bytes.clear();
+    for (const auto& line : lines) {
+        if (!cp1251::encodeAppend(line, bytes))
+            return false;
+        bytes += "\r\n";
+    }
+    return true;
+}
+
+Status writeWorkFile(const std::string& path, const std::vector<std::string>& lines,
+                     Existing existing)
+{
+    std::string bytes;
+    if (!encodeLines(lines, bytes))
+        return Status::error("Текст нельзя сохранить в кодировке Windows-1251.");
+    if (bytes.size() > kMaxWorkFileBytes || lines.size() > kMaxWorkFileLines)
+        return Status::error(tooLargeToWriteMessage(path));
+    return replaceFile(path, bytes, existing);
+}

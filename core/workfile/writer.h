@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/workfile/status.h"
+
+#include <string>
+#include <vector>
+
+// Whether a file being written may take the place of one that exists.
+enum class Existing { Replace, Keep };
+
+// Writes `lines` (UTF-8) as a working file: Windows-1251, each line ended by CR LF. Refuses
+// text Windows-1251 cannot hold and a file over the working-file limits.
+Status writeWorkFile(const std::string& path, const std::vector<std::string>& lines,
+                     Existing existing = Existing::Replace);
+
+// Encodes `lines` as Windows-1251 lines ended by CR LF; false when a line cannot be encoded.
+bool encodeLines(const std::vector<std::string>& lines, std::string& bytes);
+
+// Writes `bytes` as the file `path`. The bytes go to a temporary file beside it, created
+// afresh (never through a link planted under that name), synced and closed, and only then
+// put in place and the directory synced, so that a failure or a crash leaves the previous
+// file untouched. A replaced file keeps its permissions. With Existing::Keep an existing
+// file is never replaced: that is reported as "File access denied.".
+Status replaceFile(const std::string& path, const std::string& bytes,
+                   Existing existing = Existing::Replace);
+
+// The name of the temporary file used while `path` is written; it never looks like a
+// working file, a record file or an export file.
+std::string temporaryNameFor(const std::string& path);

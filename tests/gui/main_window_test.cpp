@@ -1,0 +1,322 @@
+#include "gui/gui_test_base.h"
+#include "window/widgets/field_edit.h"
+#include "window/widgets/mode_combo.h"
+#include "window/widgets/read_only_memo.h"
+#include "window/widgets/string_grid.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+// The next control that takes the focus by Tab after `widget` on the same page.
+QWidget* nextTabStop(QWidget* widget)
+{
+    QWidget* next = widget->nextInFocusChain();
+    while (next != widget && (next->parentWidget() != widget->parentWidget() ||
+                              !(next->focusPolicy() & Qt::TabFocus)))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+} // namespace
+
+class MainFormTest : public GuiTest {};
+
+TEST_F(MainFormTest, StartsInAnEmptyDirectoryOnTheAboutPage)
+{
+    MainWindow& f = form();
+    EXPECT_EQ(f.windowTitle(), "Тарвен");
+    EXPECT_EQ(f.size(), QSize(736, 513));
+    EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "the window cannot be resized";
+    EXPECT_EQ(currentPage(), kAboutPage);
+    const QStringList captions = {"Производитель отходов",
+                                  "Отходы производства",
+                                  "Отходы потребления",
+                                  "Экспортный файл",
+                                  "Помощь",
+                                  "О программе"};
+    auto* pages = find<QTabWidget>("PageControl1");
+    ASSERT_EQ(pages->count(), 6);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(pages->tabText(i), captions[i]);
+
+    EXPECT_EQ(value("beditPredpr"), "Ввод");
+    EXPECT_TRUE(enabled("beditPredpr"));
+    EXPECT_FALSE(enabled("bSavePredpr"));
+    EXPECT_EQ(value("eINN"), QString(12, ' '));
+    EXPECT_EQ(value("ePoln"), "");
+    EXPECT_EQ(gridRows("sgOthod"), QStringList{""});
+    EXPECT_EQ(gridRows("sgPer"), QStringList{"|"});
+    EXPECT_EQ(memoLines("mOutPredpr").size(), 15);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainFormTest, EveryFieldIsCreatedDisabledAndHiddenFieldsStayHidden)
+{
+    MainWindow& f = form();
+    for (auto* edit : f.findChildren<QLineEdit*>()) {
+        if (!edit->objectName().isEmpty()) {
+            EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
+        }
+    }
+    for (auto* combo : f.findChildren<ModeCombo*>()) {
+        EXPECT_FALSE(combo->isEnabled());
+        EXPECT_EQ(combo->currentIndex(), -1);
+        EXPECT_FALSE(combo->isEditable());
+    }
+    for (const char* name : {"eAgr", "eForm", "eSvva"})
+        EXPECT_TRUE(find(name)->isHidden()) << name;
+    EXPECT_EQ(value("eUnit"), "%");
+    EXPECT_EQ(find("eKlass")->geometry(), find("cbklass")->geometry());
+    const QStringList enabledButtons = {"beditPredpr", "bNewOthod", "bNewPer", "ballsave",
+                                        "bReport"};
+    for (auto* b : f.findChildren<QPushButton*>())
+        EXPECT_EQ(b->isEnabled(), enabledButtons.contains(b->objectName()))
+            << b->objectName().toStdString();
+}
+
+TEST_F(MainFormTest, TabOrderFollowsTheLayout)
+{
+    const std::vector<std::vector<const char*>> pages = {
+        {"ePoln", "eKratk", "eINN", "eOKPO", "eOKFS", "eOKATO", "eOKONH", "eOKOPF", "eJur",
+         "ePocht", "ePhone", "eFax", "eMail", "eRuk", "bSavePredpr", "beditPredpr"},
+        {"bdelsvva",  "sgOthod",   "bNewOthod", "bEditOthod", "bDelOth",    "eName",
+         "eKodFKKO",  "eNameFKKO", "cbagr",     "cbform",     "eProc",      "cbsvva",
+         "baddsvva",  "cbklass",   "eKlass",    "sgSostav",   "bNewSostav", "bEditSostav",
+         "bdelsost",  "eVvo",      "eKolvo",    "bAddSostav", "bDelSostav", "bSaveOthod",
+         "bDelOthod", "eAgr",      "eForm",     "eSvva",      "eUnit",      "sgsvva"},
+        {"sgPer", "bNewPer", "bEditPer", "bDelPer", "eKodPer", "eNamePer", "bSavePer",
+         "bCancelPer"},
+    };
+    for (const auto& order : pages) {
+        for (size_t i = 0; i + 1 < order.size(); ++i)
+            EXPECT_EQ(nextTabStop(find(order[i])), find(order[i + 1])) << order[i];
+    }
+}
+
+TEST_F(MainFormTest, ShowsTheHelpAndAboutTexts)
+{
+    const QStringList help = memoLines("Memo1");
+    ASSERT_GT(help.size(), 3);
+    EXPECT_EQ(help[0], "\"Тарвен\"");
+    EXPECT_EQ(help[1], "КРАТКОЕ РУКОВОДСТВО ПОЛЬЗОВАТЕЛЯ");
+    for (const char* heading :
+         {"НАЗНАЧЕНИЕ", "РЕЗУЛЬТАТ", "КВАЛИФИКАЦИЯ ПОЛЬЗОВАТЕЛЯ",
+          "ЭЛЕМЕНТЫ УПРАВЛЕНИЯ ЭКРАННОЙ ФОРМЫ", "ПОРЯДОК РАБОТЫ С ПРОГРАММОЙ",
+          "ВВОД СВЕДЕНИЙ О ПРОИЗВОДИТЕЛЕ ОТХОДОВ", "ВВОД СВЕДЕНИЙ ОБ ОТХОДАХ ПРОИЗВОДСТВА",
+          "ВВОД СВЕДЕНИЙ ОБ ОТХОДАХ ПОТРЕБЕЛЕНИЯ", "ФОРМИРОВАНИЕ ЭКСПОРТНОГО ФАЙЛА"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(heading))) << heading;
+    EXPECT_TRUE(find<ReadOnlyMemo>("Memo1")->isReadOnly());
+    EXPECT_EQ(value("Label9"), "Тарвен");
+    EXPECT_EQ(value("Label4"), "версия 3.1");
+}
+
+// The producer page in its editing state must hold the user by every way of changing pages.
+class PageGuardTest : public MainFormTest {
+protected:
+    void SetUp() override
+    {
+        form();
+        clickTab(kProducerPage);
+        ASSERT_EQ(currentPage(), kProducerPage);
+        click("beditPredpr");
+        type("ePoln", "Общество");
+    }
+    void expectStillEditing()
+    {
+        EXPECT_EQ(currentPage(), kProducerPage);
+        EXPECT_TRUE(find("tsPredpr")->isVisible());
+        EXPECT_FALSE(find("tsOthod")->isVisible());
+        EXPECT_EQ(value("ePoln"), "Общество");
+        EXPECT_TRUE(messages.empty());
+    }
+};
+
+TEST_F(PageGuardTest, RefusesAMouseClickOnAnotherTab)
+{
+    for (int page : {kProductionWastePage, kExportPage, kAboutPage}) {
+        clickTab(page);
+        expectStillEditing();
+    }
+}
+
+TEST_F(PageGuardTest, RefusesTheKeyboard)
+{
+    QWidget* field = find("ePoln");
+    QTest::keyClick(field, Qt::Key_Tab, Qt::ControlModifier);
+    expectStillEditing();
+    QTest::keyClick(field, Qt::Key_PageDown, Qt::ControlModifier);
+    expectStillEditing();
+    QTest::keyClick(field, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    expectStillEditing();
+    QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
+    bar->setFocus();
+    QTest::keyClick(bar, Qt::Key_Right);
+    expectStillEditing();
+}
+
+// The page keys as platforms send them: X11 gives Ctrl+Shift+Tab as Backtab with Shift, others
+// as Tab with Shift.
+struct PageKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int step;
+};
+const PageKey kPageKeys[] = {
+    {Qt::Key_Tab, Qt::ControlModifier, 1},
+    {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+    {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+    {Qt::Key_Backtab, Qt::ControlModifier, -1},
+    {Qt::Key_PageDown, Qt::ControlModifier, 1},
+    {Qt::Key_PageUp, Qt::ControlModifier, -1},
+};
+
+TEST_F(MainFormTest, NoPageKeyLeavesAPageBeingEdited)
+{
+    form();
+    const struct {
+        int page;
+        const char* enter;
+        const char* field;
+        const char* leave;
+    } pages[] = {
+        {kProductionWastePage, "bNewOthod", "eName", "bDelOthod"},
+        {kConsumptionWastePage, "bNewPer", "eNamePer", "bCancelPer"},
+        {kProducerPage, "beditPredpr", "ePoln", nullptr},
+    };
+    auto* pageControl = find<QTabWidget>("PageControl1");
+    for (const auto& p : pages) {
+        clickTab(p.page);
+        click(p.enter);
+        type(p.field, "ввод");
+        for (QWidget* target : {find(p.field), static_cast<QWidget*>(pageControl->tabBar()),
+                                static_cast<QWidget*>(pageControl)}) {
+            for (const PageKey& k : kPageKeys) {
+                target->setFocus();
+                QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+                QApplication::processEvents();
+                EXPECT_EQ(currentPage(), p.page) << target->objectName().toStdString() << " key "
+                                                 << k.key << " mods " << k.modifiers;
+                EXPECT_EQ(value(p.field), "ввод");
+            }
+        }
+        if (p.leave)
+            click(p.leave);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainFormTest, PageKeysMoveBetweenPagesThatAreNotEdited)
+{
+    auto* pageControl = find<QTabWidget>("PageControl1");
+    for (const PageKey& k : kPageKeys) {
+        pageControl->setCurrentIndex(kHelpPage);
+        pageControl->tabBar()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), k.key, k.modifiers);
+        EXPECT_EQ(currentPage(), kHelpPage + k.step) << k.key << " mods " << k.modifiers;
+    }
+}
+
+TEST_F(PageGuardTest, ClosingTheWindowWritesNothingAndAsksNothing)
+{
+    type("eKratk", "ООО");
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(directoryListing(), "");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PageGuardTest, RefusesTheWheelOverTheTabs)
+{
+    QTabBar* bar = find<QTabWidget>("PageControl1")->tabBar();
+    const QPointF at = bar->tabRect(kProducerPage).center();
+    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+    expectStillEditing();
+}
+
+TEST_F(MainFormTest, EachDataPageIsHeldOnlyWhileItIsEdited)
+{
+    form();
+    const struct {
+        int page;
+        const char* enter;
+        const char* leave;
+    } pages[] = {
+        {kProductionWastePage, "bNewOthod", "bDelOthod"},
+        {kConsumptionWastePage, "bNewPer", "bCancelPer"},
+        {kProducerPage, "beditPredpr", nullptr}, // last: only a save leaves it
+    };
+    for (const auto& p : pages) {
+        clickTab(p.page);
+        EXPECT_FALSE(pageIsHeld()) << p.page;
+        click(p.enter);
+        for (int other : {kProducerPage, kProductionWastePage, kConsumptionWastePage, kExportPage,
+                          kHelpPage, kAboutPage}) {
+            clickTab(other);
+            EXPECT_EQ(currentPage(), p.page) << p.page << " left for " << other;
+        }
+        if (p.leave)
+            click(p.leave);
+    }
+    EXPECT_TRUE(pageIsHeld()) << "the producer page has no way out but a save";
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(MainFormTest, PagesWithoutDataCanAlwaysBeLeft)
+{
+    form();
+    for (int page : {kExportPage, kHelpPage, kAboutPage}) {
+        clickTab(page);
+        EXPECT_FALSE(pageIsHeld()) << page;
+    }
+    QTest::keyClick(find("PageControl1"), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(currentPage(), kProducerPage) << "the keyboard changes pages too";
+}
+
+// A style that puts pictures on dialog buttons, as some desktops do.
+class ButtonIconStyle : public QProxyStyle {
+public:
+    ButtonIconStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+TEST_F(MainFormTest, MessageBoxesLookLikeTheWindow)
+{
+    const QString styleBefore = QApplication::style()->name();
+    QApplication::setStyle(new ButtonIconStyle);
+    for (MessageKind kind : {MessageKind::Plain, MessageKind::Error}) {
+        const auto box = makeMessageBox(find("ePoln"), kind, "Первая\rвторая");
+        EXPECT_EQ(box->parentWidget(), &form()) << "the box stands over the main window";
+        EXPECT_EQ(box->windowTitle(), "Тарвен");
+        EXPECT_EQ(box->text(), "Первая\nвторая");
+        EXPECT_EQ(box->icon(),
+                  kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
+        ASSERT_EQ(box->buttons().size(), 1);
+        EXPECT_EQ(box->buttons()[0]->text(), "OK");
+        EXPECT_TRUE(box->buttons()[0]->icon().isNull());
+        box->show();
+        const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->font().family(), form().font().family());
+        EXPECT_EQ(QFontInfo(label->font()).pixelSize(), QFontInfo(form().font()).pixelSize());
+        EXPECT_EQ(QFontInfo(box->buttons()[0]->font()).pixelSize(),
+                  QFontInfo(find("bNewOthod")->font()).pixelSize());
+    }
+    QApplication::setStyle(styleBefore);
+}

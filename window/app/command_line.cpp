@@ -1,0 +1,124 @@
+#include "window/app/command_line.h"
+
+#include "core/export/export_file.h"
+#include "core/producer/producer_record.h"
+#include "core/production_waste/record_delete.h"
+#include "core/workfile/directory.h"
+#include "window/export/export_date.h"
+#include "window/widgets/text_convert.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <dirent.h>
+#include <unistd.h>
+
+namespace {
+
+// A message of the program's, its "\r" line breaks made newlines.
+void print(std::FILE* stream, const std::string& message)
+{
+    std::string text = message;
+    for (char& c : text) {
+        if (c == '\r')
+            c = '\n';
+    }
+    std::fprintf(stream, "%s\n", text.c_str());
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Тарвен — ввод исходных данных предприятия об отходах для Федерального "
+                       "классификационного каталога отходов."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Показать эту справку и выйти."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Показать версию программы и выйти."));
+    const QCommandLineOption exportFile(
+        QStringLiteral("export"),
+        QStringLiteral("Записать экспортный файл <ИНН>.out из рабочих файлов каталога, как "
+                       "кнопка «СОХРАНИТЬ», без окна."));
+    parser.addOptions({help, version, exportFile});
+    parser.addPositionalArgument(
+        QStringLiteral("КАТАЛОГ"),
+        QStringLiteral("Каталог рабочих файлов; по умолчанию — текущий каталог."),
+        QStringLiteral("[КАТАЛОГ]"));
+
+    CommandLine command;
+    const auto wrong = [&command](const QString& text) {
+        command.action = CommandLine::Action::Error;
+        command.text = text + QStringLiteral("\nСправка: tarven --help");
+        return command;
+    };
+    if (!parser.parse(arguments))
+        return wrong(parser.errorText());
+    if (parser.isSet(help)) {
+        command.action = CommandLine::Action::Help;
+        command.text =
+            parser.helpText()
+                .replace(QRegularExpression(QStringLiteral("^Usage: \\S+ \\[options\\]")),
+                         QStringLiteral("Использование: tarven [параметры]"))
+                .replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nПараметры:\n"))
+                .replace(QStringLiteral("\nArguments:\n"), QStringLiteral("\nАргументы:\n"));
+        return command;
+    }
+    if (parser.isSet(version)) {
+        command.action = CommandLine::Action::Version;
+        command.text = QStringLiteral("Тарвен %1").arg(QStringLiteral(TARVEN_VERSION));
+        return command;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        return wrong(QStringLiteral("Можно указать только один каталог."));
+    command.directory = positional.value(0);
+    command.action =
+        parser.isSet(exportFile) ? CommandLine::Action::Export : CommandLine::Action::Window;
+    return command;
+}
+
+bool enterDirectory(const QString& directory, std::FILE* err)
+{
+    if (directory.isEmpty())
+        return true;
+    const QByteArray path = directory.toLocal8Bit();
+    DIR* readable = nullptr;
+    if (::chdir(path.constData()) == 0)
+        readable = ::opendir(".");
+    if (readable) {
+        ::closedir(readable);
+        return true;
+    }
+    std::fprintf(err, "Каталог \"%s\" не найден или недоступен.\n", path.constData());
+    return false;
+}
+
+int exportFromCommandLine(std::FILE* out, std::FILE* err)
+{
+    // The window finishes an interrupted deletion at start; until then the records are out
+    // of order and nothing may be exported from them.
+    if (entryExists(kDeleteJournal)) {
+        print(err, "Внимание!\rУдаление отхода производства не завершено, поэтому экспортный "
+                   "файл не записан.\rЗапустите программу: она завершит удаление.");
+        return 1;
+    }
+    // The ИНН is the one the producer page would show: line 3 of "tmp1.1".
+    ProducerRecord producer;
+    if (entryExists(kProducerFileName)) {
+        const Status status = readProducerFile(producer);
+        if (!status.isOk()) {
+            print(err, status.text());
+            return 1;
+        }
+    }
+    const ExportOutcome outcome = exportWorkingFiles(producer[kInnLine], fromQ(todayForExport()));
+    if (outcome.kind != ExportOutcome::Kind::Written) {
+        print(err, outcome.message);
+        return 1;
+    }
+    print(out, outcome.message);
+    return 0;
+}

@@ -1,0 +1,123 @@
+#include "window/export/export_page.h"
+
+#include "core/export/export_file.h"
+#include "core/export/previews.h"
+#include "core/export/report.h"
+#include "core/workfile/text.h"
+#include "window/export/export_date.h"
+#include "window/export/report_pdf.h"
+#include "window/widgets/layout.h"
+#include "window/widgets/message_box.h"
+#include "window/widgets/read_only_memo.h"
+#include "window/widgets/text_convert.h"
+
+#include <QPushButton>
+
+namespace {
+
+QStringList toLines(const std::vector<std::string>& lines)
+{
+    QStringList texts;
+    for (const auto& line : lines)
+        texts << toQ(line);
+    return texts;
+}
+
+// A failure in the error box, anything else in the plain one.
+void showOutcome(QWidget* from, const ExportOutcome& outcome)
+{
+    if (outcome.kind == ExportOutcome::Kind::Failed)
+        showError(from, toQ(outcome.message));
+    else
+        showMessage(from, toQ(outcome.message));
+}
+
+} // namespace
+
+ExportPage::ExportPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("tsOutput"));
+    layout::label(this, "lOutPredpr", QStringLiteral("Сведения о производителе отходов"),
+                  {8, 0, 181, 13});
+    layout::label(this, "Label1", QStringLiteral("Сведения об отходах производства"),
+                  {8, 144, 180, 13});
+    layout::label(this, "Label3", QStringLiteral("Сведения об отходах потребления"),
+                  {8, 320, 174, 13});
+    layout::frame(this, "Bevel2", layout::FrameKind::Box, {568, 16, 153, 441});
+
+    m_producerPreview = layout::memo(this, "mOutPredpr", {16, 16, 545, 121});
+    m_producerPreview->setLines(QStringList(15, QString())); // rebuilt by line position
+    m_consumptionPreview = layout::memo(this, "moutper", {16, 336, 545, 121});
+    m_recordsPreview = layout::memo(this, "moutothod", {16, 160, 545, 153});
+    m_exportButton =
+        layout::button(this, "ballsave", QStringLiteral("СОХРАНИТЬ"), true, {584, 352, 121, 97});
+    m_reportButton =
+        layout::button(this, "bReport", QStringLiteral("Отчет PDF…"), true, {584, 312, 121, 25});
+    connect(m_exportButton, &QPushButton::clicked, this, &ExportPage::saveExportFile);
+    connect(m_reportButton, &QPushButton::clicked, this, &ExportPage::saveReport);
+}
+
+void ExportPage::showProducer(const ProducerRecord& record)
+{
+    m_producer = record;
+    const QStringList lines = toLines(producerPreview(record));
+    for (int i = 0; i < lines.size(); ++i)
+        m_producerPreview->setLine(i, lines[i]);
+}
+
+void ExportPage::showRecords(const StoredRecords& records)
+{
+    m_records = records;
+    m_recordsPreviewStale = true;
+    if (isVisible())
+        showRecordsPreview();
+}
+
+void ExportPage::showEvent(QShowEvent* event)
+{
+    showRecordsPreview();
+    QWidget::showEvent(event);
+}
+
+void ExportPage::showRecordsPreview()
+{
+    if (!m_recordsPreviewStale)
+        return;
+    m_recordsPreview->setPlainText(QString::fromStdString(wastePreview(m_records)));
+    m_recordsPreviewStale = false;
+}
+
+void ExportPage::refuseExport(const std::string& unreadFile)
+{
+    m_lock.lock(exportNotLoadedMessage(unreadFile));
+}
+
+void ExportPage::showConsumption(const std::vector<ConsumptionEntry>& entries)
+{
+    m_consumptionPreview->setLines(toLines(consumptionPreview(entries)));
+}
+
+void ExportPage::saveExportFile()
+{
+    if (!m_lock.allows(this))
+        return;
+    showOutcome(this, exportWorkingFiles(m_producer[kInnLine], fromQ(todayForExport())));
+}
+
+void ExportPage::saveReport()
+{
+    if (!m_lock.allows(this))
+        return;
+    std::string fileName;
+    const ExportOutcome checked = checkSectionsAndInn(m_producer[kInnLine], ".pdf", fileName);
+    if (checked.kind != ExportOutcome::Kind::Written) {
+        showOutcome(this, checked);
+        return;
+    }
+    std::string html;
+    Status status = reportHtml(fromQ(todayForExport()), html);
+    if (status.isOk())
+        status = writeReportPdf(fileName, html);
+    if (reportFailure(this, status))
+        showMessage(this, toQ(reportDoneMessage(fileName)));
+}

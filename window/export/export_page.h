@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/consumption_waste/consumption_file.h"
+#include "core/producer/producer_record.h"
+#include "core/production_waste/record_file.h"
+#include "window/widgets/section_lock.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class QPushButton;
+class ReadOnlyMemo;
+
+// The page "Экспортный файл": a preview of each section as last saved, and the export.
+class ExportPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ExportPage(QWidget* parent);
+
+    // After a start-up failure at `unreadFile`: the export is refused.
+    void refuseExport(const std::string& unreadFile);
+
+public slots:
+    // The producer preview, from the record the producer page holds.
+    void showProducer(const ProducerRecord& record);
+    // The preview of every record file, drawn when the page is next shown.
+    void showRecords(const StoredRecords& records);
+    // The consumption preview, one line per list row.
+    void showConsumption(const std::vector<ConsumptionEntry>& entries);
+
+private slots:
+    void saveExportFile();
+    void saveReport();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showRecordsPreview();
+
+    ReadOnlyMemo* m_producerPreview;
+    ReadOnlyMemo* m_consumptionPreview;
+    ReadOnlyMemo* m_recordsPreview;
+    QPushButton* m_exportButton;
+    QPushButton* m_reportButton;
+
+    // The producer as the preview shows it; its ИНН names the export file.
+    ProducerRecord m_producer;
+    // The record files as last loaded or saved, and whether their preview is out of date: it
+    // is built only when the page is shown, as building it for every save would cost more
+    // than the save itself.
+    StoredRecords m_records;
+    bool m_recordsPreviewStale = false;
+    SectionLock m_lock;
+};

@@ -1,0 +1,123 @@
+#include "window/widgets/layout.h"
+
+#include "window/widgets/field_edit.h"
+#include "window/widgets/mode_combo.h"
+#include "window/widgets/read_only_memo.h"
+#include "window/widgets/string_grid.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace layout {
+
+namespace {
+
+template <typename T> T* place(T* widget, const char* name, QRect rect)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(rect);
+    return widget;
+}
+
+} // namespace
+
+QLabel* label(QWidget* page, const char* name, const QString& text, QRect rect)
+{
+    QLabel* l = place(new QLabel(text, page), name, rect);
+    l->adjustSize();
+    l->move(rect.topLeft());
+    return l;
+}
+
+QLabel* fixedLabel(QWidget* page, const char* name, const QString& text, QRect rect,
+                   Qt::Alignment alignment)
+{
+    QLabel* l = place(new QLabel(text, page), name, rect);
+    l->setWordWrap(true);
+    l->setAlignment(alignment | Qt::AlignTop);
+    return l;
+}
+
+void frame(QWidget* page, const char* name, FrameKind kind, QRect rect)
+{
+    auto* f = place(new QFrame(page), name, rect);
+    switch (kind) {
+    case FrameKind::Outline: f->setFrameStyle(QFrame::Box | QFrame::Sunken); break;
+    case FrameKind::Box: {
+        f->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // The lit edges of a sunken panel would be white on a page that is nearly white, so
+        // the right and bottom edges would not show; they take the middle shade instead.
+        QPalette palette = f->palette();
+        palette.setColor(QPalette::Light, palette.color(QPalette::Mid));
+        f->setPalette(palette);
+        break;
+    }
+    case FrameKind::BottomLine:
+        f->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+        f->setGeometry(rect.left(), rect.bottom() - 1, rect.width(), 2);
+        break;
+    case FrameKind::LeftLine:
+        f->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+        f->setGeometry(rect.left(), rect.top(), 2, rect.height());
+        break;
+    }
+    f->lower();
+}
+
+FieldEdit* textField(QWidget* page, const char* name, const QString& caption, QRect rect)
+{
+    auto* edit = place(new FieldEdit(page), name, rect);
+    edit->setAccessibleName(caption);
+    edit->setEnabled(false);
+    return edit;
+}
+
+DigitEdit* digitField(QWidget* page, const char* name, int positions, const QString& caption,
+                      QRect rect)
+{
+    auto* edit = place(new DigitEdit(positions, page), name, rect);
+    edit->setAccessibleName(caption);
+    edit->setEnabled(false);
+    return edit;
+}
+
+ModeCombo* combo(QWidget* page, const char* name, const QStringList& items, const QString& caption,
+                 QRect rect)
+{
+    auto* c = place(new ModeCombo(items, page), name, rect);
+    c->setAccessibleName(caption);
+    c->setEnabled(false);
+    return c;
+}
+
+QPushButton* button(QWidget* page, const char* name, const QString& caption, bool enabled,
+                    QRect rect)
+{
+    auto* b = place(new QPushButton(caption, page), name, rect);
+    b->setAutoDefault(false);
+    b->setEnabled(enabled);
+    return b;
+}
+
+StringGrid* grid(QWidget* page, const char* name, int columns, int columnWidth, bool enabled,
+                 QRect rect)
+{
+    auto* g = place(new StringGrid(columns, columnWidth, page), name, rect);
+    g->setEnabled(enabled);
+    return g;
+}
+
+ReadOnlyMemo* memo(QWidget* page, const char* name, QRect rect)
+{
+    return place(new ReadOnlyMemo(page), name, rect);
+}
+
+QFont sized(QFont font, int points, bool bold)
+{
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace layout
