@@ -87,7 +87,7 @@ Status reportHtml(const std::string& date, std::string& html)
            "<h2>Сведения о производителе отходов</h2>" +
            std::string(kTable);
     for (int i = 0; i < kProducerValueCount; ++i)
-        html += row({kProducerFields[i].label, producer[i]});
+        html += row({kProducerFields[i].caption, producer[i]});
     html += "</table><h2>Сведения об отходах производства</h2>";
     for (size_t i = 0; i < records.size(); ++i)
         addRecord(html, static_cast<int>(i) + 1, parseStoredRecord(*records[i]));

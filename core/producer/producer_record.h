@@ -11,21 +11,12 @@ inline constexpr int kProducerValueCount = 14;
 inline constexpr int kInnLine = 2;
 inline constexpr const char* kProducerFileName = "tmp1.1";
 
-// A place on the page in pixels: left, top, width, height.
-struct PagePlace {
-    int left, top, width, height;
-};
-
-// One value of the producer record, in file order. The page is built from this table, the
-// record is read from it and the preview is labelled by it.
+// One value of the producer record, in file order: the line number is its index. The check
+// and the preview take their names from here, and the page its captions.
 struct ProducerField {
-    const char* control;     // the field's name on the page
-    const char* labelName;   // the name of the caption above it
-    const char* label;       // the caption above the field, also used by the preview
+    const char* caption;     // the caption above the field on the page, also used by the preview
     int digits;              // positions of a digit field; 0 for a text field
     const char* missingName; // how a missing value is listed; nullptr when optional
-    PagePlace labelPlace;
-    PagePlace fieldPlace;
 };
 
 extern const std::array<ProducerField, kProducerValueCount> kProducerFields;

@@ -34,28 +34,28 @@ TEST_F(ClassifierFieldsTest, PhysicalFormGoesThroughItsEntryModes)
 {
     form();
     pick("cbform", "Шлам");
-    EXPECT_EQ(value("eForm"), "Шлам");
+    EXPECT_EQ(classifierValue("cbform"), "Шлам");
     EXPECT_FALSE(find<ModeCombo>("cbform")->isEditable());
 
     pick("cbform", "другое");
     EXPECT_TRUE(find<ModeCombo>("cbform")->isEditable());
     EXPECT_EQ(value("cbform"), "");
-    EXPECT_EQ(value("eForm"), "Шлам") << "the value waits for typing";
+    EXPECT_EQ(classifierValue("cbform"), "Шлам") << "the value waits for typing";
     EXPECT_TRUE(find<ModeCombo>("cbform")->hasFocus());
 
     typeIntoCombo("cbform", "Гр");
-    EXPECT_EQ(value("eForm"), "Гр");
+    EXPECT_EQ(classifierValue("cbform"), "Гр");
     EXPECT_EQ(find<ModeCombo>("cbform")->currentIndex(), -1);
 
     pick("cbform", "другое");
     pick("cbform", "другое");
-    EXPECT_EQ(value("eForm"), "другое");
+    EXPECT_EQ(classifierValue("cbform"), "другое");
     pick("cbform", "другое");
     EXPECT_EQ(value("cbform"), "");
 
     pick("cbform", "Пыль");
     EXPECT_FALSE(find<ModeCombo>("cbform")->isEditable());
-    EXPECT_EQ(value("eForm"), "Пыль");
+    EXPECT_EQ(classifierValue("cbform"), "Пыль");
 }
 
 TEST_F(ClassifierFieldsTest, AModeLeftFromAnEarlierRecordCarriesOver)
@@ -69,7 +69,7 @@ TEST_F(ClassifierFieldsTest, AModeLeftFromAnEarlierRecordCarriesOver)
     pick("cbform", "другое");
     EXPECT_TRUE(find<ModeCombo>("cbform")->isEditable());
     EXPECT_EQ(value("cbform"), "другое");
-    EXPECT_EQ(value("eForm"), "другое");
+    EXPECT_EQ(classifierValue("cbform"), "другое");
 }
 
 TEST_F(ClassifierFieldsTest, StoresTheHazardClassAsItsIndex)
@@ -80,10 +80,10 @@ TEST_F(ClassifierFieldsTest, StoresTheHazardClassAsItsIndex)
                                  "Малоопасные",   "Практически неопасные"};
     for (int i = 0; i < classes.size(); ++i) {
         pick("cbklass", classes[i]);
-        EXPECT_EQ(value("eKlass"), QString::number(i));
+        EXPECT_EQ(classifierValue("cbklass"), QString::number(i));
     }
     pick("cbagr", "Газообразное");
-    EXPECT_EQ(value("eAgr"), "Газообразное");
+    EXPECT_EQ(classifierValue("cbagr"), "Газообразное");
 }
 
 TEST_F(ClassifierFieldsTest, AggregateStateAndClassCannotBeTyped)
@@ -95,9 +95,9 @@ TEST_F(ClassifierFieldsTest, AggregateStateAndClassCannotBeTyped)
     form();
     ASSERT_TRUE(find<ModeCombo>("cbagr")->isEditable());
     typeText(find<ModeCombo>("cbagr")->lineEdit(), "X");
-    EXPECT_EQ(value("eAgr"), "Газ");
+    EXPECT_EQ(classifierValue("cbagr"), "Газ");
     pick("cbagr", "Твердое");
-    EXPECT_EQ(value("eAgr"), "Твердое");
+    EXPECT_EQ(classifierValue("cbagr"), "Твердое");
     EXPECT_FALSE(find<ModeCombo>("cbagr")->isEditable());
 }
 

@@ -1,5 +1,6 @@
 #include "gui/gui_test_base.h"
 
+#include "window/production_waste/classifier_box.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/read_only_memo.h"
 #include "window/widgets/string_grid.h"
@@ -71,6 +72,11 @@ QString GuiTest::value(const char* name)
         return label->text();
     ADD_FAILURE() << name << " shows no single text";
     return {};
+}
+
+QString GuiTest::classifierValue(const char* box)
+{
+    return find<ClassifierBox>(box)->value();
 }
 
 bool GuiTest::enabled(const char* name)

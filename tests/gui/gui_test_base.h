@@ -63,6 +63,8 @@ protected:
     // What a person sees of a control: a field's value, a combo box's or button's text.
     QString value(const char* name);
     bool enabled(const char* name);
+    // The value a classifier box keeps for the record save, which is not always what it shows.
+    QString classifierValue(const char* box);
     // The lines a read-only memo shows.
     QStringList memoLines(const char* name);
     // The lines a preview shows once the user has gone to the export page.

@@ -29,9 +29,9 @@ QWidget* nextTabStop(QWidget* widget)
 
 } // namespace
 
-class MainFormTest : public GuiTest {};
+class MainWindowTest : public GuiTest {};
 
-TEST_F(MainFormTest, StartsInAnEmptyDirectoryOnTheAboutPage)
+TEST_F(MainWindowTest, StartsInAnEmptyDirectoryOnTheAboutPage)
 {
     MainWindow& f = form();
     EXPECT_EQ(f.windowTitle(), "Тарвен");
@@ -60,7 +60,7 @@ TEST_F(MainFormTest, StartsInAnEmptyDirectoryOnTheAboutPage)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(MainFormTest, EveryFieldIsCreatedDisabledAndHiddenFieldsStayHidden)
+TEST_F(MainWindowTest, EveryFieldIsCreatedDisabled)
 {
     MainWindow& f = form();
     for (auto* edit : f.findChildren<QLineEdit*>()) {
@@ -73,10 +73,7 @@ TEST_F(MainFormTest, EveryFieldIsCreatedDisabledAndHiddenFieldsStayHidden)
         EXPECT_EQ(combo->currentIndex(), -1);
         EXPECT_FALSE(combo->isEditable());
     }
-    for (const char* name : {"eAgr", "eForm", "eSvva"})
-        EXPECT_TRUE(find(name)->isHidden()) << name;
     EXPECT_EQ(value("eUnit"), "%");
-    EXPECT_EQ(find("eKlass")->geometry(), find("cbklass")->geometry());
     const QStringList enabledButtons = {"beditPredpr", "bNewOthod", "bNewPer", "ballsave",
                                         "bReport"};
     for (auto* b : f.findChildren<QPushButton*>())
@@ -84,16 +81,16 @@ TEST_F(MainFormTest, EveryFieldIsCreatedDisabledAndHiddenFieldsStayHidden)
             << b->objectName().toStdString();
 }
 
-TEST_F(MainFormTest, TabOrderFollowsTheLayout)
+TEST_F(MainWindowTest, TabOrderFollowsTheLayout)
 {
     const std::vector<std::vector<const char*>> pages = {
         {"ePoln", "eKratk", "eINN", "eOKPO", "eOKFS", "eOKATO", "eOKONH", "eOKOPF", "eJur",
          "ePocht", "ePhone", "eFax", "eMail", "eRuk", "bSavePredpr", "beditPredpr"},
-        {"bdelsvva",  "sgOthod",   "bNewOthod", "bEditOthod", "bDelOth",    "eName",
-         "eKodFKKO",  "eNameFKKO", "cbagr",     "cbform",     "eProc",      "cbsvva",
-         "baddsvva",  "cbklass",   "eKlass",    "sgSostav",   "bNewSostav", "bEditSostav",
-         "bdelsost",  "eVvo",      "eKolvo",    "bAddSostav", "bDelSostav", "bSaveOthod",
-         "bDelOthod", "eAgr",      "eForm",     "eSvva",      "eUnit",      "sgsvva"},
+        {"bdelsvva", "sgOthod",   "bNewOthod",  "bEditOthod", "bDelOth",     "eName",
+         "eKodFKKO", "eNameFKKO", "cbagr",      "cbform",     "eProc",       "cbsvva",
+         "baddsvva", "cbklass",   "sgSostav",   "bNewSostav", "bEditSostav", "bdelsost",
+         "eVvo",     "eKolvo",    "bAddSostav", "bDelSostav", "bSaveOthod",  "bDelOthod",
+         "eUnit",    "sgsvva"},
         {"sgPer", "bNewPer", "bEditPer", "bDelPer", "eKodPer", "eNamePer", "bSavePer",
          "bCancelPer"},
     };
@@ -103,7 +100,7 @@ TEST_F(MainFormTest, TabOrderFollowsTheLayout)
     }
 }
 
-TEST_F(MainFormTest, ShowsTheHelpAndAboutTexts)
+TEST_F(MainWindowTest, ShowsTheHelpAndAboutTexts)
 {
     const QStringList help = memoLines("Memo1");
     ASSERT_GT(help.size(), 3);
@@ -121,7 +118,7 @@ TEST_F(MainFormTest, ShowsTheHelpAndAboutTexts)
 }
 
 // The producer page in its editing state must hold the user by every way of changing pages.
-class PageGuardTest : public MainFormTest {
+class PageGuardTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
@@ -180,7 +177,7 @@ const PageKey kPageKeys[] = {
     {Qt::Key_PageUp, Qt::ControlModifier, -1},
 };
 
-TEST_F(MainFormTest, NoPageKeyLeavesAPageBeingEdited)
+TEST_F(MainWindowTest, NoPageKeyLeavesAPageBeingEdited)
 {
     form();
     const struct {
@@ -215,7 +212,7 @@ TEST_F(MainFormTest, NoPageKeyLeavesAPageBeingEdited)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(MainFormTest, PageKeysMoveBetweenPagesThatAreNotEdited)
+TEST_F(MainWindowTest, PageKeysMoveBetweenPagesThatAreNotEdited)
 {
     auto* pageControl = find<QTabWidget>("PageControl1");
     for (const PageKey& k : kPageKeys) {
@@ -244,7 +241,7 @@ TEST_F(PageGuardTest, RefusesTheWheelOverTheTabs)
     expectStillEditing();
 }
 
-TEST_F(MainFormTest, EachDataPageIsHeldOnlyWhileItIsEdited)
+TEST_F(MainWindowTest, EachDataPageIsHeldOnlyWhileItIsEdited)
 {
     form();
     const struct {
@@ -272,7 +269,7 @@ TEST_F(MainFormTest, EachDataPageIsHeldOnlyWhileItIsEdited)
     EXPECT_TRUE(messages.empty());
 }
 
-TEST_F(MainFormTest, PagesWithoutDataCanAlwaysBeLeft)
+TEST_F(MainWindowTest, PagesWithoutDataCanAlwaysBeLeft)
 {
     form();
     for (int page : {kExportPage, kHelpPage, kAboutPage}) {
@@ -296,7 +293,7 @@ public:
     }
 };
 
-TEST_F(MainFormTest, MessageBoxesLookLikeTheWindow)
+TEST_F(MainWindowTest, MessageBoxesLookLikeTheWindow)
 {
     const QString styleBefore = QApplication::style()->name();
     QApplication::setStyle(new ButtonIconStyle);

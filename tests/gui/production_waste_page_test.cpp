@@ -102,9 +102,9 @@ TEST_F(ProductionWastePageTest, ShowsTheRecordOfTheSelectedRow)
     EXPECT_EQ(value("eName"), "Второй");
     EXPECT_EQ(value("eKodFKKO"), "123456789");
     EXPECT_EQ(find<ModeCombo>("cbagr")->currentIndex(), 1);
-    EXPECT_EQ(value("eForm"), "Шлам");
+    EXPECT_EQ(classifierValue("cbform"), "Шлам");
     EXPECT_EQ(find<ModeCombo>("cbklass")->currentIndex(), 3);
-    EXPECT_EQ(value("eKlass"), "3");
+    EXPECT_EQ(classifierValue("cbklass"), "3");
     EXPECT_EQ(gridRows("sgsvva"), (QStringList{"Пожароопасность", "Свое", "Коррозионность"}));
     EXPECT_EQ(gridRow("sgsvva"), 2) << "the last property is current";
     EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|50|%", "Песок|-|кг"}));
@@ -199,7 +199,7 @@ TEST_F(ProductionWastePageTest, AFileCutShortBeforeItsMarkerLoadsWhatItHas)
     openPage();
     EXPECT_EQ(value("eName"), "Обрезанный");
     EXPECT_EQ(gridRows("sgsvva"), QStringList{"Пожар"});
-    EXPECT_EQ(value("eKlass"), "");
+    EXPECT_EQ(classifierValue("cbklass"), "");
     EXPECT_EQ(gridRows("sgSostav"), QStringList{"||"});
     EXPECT_TRUE(messages.empty());
 }
@@ -353,7 +353,7 @@ TEST_F(ProductionWastePageTest, CancelOnAnEmptyListBlanksThePage)
     click("bDelOthod");
     form();
     EXPECT_EQ(value("eName"), "");
-    EXPECT_EQ(value("eAgr"), "");
+    EXPECT_EQ(classifierValue("cbagr"), "");
     EXPECT_EQ(value("cbform"), "");
     EXPECT_FALSE(find<ModeCombo>("cbform")->isEditable());
     EXPECT_EQ(value("eUnit"), "%");

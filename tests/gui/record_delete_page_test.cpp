@@ -51,7 +51,7 @@ TEST_F(RecordDeletePageTest, DeletingTheOnlyRecordEmptiesThePage)
     EXPECT_FALSE(enabled("bDelOth"));
     EXPECT_TRUE(enabled("bNewOthod"));
     EXPECT_EQ(value("eName"), "");
-    EXPECT_EQ(value("eAgr"), "");
+    EXPECT_EQ(classifierValue("cbagr"), "");
     EXPECT_EQ(find<ModeCombo>("cbagr")->currentIndex(), -1);
     EXPECT_EQ(gridRows("sgsvva"), QStringList{""});
     EXPECT_EQ(gridRows("sgSostav"), QStringList{"||"});

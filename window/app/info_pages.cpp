@@ -27,11 +27,11 @@ QWidget* buildHelpPage(QWidget* parent)
         layout::fixedLabel(p, name, QString::fromUtf8(caption), {96, top, 537, 16},
                            Qt::AlignHCenter)
             ->setFont(heading);
-    ReadOnlyMemo* Memo1 = layout::memo(p, "Memo1", {96, 56, 617, 409});
-    Memo1->setFont(layout::sized(parent->font(), 10, false));
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setLines(helpText());
+    ReadOnlyMemo* manual = layout::memo(p, "Memo1", {96, 56, 617, 409});
+    manual->setFont(layout::sized(parent->font(), 10, false));
+    manual->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    manual->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    manual->setLines(helpText());
     return p;
 }
 

@@ -18,14 +18,15 @@ MainWindow::MainWindow(RecordPrefetch* prefetch, QWidget* parent) : QWidget(pare
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    buildPages();
-    connectPages();
-    loadWorkingFiles(prefetch);
+    buildPages(prefetch);
+    m_pages->setChangeGuard([this](int from, int /*to*/) { return mayLeavePage(from); });
+    connect(m_pages, &GuardedTabWidget::pageShown, this, &MainWindow::pageShown);
+    loadWorkingFiles();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void MainWindow::buildPages()
+void MainWindow::buildPages(RecordPrefetch* prefetch)
 {
     setWindowTitle(kAppTitle);
     setFixedSize(736, 513);
@@ -38,89 +39,67 @@ void MainWindow::buildPages()
     m_pages = new GuardedTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(0, 0, 729, 514);
-    m_producer = new ProducerPage(m_pages);
-    m_production = new ProductionWastePage(m_pages);
-    m_consumption = new ConsumptionWastePage(m_pages);
+    auto* producer = new ProducerPage(m_pages);
+    auto* production = new ProductionWastePage(prefetch, m_pages);
+    auto* consumption = new ConsumptionWastePage(m_pages);
     m_export = new ExportPage(m_pages);
+    connect(producer, &ProducerPage::recordChanged, m_export, &ExportPage::showProducer);
+    connect(production, &ProductionWastePage::recordsChanged, m_export, &ExportPage::showRecords);
+    connect(consumption, &ConsumptionWastePage::listChanged, m_export,
+            &ExportPage::showConsumption);
+    m_dataPages = {producer, production, consumption};
+
     QWidget* help = buildHelpPage(m_pages);
     QWidget* about = buildAboutPage(m_pages);
-    m_pages->addTab(m_producer, QStringLiteral("Производитель отходов"));
-    m_pages->addTab(m_production, QStringLiteral("Отходы производства"));
-    m_pages->addTab(m_consumption, QStringLiteral("Отходы потребления"));
+    m_pages->addTab(producer, QStringLiteral("Производитель отходов"));
+    m_pages->addTab(production, QStringLiteral("Отходы производства"));
+    m_pages->addTab(consumption, QStringLiteral("Отходы потребления"));
     m_pages->addTab(m_export, QStringLiteral("Экспортный файл"));
     m_pages->addTab(help, QStringLiteral("Помощь"));
     m_pages->addTab(about, QStringLiteral("О программе"));
     m_pages->setCurrentWidget(about);
 }
 
-void MainWindow::connectPages()
-{
-    m_pages->setChangeGuard([this](int from, int to) { return mayLeavePage(from, to); });
-    connect(m_pages, &GuardedTabWidget::pageShown, this, &MainWindow::pageShown);
-    connect(m_producer, &ProducerPage::saved, m_export, &ExportPage::showProducer);
-    connect(m_production, &ProductionWastePage::recordsChanged, m_export, &ExportPage::showRecords);
-    connect(m_consumption, &ConsumptionWastePage::listChanged, m_export,
-            &ExportPage::showConsumption);
-}
-
-void MainWindow::loadWorkingFiles(RecordPrefetch* prefetch)
+void MainWindow::loadWorkingFiles()
 {
     // A deletion interrupted by a crash is finished before any record file is read.
     bool deletionFinished = false;
     const Status finishing = finishDeletion(deletionFinished);
     if (!reportFailure(this, finishing))
-        return refuseChangesFrom(Section::Producer, finishing);
+        return refuseChangesFrom(m_dataPages.front(), finishing);
     if (deletionFinished)
         showMessage(this, toQ(deletionFinishedMessage()));
 
-    // Each step needs the one before; a file failure leaves the rest undone, and the sections
+    // Each page needs the one before; a file failure leaves the rest unread, and the pages
     // left unread may not be saved over.
-    Status status = m_producer->load();
-    if (!status.isOk())
-        return refuseChangesFrom(Section::Producer, status);
-    m_export->showProducer(m_producer->record());
-    status = m_production->load(prefetch);
-    if (!status.isOk())
-        return refuseChangesFrom(Section::Production, status);
-    m_export->showRecords(m_production->records());
-    status = m_consumption->load();
-    if (!status.isOk())
-        return refuseChangesFrom(Section::Consumption, status);
-    m_export->showConsumption(m_consumption->entries());
-    m_consumption->widenNameColumn();
-    m_producer->showWhetherStored();
+    for (DataPage* page : m_dataPages) {
+        const Status status = page->load();
+        if (!status.isOk())
+            return refuseChangesFrom(page, status);
+    }
+    for (DataPage* page : m_dataPages)
+        page->finishStartUp();
 }
 
-void MainWindow::refuseChangesFrom(Section first, const Status& failure)
+void MainWindow::refuseChangesFrom(const DataPage* first, const Status& failure)
 {
-    const std::string& file = failure.fileName();
-    if (first == Section::Producer)
-        m_producer->refuseChanges(file);
-    if (first != Section::Consumption)
-        m_production->refuseChanges(file);
-    m_consumption->refuseChanges(file);
-    m_export->refuseExport(file);
+    bool unread = false;
+    for (DataPage* page : m_dataPages) {
+        unread = unread || page == first;
+        if (unread)
+            page->refuseChanges(failure.fileName());
+    }
+    m_export->refuseExport(failure.fileName());
 }
 
-bool MainWindow::mayLeavePage(int from, int /*to*/) const
+bool MainWindow::mayLeavePage(int from) const
 {
-    const QWidget* leaving = m_pages->widget(from);
-    if (leaving == m_producer && m_producer->isEditing())
-        return false;
-    if (leaving == m_production && m_production->isEditing())
-        return false;
-    if (leaving == m_consumption && m_consumption->isEditing())
-        return false;
-    return true;
+    const auto* page = qobject_cast<const DataPage*>(m_pages->widget(from));
+    return !page || !page->isEditing();
 }
 
 void MainWindow::pageShown(int index)
 {
-    QWidget* shown = m_pages->widget(index);
-    if (shown == m_producer)
-        m_producer->showPage();
-    else if (shown == m_production)
-        m_production->showPage();
-    else if (shown == m_consumption)
-        m_consumption->showPage();
+    if (auto* page = qobject_cast<DataPage*>(m_pages->widget(index)))
+        page->showPage();
 }

@@ -12,7 +12,7 @@
 
 #include <QPushButton>
 
-ConsumptionWastePage::ConsumptionWastePage(QWidget* parent) : QWidget(parent)
+ConsumptionWastePage::ConsumptionWastePage(QWidget* parent) : DataPage(parent)
 {
     setObjectName(QStringLiteral("tsPer"));
     using layout::button;
@@ -21,17 +21,16 @@ ConsumptionWastePage::ConsumptionWastePage(QWidget* parent) : QWidget(parent)
     layout::label(this, "lKodPer", QStringLiteral("Код отхода"), {8, 368, 56, 13});
     layout::label(this, "lNamePer", QStringLiteral("Наименование отхода"), {8, 408, 113, 13});
 
-    m_list = layout::grid(this, "sgPer", 2, 64, true, {24, 40, 577, 305});
-    m_newButton = button(this, "bNewPer", QStringLiteral("Новый"), true, {624, 32, 75, 25});
-    m_editButton = button(this, "bEditPer", QStringLiteral("Редактир."), false, {624, 64, 75, 25});
-    m_deleteButton = button(this, "bDelPer", QStringLiteral("Удалить"), false, {624, 128, 75, 25});
+    m_list = layout::grid(this, "sgPer", 2, 64, {24, 40, 577, 305});
+    m_newButton = button(this, "bNewPer", QStringLiteral("Новый"), {624, 32, 75, 25});
+    m_editButton = button(this, "bEditPer", QStringLiteral("Редактир."), {624, 64, 75, 25});
+    m_deleteButton = button(this, "bDelPer", QStringLiteral("Удалить"), {624, 128, 75, 25});
     m_codeEdit =
         layout::digitField(this, "eKodPer", 9, QStringLiteral("Код отхода"), {24, 384, 121, 21});
     m_nameEdit = layout::textField(this, "eNamePer", QStringLiteral("Наименование отхода"),
                                    {24, 424, 577, 21});
-    m_saveButton = button(this, "bSavePer", QStringLiteral("Сохранить"), false, {624, 376, 91, 25});
-    m_cancelButton =
-        button(this, "bCancelPer", QStringLiteral("Отменить"), false, {624, 408, 91, 25});
+    m_saveButton = button(this, "bSavePer", QStringLiteral("Сохранить"), {624, 376, 91, 25});
+    m_cancelButton = button(this, "bCancelPer", QStringLiteral("Отменить"), {624, 408, 91, 25});
 
     using Page = ConsumptionWastePage;
     connect(m_list, &StringGrid::selectCell, this, &Page::showSelectedEntry);
@@ -40,9 +39,38 @@ ConsumptionWastePage::ConsumptionWastePage(QWidget* parent) : QWidget(parent)
     connect(m_saveButton, &QPushButton::clicked, this, &Page::saveEntry);
     connect(m_cancelButton, &QPushButton::clicked, this, &Page::cancelEntry);
     connect(m_deleteButton, &QPushButton::clicked, this, &Page::deleteEntry);
+    updateControls();
 }
 
-void ConsumptionWastePage::widenNameColumn()
+bool ConsumptionWastePage::isEditing() const
+{
+    return m_state == State::Adding || m_state == State::AddingOverEdit ||
+           m_state == State::Editing;
+}
+
+void ConsumptionWastePage::setState(State state)
+{
+    m_state = state;
+    updateControls();
+}
+
+void ConsumptionWastePage::updateControls()
+{
+    const State s = m_state;
+    const bool browsing = s == State::BrowsingEmpty || s == State::Browsing;
+    const bool entering = !browsing;
+    setControlsEnabled({{m_list, browsing || s == State::Adding},
+                        {m_newButton, browsing || s == State::Editing},
+                        {m_editButton, s == State::Browsing || s == State::Editing},
+                        {m_deleteButton, s == State::Browsing},
+                        {m_codeEdit, entering},
+                        {m_nameEdit, entering},
+                        {m_saveButton, entering},
+                        {m_cancelButton, entering}},
+                       browsing ? m_list : nullptr);
+}
+
+void ConsumptionWastePage::finishStartUp()
 {
     m_list->setColumnWidth(1, 550);
 }
@@ -77,35 +105,17 @@ Status ConsumptionWastePage::reloadList()
     return status;
 }
 
-void ConsumptionWastePage::setListButtons(bool enabled)
-{
-    m_editButton->setEnabled(enabled);
-    m_deleteButton->setEnabled(enabled);
-}
-
-void ConsumptionWastePage::setEntryEnabled(bool enabled)
-{
-    m_codeEdit->setEnabled(enabled);
-    m_nameEdit->setEnabled(enabled);
-    m_saveButton->setEnabled(enabled);
-    m_cancelButton->setEnabled(enabled);
-}
-
 Status ConsumptionWastePage::load()
 {
-    if (!entryExists(kConsumptionFileName))
-        return Status::ok();
-    const Status status = reloadList();
-    if (!status.isOk())
-        return status;
-    showSelectedEntry(0);
-    setListButtons(!m_list->cell(0, 0).isEmpty());
-    return status;
-}
-
-void ConsumptionWastePage::refuseChanges(const std::string& unreadFile)
-{
-    m_lock.lock(sectionNotLoadedMessage(unreadFile));
+    if (entryExists(kConsumptionFileName)) {
+        const Status status = reloadList();
+        if (!status.isOk())
+            return status;
+        showSelectedEntry(0);
+        setState(m_list->cell(0, 0).isEmpty() ? State::BrowsingEmpty : State::Browsing);
+    }
+    emit listChanged(entries());
+    return Status::ok();
 }
 
 void ConsumptionWastePage::showSelectedEntry(int row)
@@ -116,29 +126,21 @@ void ConsumptionWastePage::showSelectedEntry(int row)
 
 void ConsumptionWastePage::newEntry()
 {
-    if (!m_lock.allows(this))
+    if (!changesAllowed())
         return;
-    m_mode = EntryMode::New;
     if (!m_list->cell(0, 0).isEmpty())
         m_list->setRows(m_list->rows() + 1);
     m_codeEdit->setValue(QString());
     m_nameEdit->setValue(QString());
-    setEntryEnabled(true);
-    m_newButton->setEnabled(false);
-    setListButtons(false);
+    setState(m_state == State::Editing ? State::AddingOverEdit : State::Adding);
     m_codeEdit->setFocus();
-    m_editing = true;
 }
 
 void ConsumptionWastePage::editEntry()
 {
-    if (!m_lock.allows(this))
+    if (!changesAllowed())
         return;
-    m_mode = EntryMode::Edit;
-    m_list->setEnabled(false);
-    setEntryEnabled(true);
-    m_deleteButton->setEnabled(false);
-    m_editing = true;
+    setState(State::Editing);
     m_codeEdit->setFocus();
 }
 
@@ -154,19 +156,15 @@ void ConsumptionWastePage::saveEntry()
     if (!refuseUnencodable(this, firstUnencodable({{"Наименование отхода", entry.name}})))
         return;
     int row = m_list->row();
-    if (m_mode == EntryMode::New)
+    if (m_state != State::Editing)
         row = m_list->rows() - 1;
     m_list->setCell(0, row, toQ(entry.code));
     m_list->setCell(1, row, toQ(entry.name));
     m_list->setRow(row);
     if (!reportFailure(this, writeConsumptionFile(entries())))
         return;
-    m_newButton->setEnabled(true);
-    setListButtons(true);
-    m_list->setEnabled(true);
-    setEntryEnabled(false);
+    setState(State::Browsing);
     emit listChanged(entries());
-    m_editing = false;
 }
 
 void ConsumptionWastePage::cancelEntry()
@@ -174,19 +172,16 @@ void ConsumptionWastePage::cancelEntry()
     const int remembered = m_list->row();
     if (entryExists(kConsumptionFileName) && !reloadList().isOk())
         return;
-    m_newButton->setEnabled(true);
-    setListButtons(true);
-    setEntryEnabled(false);
-    m_list->setEnabled(true);
+    // All three list buttons, even over an empty list: "Редактир." then fills its blank row.
+    setState(State::Browsing);
     m_list->setRow(std::min(remembered, m_list->rows() - 1));
     showSelectedEntry(m_list->row());
     emit listChanged(entries());
-    m_editing = false;
 }
 
 void ConsumptionWastePage::deleteEntry()
 {
-    if (!m_lock.allows(this))
+    if (!changesAllowed())
         return;
     const std::vector<ConsumptionEntry> before = entries();
     const int row = m_list->row();
@@ -200,7 +195,7 @@ void ConsumptionWastePage::deleteEntry()
         showSelectedEntry(row);
         return;
     }
-    setListButtons(!empty);
+    setState(empty ? State::BrowsingEmpty : State::Browsing);
     showSelectedEntry(m_list->row());
     emit listChanged(entries());
 }

@@ -1,10 +1,7 @@
 #pragma once
 
 #include "core/consumption_waste/consumption_file.h"
-#include "window/widgets/entry_mode.h"
-#include "window/widgets/section_lock.h"
-
-#include <QWidget>
+#include "window/widgets/data_page.h"
 
 #include <vector>
 
@@ -14,27 +11,23 @@ class QPushButton;
 class StringGrid;
 
 // The page "Отходы потребления": the list of codes and names kept in "tmp3.1".
-class ConsumptionWastePage : public QWidget {
+class ConsumptionWastePage : public DataPage {
     Q_OBJECT
 public:
     explicit ConsumptionWastePage(QWidget* parent);
 
-    // Start-up: fills the list from "tmp3.1" when it exists; a failure is reported.
-    Status load();
-    // After a start-up failure at `unreadFile`: the list may not be changed.
-    void refuseChanges(const std::string& unreadFile);
-    // Start-up: the name column gets its full width.
-    void widenNameColumn();
+    // Fills the list from "tmp3.1" when it exists.
+    Status load() override;
+    // The name column gets its full width.
+    void finishStartUp() override;
+    void showPage() override;
+    bool isEditing() const override;
 
     // Every row of the list, the blank row of a new entry included.
     std::vector<ConsumptionEntry> entries() const;
-    bool isEditing() const { return m_editing; }
-
-public slots:
-    void showPage();
 
 signals:
-    // The list was saved, reloaded or shortened; `entries` is what it now holds.
+    // The list was loaded, saved, reloaded or shortened; `entries` is what it now holds.
     void listChanged(const std::vector<ConsumptionEntry>& entries);
 
 private slots:
@@ -46,10 +39,19 @@ private slots:
     void deleteEntry();
 
 private:
+    enum class State {
+        BrowsingEmpty, // nothing to edit or delete: at start, or once the last entry is gone
+        Browsing,
+        Adding,
+        AddingOverEdit, // "Новый" during an edit: the list stays locked
+        Editing,
+    };
+
+    void setState(State state);
+    // Every control's enabled state follows from the page's state, here alone.
+    void updateControls();
     void showEntries(const std::vector<ConsumptionEntry>& rows);
     Status reloadList();
-    void setListButtons(bool enabled);
-    void setEntryEnabled(bool enabled);
 
     StringGrid* m_list;
     QPushButton* m_newButton;
@@ -60,7 +62,5 @@ private:
     QPushButton* m_saveButton;
     QPushButton* m_cancelButton;
 
-    bool m_editing = false;
-    SectionLock m_lock;
-    EntryMode m_mode = EntryMode::Edit;
+    State m_state = State::BrowsingEmpty;
 };

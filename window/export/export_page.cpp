@@ -50,9 +50,9 @@ ExportPage::ExportPage(QWidget* parent) : QWidget(parent)
     m_consumptionPreview = layout::memo(this, "moutper", {16, 336, 545, 121});
     m_recordsPreview = layout::memo(this, "moutothod", {16, 160, 545, 153});
     m_exportButton =
-        layout::button(this, "ballsave", QStringLiteral("СОХРАНИТЬ"), true, {584, 352, 121, 97});
+        layout::button(this, "ballsave", QStringLiteral("СОХРАНИТЬ"), {584, 352, 121, 97});
     m_reportButton =
-        layout::button(this, "bReport", QStringLiteral("Отчет PDF…"), true, {584, 312, 121, 25});
+        layout::button(this, "bReport", QStringLiteral("Отчет PDF…"), {584, 312, 121, 25});
     connect(m_exportButton, &QPushButton::clicked, this, &ExportPage::saveExportFile);
     connect(m_reportButton, &QPushButton::clicked, this, &ExportPage::saveReport);
 }

@@ -3,7 +3,6 @@
 #include "core/producer/inn_check.h"
 #include "core/workfile/directory.h"
 #include "core/workfile/status.h"
-#include "core/workfile/text.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
@@ -14,24 +13,54 @@
 
 namespace {
 
-QRect rectOf(const PagePlace& p)
-{
-    return {p.left, p.top, p.width, p.height};
-}
+// Where each value of the record stands on the page, in file order: the field's name and
+// place, and those of its caption above it.
+struct FieldPlace {
+    const char* field;
+    QRect fieldRect;
+    const char* label;
+    QRect labelRect;
+};
+
+const std::array<FieldPlace, kProducerValueCount> kFieldPlaces = {{
+    {"ePoln", {32, 32, 465, 21}, "lPoln", {16, 16, 183, 13}},
+    {"eKratk", {32, 88, 465, 21}, "lKratk", {16, 64, 187, 13}},
+    {"eINN", {40, 144, 121, 21}, "lINN", {24, 128, 24, 13}},
+    {"eOKPO", {200, 144, 121, 21}, "lOKPO", {184, 128, 31, 13}},
+    {"eOKFS", {360, 144, 121, 21}, "lOKFS", {344, 128, 33, 13}},
+    {"eOKATO", {40, 192, 121, 21}, "lOKATO", {24, 176, 37, 13}},
+    {"eOKONH", {200, 192, 121, 21}, "lOKONH", {184, 176, 38, 13}},
+    {"eOKOPF", {360, 192, 121, 21}, "lOKOPF", {344, 176, 42, 13}},
+    {"eJur", {40, 272, 441, 21}, "lJur", {24, 256, 101, 13}},
+    {"ePocht", {40, 320, 441, 21}, "lPocht", {24, 304, 83, 13}},
+    {"ePhone", {40, 368, 121, 21}, "lPhone", {24, 352, 45, 13}},
+    {"eFax", {200, 368, 121, 21}, "lFax", {184, 352, 29, 13}},
+    {"eMail", {360, 368, 121, 21}, "lMail", {344, 352, 97, 13}},
+    {"eRuk", {40, 432, 441, 21}, "lRuk", {16, 416, 139, 13}},
+}};
 
 } // namespace
 
-ProducerPage::ProducerPage(QWidget* parent) : QWidget(parent)
+ProducerPage::ProducerPage(QWidget* parent) : DataPage(parent)
 {
     setObjectName(QStringLiteral("tsPredpr"));
+    buildControls();
+    connect(m_fields[kInnLine], &QLineEdit::textChanged, this, &ProducerPage::showInnHint);
+    connect(m_editButton, &QPushButton::clicked, this, &ProducerPage::startEditing);
+    connect(m_saveButton, &QPushButton::clicked, this, &ProducerPage::saveRecord);
+    updateControls();
+}
+
+void ProducerPage::buildControls()
+{
     using layout::FrameKind;
     layout::frame(this, "bvPredpr1", FrameKind::Outline, {16, 120, 481, 105}); // the codes
     layout::frame(this, "bvPredpr2", FrameKind::Outline, {16, 248, 481, 153}); // addresses
     layout::frame(this, "Bevel3", FrameKind::Box, {536, 32, 177, 417});        // the buttons
-    const PagePlace inn = kProducerFields[kInnLine].fieldPlace;
+    const QRect inn = kFieldPlaces[kInnLine].fieldRect;
     m_innHint = new QFrame(this);
     m_innHint->setObjectName(QStringLiteral("innHint"));
-    m_innHint->setGeometry(inn.left - 2, inn.top - 2, inn.width + 4, inn.height + 4);
+    m_innHint->setGeometry(inn.adjusted(-2, -2, 2, 2));
     m_innHint->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_innHint->setLineWidth(2);
     QPalette red = m_innHint->palette();
@@ -39,21 +68,18 @@ ProducerPage::ProducerPage(QWidget* parent) : QWidget(parent)
     m_innHint->setPalette(red);
     m_innHint->hide();
     for (int i = 0; i < kProducerValueCount; ++i) {
-        const ProducerField& f = kProducerFields[i];
-        const QString caption = QString::fromUtf8(f.label);
-        layout::label(this, f.labelName, caption, rectOf(f.labelPlace));
-        m_fields[i] =
-            f.digits > 0
-                ? layout::digitField(this, f.control, f.digits, caption, rectOf(f.fieldPlace))
-                : layout::textField(this, f.control, caption, rectOf(f.fieldPlace));
+        const FieldPlace& place = kFieldPlaces[i];
+        const int digits = kProducerFields[i].digits;
+        const QString caption = QString::fromUtf8(kProducerFields[i].caption);
+        layout::label(this, place.label, caption, place.labelRect);
+        m_fields[i] = digits > 0
+                          ? layout::digitField(this, place.field, digits, caption, place.fieldRect)
+                          : layout::textField(this, place.field, caption, place.fieldRect);
     }
     m_saveButton =
-        layout::button(this, "bSavePredpr", QStringLiteral("Сохранить"), false, {584, 408, 75, 25});
+        layout::button(this, "bSavePredpr", QStringLiteral("Сохранить"), {584, 408, 75, 25});
     m_editButton =
-        layout::button(this, "beditPredpr", QStringLiteral("Редактир."), true, {584, 64, 75, 25});
-    connect(m_fields[kInnLine], &QLineEdit::textChanged, this, &ProducerPage::showInnHint);
-    connect(m_editButton, &QPushButton::clicked, this, &ProducerPage::startEditing);
-    connect(m_saveButton, &QPushButton::clicked, this, &ProducerPage::saveRecord);
+        layout::button(this, "beditPredpr", QStringLiteral("Редактир."), {584, 64, 75, 25});
 }
 
 ProducerRecord ProducerPage::record() const
@@ -62,6 +88,21 @@ ProducerRecord ProducerPage::record() const
     for (int i = 0; i < kProducerValueCount; ++i)
         record[i] = fromQ(m_fields[i]->value());
     return record;
+}
+
+void ProducerPage::setState(State state)
+{
+    m_state = state;
+    updateControls();
+}
+
+void ProducerPage::updateControls()
+{
+    const bool editing = m_state == State::Editing;
+    EnabledStates states{{m_saveButton, editing}, {m_editButton, !editing}};
+    for (FieldEdit* field : m_fields)
+        states.emplace_back(field, editing);
+    setControlsEnabled(states, editing ? nullptr : m_editButton);
 }
 
 void ProducerPage::showInnHint()
@@ -73,31 +114,21 @@ void ProducerPage::showInnHint()
     m_innHint->setVisible(!hint.isEmpty());
 }
 
-void ProducerPage::setFieldsEnabled(bool enabled)
-{
-    for (FieldEdit* field : m_fields)
-        field->setEnabled(enabled);
-}
-
 Status ProducerPage::load()
 {
-    if (!entryExists(kProducerFileName))
-        return Status::ok();
-    ProducerRecord record;
-    const Status status = readProducerFile(record);
-    if (!reportFailure(this, status))
-        return status;
-    for (int i = 0; i < kProducerValueCount; ++i)
-        m_fields[i]->setValue(toQ(record[i]));
-    return status;
+    if (entryExists(kProducerFileName)) {
+        ProducerRecord stored;
+        const Status status = readProducerFile(stored);
+        if (!reportFailure(this, status))
+            return status;
+        for (int i = 0; i < kProducerValueCount; ++i)
+            m_fields[i]->setValue(toQ(stored[i]));
+    }
+    emit recordChanged(record());
+    return Status::ok();
 }
 
-void ProducerPage::refuseChanges(const std::string& unreadFile)
-{
-    m_lock.lock(sectionNotLoadedMessage(unreadFile));
-}
-
-void ProducerPage::showWhetherStored()
+void ProducerPage::finishStartUp()
 {
     m_editButton->setText(entryExists(kProducerFileName) ? QStringLiteral("Редактир.")
                                                          : QStringLiteral("Ввод"));
@@ -105,12 +136,9 @@ void ProducerPage::showWhetherStored()
 
 void ProducerPage::startEditing()
 {
-    if (!m_lock.allows(this))
+    if (!changesAllowed())
         return;
-    setFieldsEnabled(true);
-    m_saveButton->setEnabled(true);
-    m_editButton->setEnabled(false);
-    m_editing = true;
+    setState(State::Editing);
     m_fields.front()->setFocus();
 }
 
@@ -129,11 +157,8 @@ void ProducerPage::saveRecord()
     if (!reportFailure(this, writeProducerFile(values)))
         return;
     m_editButton->setText(QStringLiteral("Редактир."));
-    emit saved(values);
-    setFieldsEnabled(false);
-    m_saveButton->setEnabled(false);
-    m_editButton->setEnabled(true);
-    m_editing = false;
+    emit recordChanged(values);
+    setState(State::Browsing);
 }
 
 void ProducerPage::showPage()

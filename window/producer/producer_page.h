@@ -1,9 +1,7 @@
 #pragma once
 
 #include "core/producer/producer_record.h"
-#include "window/widgets/section_lock.h"
-
-#include <QWidget>
+#include "window/widgets/data_page.h"
 
 #include <array>
 
@@ -11,37 +9,38 @@ class FieldEdit;
 class QFrame;
 class QPushButton;
 
-// The page "Производитель отходов": the producer record of "tmp1.1", viewed, or edited until
+// The page "Производитель отходов": the producer record of "tmp1.1", browsed, or edited until
 // a complete record is saved.
-class ProducerPage : public QWidget {
+class ProducerPage : public DataPage {
     Q_OBJECT
 public:
     explicit ProducerPage(QWidget* parent);
 
-    // Start-up: fills the fields from "tmp1.1" when it exists; a failure is reported.
-    Status load();
-    // After a start-up failure at `unreadFile`: the record may not be changed.
-    void refuseChanges(const std::string& unreadFile);
-    // Start-up: the entry button reads "Редактир." when a record is on disk, else "Ввод".
-    void showWhetherStored();
+    // Fills the fields from "tmp1.1" when it exists.
+    Status load() override;
+    // The entry button reads "Редактир." when a record is on disk, else "Ввод".
+    void finishStartUp() override;
+    void showPage() override;
+    bool isEditing() const override { return m_state == State::Editing; }
 
     // The 14 values as the fields hold them, digit fields with all their positions.
     ProducerRecord record() const;
-    bool isEditing() const { return m_editing; }
-
-public slots:
-    void showPage();
 
 signals:
-    // "tmp1.1" now holds `record`.
-    void saved(const ProducerRecord& record);
+    // The record the page shows was loaded or saved: "tmp1.1" holds `record`.
+    void recordChanged(const ProducerRecord& record);
 
 private slots:
     void startEditing();
     void saveRecord();
 
 private:
-    void setFieldsEnabled(bool enabled);
+    enum class State { Browsing, Editing };
+
+    void buildControls();
+    void setState(State state);
+    // Every control's enabled state follows from the page's state, here alone.
+    void updateControls();
     // Frames the ИНН in red, with the reason as its tooltip, while its check digits do not
     // match; only a hint, the save takes the number as it is.
     void showInnHint();
@@ -50,7 +49,6 @@ private:
     std::array<FieldEdit*, kProducerValueCount> m_fields{};
     QFrame* m_innHint; // the red frame around the ИНН field
     QPushButton* m_saveButton;
-    QPushButton* m_editButton; // "Ввод" or "Редактир.": starts editing
-    bool m_editing = false;
-    SectionLock m_lock;
+    QPushButton* m_editButton; // "Ввод" while no record is stored, else "Редактир."
+    State m_state = State::Browsing;
 };

@@ -10,10 +10,12 @@
 #include "core/workfile/reader.h"
 #include "core/workfile/status.h"
 #include "core/workfile/text.h"
+#include "window/production_waste/classifier_box.h"
+#include "window/production_waste/composition_editor.h"
+#include "window/production_waste/hazard_property_editor.h"
 #include "window/widgets/completion_list.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/message_box.h"
-#include "window/widgets/mode_combo.h"
 #include "window/widgets/string_grid.h"
 #include "window/widgets/text_convert.h"
 
@@ -27,70 +29,94 @@ bool anyRecordStored()
     return entryExists(recordFileName(1));
 }
 
-// Selects the item whose caption is `text` among the first `itemCount` items, leaving the
-// style as it is; any other text is shown as typed text in the editable style.
-void showStoredChoice(ModeCombo* combo, const QString& text, int itemCount)
-{
-    for (int i = 0; i < itemCount; ++i) {
-        if (combo->itemText(i) == text) {
-            combo->setCurrentIndex(i);
-            return;
-        }
-    }
-    combo->showTypedText(text);
-}
-
-void showStoredClass(ModeCombo* combo, const QString& text)
-{
-    static const QStringList classes = {"0", "1", "2", "3", "4", "5"};
-    const int index = classes.indexOf(text);
-    if (index >= 0)
-        combo->setCurrentIndex(index);
-    else
-        combo->showTypedText(text);
-}
-
-QStringList rowsOf(const StringGrid* grid, int column)
-{
-    QStringList texts;
-    for (int r = 0; r < grid->rows(); ++r)
-        texts << grid->cell(column, r);
-    return texts;
-}
-
 } // namespace
 
-ProductionWastePage::ProductionWastePage(QWidget* parent) : QWidget(parent)
+ProductionWastePage::ProductionWastePage(RecordPrefetch* prefetch, QWidget* parent)
+    : DataPage(parent), m_prefetch(prefetch)
 {
     setObjectName(QStringLiteral("tsOthod"));
     buildControls();
     connectHandlers();
+    updateControls();
 }
 
-std::array<FieldEdit*, RecordFile::HeadLines> ProductionWastePage::headFields() const
+void ProductionWastePage::setState(State state)
 {
-    return {m_nameEdit,          m_fkkoCodeEdit, m_fkkoNameEdit, m_aggregateStateValue,
-            m_physicalFormValue, m_processEdit};
+    m_state = state;
+    updateControls();
 }
 
-Status ProductionWastePage::load(RecordPrefetch* prefetch)
+void ProductionWastePage::updateControls()
+{
+    const bool browsing = m_state == State::Browsing;
+    const bool open = !browsing; // a record is open for entry
+    const bool editing = m_state == State::Editing;
+    const bool component = m_state == State::EditingComponent;
+    const bool listHasRecords = !m_recordList->cell(0, 0).isEmpty();
+    const bool hasComponents = m_composition->hasComponents();
+    QWidget* focusHome = nullptr;
+    if (browsing)
+        focusHome = m_recordList;
+    else if (editing)
+        focusHome = m_newComponentButton;
+    setControlsEnabled({{m_recordList, browsing},
+                        {m_newRecordButton, browsing},
+                        {m_editRecordButton, browsing && listHasRecords},
+                        {m_deleteRecordButton, browsing && listHasRecords},
+                        {m_nameEdit, open},
+                        {m_fkkoCodeEdit, open},
+                        {m_fkkoNameEdit, open},
+                        {m_aggregateStateBox, open},
+                        {m_physicalFormBox, open},
+                        {m_processEdit, open},
+                        {m_hazardPropertyBox, open},
+                        {m_hazardPropertyList, open},
+                        {m_addHazardPropertyButton, open},
+                        {m_removeHazardPropertyButton, open && m_hazardProperties->hasProperties()},
+                        {m_hazardClassBox, open},
+                        {m_componentList, open},
+                        {m_newComponentButton, editing},
+                        {m_editComponentButton, editing && hasComponents},
+                        {m_deleteComponentButton, editing && hasComponents},
+                        {m_substanceEdit, component},
+                        {m_quantityEdit, component},
+                        // Every component is entered with the unit "%".
+                        {m_unitEdit, false},
+                        {m_saveComponentButton, component},
+                        {m_cancelComponentButton, component},
+                        // A record is never saved or cancelled with a component half entered.
+                        {m_saveRecordButton, editing},
+                        {m_cancelRecordButton, editing}},
+                       focusHome);
+}
+
+Status ProductionWastePage::load()
 {
     // Each record file is read once, for its name here and for the preview later.
     LoadedRecords loaded;
-    if (!prefetch || !prefetch->take(loaded))
+    if (!m_prefetch || !m_prefetch->take(loaded))
         loaded.status = loadStoredRecords(loaded.count, loaded.records);
     m_records = std::move(loaded.records);
     if (loaded.count > 0)
         m_recordList->setRows(loaded.count);
     for (size_t i = 0; i < m_records.size(); ++i)
         m_recordList->setCell(0, static_cast<int>(i), toQ(firstLine(*m_records[i])));
-    reportFailure(this, loaded.status);
+    updateControls();
+    if (!reportFailure(this, loaded.status))
+        return loaded.status;
+    emit recordsChanged(m_records);
     return loaded.status;
 }
 
-void ProductionWastePage::refuseChanges(const std::string& unreadFile)
+void ProductionWastePage::showHead(const RecordFile& record)
 {
-    m_lock.lock(sectionNotLoadedMessage(unreadFile));
+    using Head = RecordFile::Head;
+    m_nameEdit->setValue(toQ(record.head[Head::Name]));
+    m_fkkoCodeEdit->setValue(toQ(record.head[Head::Code]));
+    m_fkkoNameEdit->setValue(toQ(record.head[Head::FkkoName]));
+    m_aggregateStateBox->showStoredValue(toQ(record.head[Head::Aggregate]));
+    m_physicalFormBox->showStoredValue(toQ(record.head[Head::Form]));
+    m_processEdit->setValue(toQ(record.head[Head::Process]));
 }
 
 bool ProductionWastePage::loadRecord(int number)
@@ -100,190 +126,102 @@ bool ProductionWastePage::loadRecord(int number)
     if (!reportFailure(this, readRecordFile(number, FirstPropertyLine::Compared, record)))
         return false;
     m_recordShown = true;
-    const auto fields = headFields();
-    for (int i = 0; i < RecordFile::HeadLines; ++i)
-        fields[i]->setValue(toQ(record.head[i]));
-    showStoredChoice(m_aggregateStateBox, m_aggregateStateValue->value(),
-                     m_aggregateStateBox->count());
-    showStoredChoice(m_physicalFormBox, m_physicalFormValue->value(),
-                     m_physicalFormBox->count() - 1); // "другое" is never chosen
-
-    // A property fills the placeholder row while the list is empty (so an empty line is
-    // replaced by the next property), each further one is appended and made current, so the
-    // last row ends up current. The rows are made at once.
-    QStringList properties;
-    for (const auto& property : record.properties) {
-        if (properties.size() <= 1 && (properties.isEmpty() || properties[0].isEmpty()))
-            properties = QStringList{toQ(property)};
-        else
-            properties << toQ(property);
-    }
-    m_hazardPropertyList->clearToPlaceholder();
-    m_hazardPropertyList->setRows(static_cast<int>(properties.size()));
-    for (int r = 0; r < properties.size(); ++r)
-        m_hazardPropertyList->setCell(0, r, properties[r]);
-    m_hazardPropertyList->setRow(m_hazardPropertyList->rows() - 1);
-
-    m_hazardClassValue->setValue(toQ(record.hazardClass));
-    showStoredClass(m_hazardClassBox, m_hazardClassValue->value());
-
-    m_componentList->clearToPlaceholder();
-    m_componentList->setRows(static_cast<int>(record.components.size()));
-    for (size_t i = 0; i < record.components.size(); ++i) {
-        const int row = static_cast<int>(i);
-        m_componentList->setCell(0, row, toQ(record.components[i].substance));
-        m_componentList->setCell(1, row, toQ(record.components[i].quantity));
-        m_componentList->setCell(2, row, toQ(record.components[i].unit));
-    }
+    showHead(record);
+    m_hazardProperties->showProperties(record.properties);
+    m_hazardClassBox->showStoredValue(toQ(record.hazardClass));
+    m_composition->showComponents(record.components);
     return true;
+}
+
+RecordFile ProductionWastePage::recordOnPage() const
+{
+    RecordFile record;
+    record.head = {fromQ(m_nameEdit->value()),        fromQ(m_fkkoCodeEdit->value()),
+                   fromQ(m_fkkoNameEdit->value()),    fromQ(m_aggregateStateBox->value()),
+                   fromQ(m_physicalFormBox->value()), fromQ(m_processEdit->value())};
+    record.properties = m_hazardProperties->properties();
+    record.markerFound = true;
+    record.hazardClass = fromQ(m_hazardClassBox->value());
+    record.components = m_composition->components();
+    return record;
 }
 
 void ProductionWastePage::showSelectedRecord(int row)
 {
     if (anyRecordStored()) {
-        m_editRecordButton->setEnabled(true);
-        m_deleteRecordButton->setEnabled(true);
         if (!loadRecord(row + 1))
             return;
-        m_componentList->setEnabled(false);
     }
-    showComponent(0);
+    m_composition->showComponent(0);
 }
 
 void ProductionWastePage::showPage()
 {
     m_recordList->setFocus();
-    if (anyRecordStored()) {
-        if (!loadRecord(m_recordList->row() + 1))
-            return;
-        m_editRecordButton->setEnabled(true);
-        m_deleteRecordButton->setEnabled(true);
-    }
+    if (anyRecordStored())
+        loadRecord(m_recordList->row() + 1);
     m_recordList->setFocus();
-}
-
-void ProductionWastePage::setRecordControlsEnabled(bool enabled)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             m_nameEdit, m_fkkoCodeEdit, m_fkkoNameEdit, m_aggregateStateValue, m_aggregateStateBox,
-             m_physicalFormValue, m_physicalFormBox, m_processEdit, m_hazardPropertyValue,
-             m_hazardPropertyBox, m_hazardClassValue, m_hazardClassBox, m_componentList,
-             m_hazardPropertyList})
-        w->setEnabled(enabled);
 }
 
 void ProductionWastePage::blankRecord()
 {
-    m_hazardPropertyList->clearToPlaceholder();
-    for (FieldEdit* field : headFields())
-        field->setValue(QString());
-    for (FieldEdit* field :
-         {m_hazardPropertyValue, m_hazardClassValue, m_substanceEdit, m_quantityEdit})
-        field->setValue(QString());
-    for (ModeCombo* combo : {m_aggregateStateBox, m_physicalFormBox, m_hazardPropertyBox}) {
-        combo->setListStyle();
-        combo->clearChoice();
+    m_hazardProperties->clear();
+    m_nameEdit->setValue(QString());
+    m_fkkoCodeEdit->setValue(QString());
+    m_fkkoNameEdit->setValue(QString());
+    m_processEdit->setValue(QString());
+    for (ClassifierBox* box : {m_aggregateStateBox, m_physicalFormBox, m_hazardPropertyBox}) {
+        box->clearValue();
+        box->setListStyle();
+        box->clearChoice();
     }
+    m_hazardClassBox->clearValue();
     m_hazardClassBox->clearChoice();
-    m_componentList->clearToPlaceholder();
-    m_unitEdit->setText(QStringLiteral("%"));
-}
-
-bool ProductionWastePage::firstComponentPresent() const
-{
-    return !m_componentList->cell(0, 0).isEmpty();
+    m_composition->clear();
 }
 
 void ProductionWastePage::offerUsedTexts(int editedNumber)
 {
-    const std::pair<CompletionList*, RecurringField> fields[] = {
-        {m_fkkoNameCompletions, RecurringField::FkkoName},
-        {m_processCompletions, RecurringField::Process},
-        {m_substanceCompletions, RecurringField::Substance}};
-    for (const auto& [completions, recurring] : fields) {
-        QStringList offered;
+    const auto offered = [&](RecurringField field) {
+        QStringList texts;
         QSet<QString> seen;
-        for (const auto& text : usedTexts(m_records, recurring, editedNumber)) {
+        for (const auto& text : usedTexts(m_records, field, editedNumber)) {
             const QString shown = toQ(text);
             if (!seen.contains(shown.toCaseFolded())) {
                 seen.insert(shown.toCaseFolded());
-                offered << shown;
+                texts << shown;
             }
         }
-        completions->setTexts(offered);
-    }
+        return texts;
+    };
+    m_fkkoNameCompletions->setTexts(offered(RecurringField::FkkoName));
+    m_processCompletions->setTexts(offered(RecurringField::Process));
+    m_composition->offerSubstances(offered(RecurringField::Substance));
 }
 
 void ProductionWastePage::newRecord()
 {
-    if (!m_lock.allows(this))
+    if (!changesAllowed())
         return;
     offerUsedTexts(0);
-    m_recordMode = EntryMode::New;
-    m_editing = true;
-    m_newRecordButton->setEnabled(false);
-    m_editRecordButton->setEnabled(false);
-    m_removeHazardPropertyButton->setEnabled(false);
-    m_addHazardPropertyButton->setEnabled(true);
-    setRecordControlsEnabled(true);
-    m_nameEdit->setFocus();
+    m_entry = Entry::New;
     blankRecord();
-    m_saveRecordButton->setEnabled(true);
-    m_cancelRecordButton->setEnabled(true);
-    m_newComponentButton->setEnabled(true);
-    m_editComponentButton->setEnabled(firstComponentPresent());
-    m_recordList->setEnabled(false);
-    m_deleteRecordButton->setEnabled(false);
+    setState(State::Editing);
     m_nameEdit->setFocus();
 }
 
 void ProductionWastePage::editRecord()
 {
-    if (!m_lock.allows(this))
+    if (!changesAllowed())
         return;
     if (!m_recordShown) {
         showMessage(this, toQ(unreadRecordRefusal(m_recordList->row() + 1)));
         return;
     }
     offerUsedTexts(m_recordList->row() + 1);
-    m_recordMode = EntryMode::Edit;
-    m_editing = true;
-    setRecordControlsEnabled(true);
-    for (QPushButton* b : {m_newComponentButton, m_saveRecordButton, m_cancelRecordButton,
-                           m_removeHazardPropertyButton, m_addHazardPropertyButton})
-        b->setEnabled(true);
-    for (QPushButton* b : {m_deleteRecordButton, m_editRecordButton, m_newRecordButton})
-        b->setEnabled(false);
-    m_editComponentButton->setEnabled(firstComponentPresent());
-    m_deleteComponentButton->setEnabled(firstComponentPresent());
-    if (m_hazardPropertyList->isEmptyList())
-        m_removeHazardPropertyButton->setEnabled(false);
-    m_recordList->setEnabled(false);
+    m_entry = Entry::Edit;
+    setState(State::Editing);
     m_nameEdit->setFocus();
-}
-
-RecordFile ProductionWastePage::recordOnPage() const
-{
-    RecordFile record;
-    const auto fields = headFields();
-    for (int i = 0; i < RecordFile::HeadLines; ++i)
-        record.head[i] = fromQ(fields[i]->value());
-    for (const QString& property : rowsOf(m_hazardPropertyList, 0))
-        record.properties.push_back(fromQ(property));
-    record.markerFound = true;
-    record.hazardClass = fromQ(m_hazardClassValue->value());
-    record.components = componentsOnPage();
-    return record;
-}
-
-std::vector<Component> ProductionWastePage::componentsOnPage() const
-{
-    std::vector<Component> components;
-    for (int r = 0; r < m_componentList->rows(); ++r)
-        components.push_back({fromQ(m_componentList->cell(0, r)),
-                              fromQ(m_componentList->cell(1, r)),
-                              fromQ(m_componentList->cell(2, r))});
-    return components;
 }
 
 void ProductionWastePage::saveRecord()
@@ -302,7 +240,7 @@ void ProductionWastePage::saveRecord()
     // record fills the empty list's only row or is appended; an edited one keeps its row.
     // A list whose first row stayed empty because its file failed to load is not empty: its
     // last number is taken, so a new record never replaces one on disk.
-    const bool isNew = m_recordMode == EntryMode::New;
+    const bool isNew = m_entry == Entry::New;
     const int rowsBefore = m_recordList->rows();
     const bool listEmpty = m_recordList->isEmptyList();
     int row = m_recordList->row();
@@ -331,30 +269,10 @@ void ProductionWastePage::saveRecord()
         m_recordList->setRows(rowsBefore);
         return;
     }
-    m_hazardPropertyList->clearToPlaceholder();
-    m_editing = false;
     // The list takes the focus before the fields lose theirs, or the focus would pass from
     // each field being disabled to the next, which is slow and ends at the list anyway.
-    m_recordList->setEnabled(true);
-    m_recordList->setFocus();
-
-    for (QPushButton* b : {m_newRecordButton, m_editRecordButton, m_deleteRecordButton})
-        b->setEnabled(true);
-    for (QPushButton* b :
-         {m_removeHazardPropertyButton, m_addHazardPropertyButton, m_newComponentButton,
-          m_editComponentButton, m_saveRecordButton, m_cancelRecordButton, m_deleteComponentButton})
-        b->setEnabled(false);
-    setRecordControlsEnabled(false);
-
-    for (FieldEdit* field : headFields())
-        field->setValue(QString());
-    m_hazardPropertyValue->setValue(QString());
-    m_hazardClassValue->setValue(QString());
-    m_physicalFormBox->clearChoice();
+    setState(State::Browsing);
     m_hazardPropertyBox->clearChoice();
-    m_hazardClassBox->clearChoice();
-    m_componentList->clearToPlaceholder();
-
     if (isNew)
         m_recordList->setRow(m_recordList->rows() - 1);
     // What the file now holds, for the preview, without reading it again.
@@ -375,25 +293,14 @@ void ProductionWastePage::cancelRecord()
     } else {
         blankRecord();
     }
-    m_saveRecordButton->setEnabled(false);
-    m_recordList->setEnabled(true);
-    m_newRecordButton->setEnabled(true);
-    const bool listHasRecords = !m_recordList->cell(0, 0).isEmpty();
-    m_editRecordButton->setEnabled(listHasRecords);
-    m_deleteRecordButton->setEnabled(listHasRecords);
-    for (QPushButton* b : {m_newComponentButton, m_editComponentButton, m_cancelRecordButton,
-                           m_cancelComponentButton, m_deleteComponentButton,
-                           m_removeHazardPropertyButton, m_addHazardPropertyButton})
-        b->setEnabled(false);
-    setRecordControlsEnabled(false);
+    setState(State::Browsing);
     emit recordsChanged(m_records);
-    m_editing = false;
     m_recordList->setFocus();
 }
 
 void ProductionWastePage::deleteSelectedRecord()
 {
-    if (!m_lock.allows(this))
+    if (!changesAllowed())
         return;
     const int row = m_recordList->row();
     const int count = m_recordList->rows();
@@ -402,7 +309,7 @@ void ProductionWastePage::deleteSelectedRecord()
     const DeleteOutcome outcome = deleteRecord(row + 1, count, status);
     if (outcome == DeleteOutcome::Interrupted) {
         // The files are half moved until the next start finishes the deletion.
-        m_lock.lock(deletionPendingRefusal());
+        lockChanges(deletionPendingRefusal());
         showError(this, toQ(deletionInterruptedMessage(status.text())));
         return;
     }
@@ -418,14 +325,8 @@ void ProductionWastePage::deleteSelectedRecord()
         m_recordList->setCell(0, i + 1, QString());
     }
     m_recordList->setRows(count - 1);
-    if (!anyRecordStored()) {
-        m_editRecordButton->setEnabled(false);
-        m_deleteRecordButton->setEnabled(false);
-    } else {
-        m_editRecordButton->setEnabled(true);
-        m_deleteRecordButton->setEnabled(true);
-        if (!loadRecord(m_recordList->row() + 1))
-            return;
-    }
+    updateControls();
+    if (anyRecordStored() && !loadRecord(m_recordList->row() + 1))
+        return;
     emit recordsChanged(m_records);
 }

@@ -1,14 +1,32 @@
-// The controls of the production-waste page, built in their tab order.
+// The controls of the production-waste page, built in their tab order, and what their
+// signals run.
 #include "window/production_waste/production_waste_page.h"
 
+#include "window/production_waste/classifier_box.h"
+#include "window/production_waste/composition_editor.h"
+#include "window/production_waste/hazard_property_editor.h"
 #include "window/widgets/completion_list.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/layout.h"
-#include "window/widgets/mode_combo.h"
 #include "window/widgets/string_grid.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+using Keeps = ClassifierBox::Keeps;
+using OtherItem = ClassifierBox::OtherItem;
+
+ClassifierBox* classifierBox(QWidget* page, const char* name, const QStringList& items, Keeps keeps,
+                             OtherItem other, const QString& caption, QRect rect)
+{
+    auto* box = new ClassifierBox(items, keeps, other, page);
+    layout::placeCombo(box, name, caption, rect);
+    return box;
+}
+
+} // namespace
 
 void ProductionWastePage::buildControls()
 {
@@ -32,86 +50,83 @@ void ProductionWastePage::buildControls()
     layout::frame(this, "Bevel4", layout::FrameKind::LeftLine, {360, 146, 2, 327});
 
     m_removeHazardPropertyButton =
-        button(this, "bdelsvva", QStringLiteral("Удалить"), false, {184, 352, 75, 25});
-    m_recordList = layout::grid(this, "sgOthod", 1, 705, true, {32, 16, 593, 105});
+        button(this, "bdelsvva", QStringLiteral("Удалить"), {184, 352, 75, 25});
+    m_recordList = layout::grid(this, "sgOthod", 1, 705, {32, 16, 593, 105});
     m_recordList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_newRecordButton = button(this, "bNewOthod", QStringLiteral("Новый"), true, {640, 16, 75, 25});
-    m_editRecordButton =
-        button(this, "bEditOthod", QStringLiteral("Редактир."), false, {640, 48, 75, 25});
-    m_deleteRecordButton =
-        button(this, "bDelOth", QStringLiteral("Удалить"), false, {640, 80, 75, 25});
+    m_newRecordButton = button(this, "bNewOthod", QStringLiteral("Новый"), {640, 16, 75, 25});
+    m_editRecordButton = button(this, "bEditOthod", QStringLiteral("Редактир."), {640, 48, 75, 25});
+    m_deleteRecordButton = button(this, "bDelOth", QStringLiteral("Удалить"), {640, 80, 75, 25});
     m_nameEdit =
         textField(this, "eName", QStringLiteral("Наименование отхода"), {32, 160, 313, 21});
     m_fkkoCodeEdit = layout::digitField(this, "eKodFKKO", 9, QStringLiteral("Код отхода по ФККО"),
                                         {32, 200, 73, 21});
     m_fkkoNameEdit = textField(this, "eNameFKKO", QStringLiteral("Наименование отхода по ФККО"),
                                {144, 200, 201, 21});
-    m_aggregateStateBox = layout::combo(
+    // Aggregate state and hazard class are chosen from their lists only; a stored text that
+    // is no item is shown, but cannot be typed over.
+    m_aggregateStateBox = classifierBox(
         this, "cbagr",
         {QStringLiteral("Твердое"), QStringLiteral("Жидкое"), QStringLiteral("Газообразное")},
-        QStringLiteral("Агрегатное состояние"), {32, 240, 145, 21});
-    m_physicalFormBox = layout::combo(this, "cbform",
-                                      {QStringLiteral("Порошок"), QStringLiteral("Пыль"),
-                                       QStringLiteral("Паста"), QStringLiteral("Шлам"),
-                                       QStringLiteral("Суспензия"), QStringLiteral("другое")},
-                                      QStringLiteral("Физическая форма"), {200, 240, 145, 21});
+        Keeps::Caption, OtherItem::None, QStringLiteral("Агрегатное состояние"),
+        {32, 240, 145, 21});
+    m_aggregateStateBox->setTypingAllowed(false);
+    m_physicalFormBox = classifierBox(
+        this, "cbform",
+        {QStringLiteral("Порошок"), QStringLiteral("Пыль"), QStringLiteral("Паста"),
+         QStringLiteral("Шлам"), QStringLiteral("Суспензия"), QStringLiteral("другое")},
+        Keeps::Caption, OtherItem::Last, QStringLiteral("Физическая форма"), {200, 240, 145, 21});
     m_processEdit =
         textField(this, "eProc", QStringLiteral("Отходообразующий процесс"), {32, 280, 313, 21});
-    m_hazardPropertyBox =
-        layout::combo(this, "cbsvva",
-                      {QStringLiteral("Пожароопасность"), QStringLiteral("Взрывоопасность"),
-                       QStringLiteral("Коррозионность"), QStringLiteral("другое")},
-                      QStringLiteral("Опасные свойства"), {184, 320, 161, 21});
+    m_hazardPropertyBox = classifierBox(
+        this, "cbsvva",
+        {QStringLiteral("Пожароопасность"), QStringLiteral("Взрывоопасность"),
+         QStringLiteral("Коррозионность"), QStringLiteral("другое")},
+        Keeps::Nothing, OtherItem::Last, QStringLiteral("Опасные свойства"), {184, 320, 161, 21});
     m_addHazardPropertyButton =
-        button(this, "baddsvva", QStringLiteral("Добавить"), false, {272, 352, 75, 25});
+        button(this, "baddsvva", QStringLiteral("Добавить"), {272, 352, 75, 25});
     QStringList classes;
     for (const char* name : kHazardClassNames)
         classes << QString::fromUtf8(name);
-    m_hazardClassBox = layout::combo(this, "cbklass", classes, QStringLiteral("Класс опасности"),
-                                     {32, 408, 313, 21});
-    m_hazardClassValue =
-        textField(this, "eKlass", QStringLiteral("Класс опасности"), {32, 408, 313, 21});
-    m_hazardClassBox->raise(); // the value field lies under its combo box and is never seen
-    // Aggregate state and hazard class are chosen from their lists only; a stored text that
-    // is no item is shown, but cannot be typed over.
-    m_aggregateStateBox->setTypingAllowed(false);
+    m_hazardClassBox = classifierBox(this, "cbklass", classes, Keeps::Position, OtherItem::None,
+                                     QStringLiteral("Класс опасности"), {32, 408, 313, 21});
     m_hazardClassBox->setTypingAllowed(false);
-    m_componentList = layout::grid(this, "sgSostav", 3, 300, false, {384, 160, 249, 97});
+    m_componentList = layout::grid(this, "sgSostav", 3, 300, {384, 160, 249, 97});
     m_componentList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_newComponentButton =
-        button(this, "bNewSostav", QStringLiteral("Добавить"), false, {640, 160, 75, 25});
+        button(this, "bNewSostav", QStringLiteral("Добавить"), {640, 160, 75, 25});
     m_editComponentButton =
-        button(this, "bEditSostav", QStringLiteral("Редактир."), false, {640, 192, 75, 25});
+        button(this, "bEditSostav", QStringLiteral("Редактир."), {640, 192, 75, 25});
     m_deleteComponentButton =
-        button(this, "bdelsost", QStringLiteral("Удалить"), false, {640, 224, 74, 25});
+        button(this, "bdelsost", QStringLiteral("Удалить"), {640, 224, 74, 25});
     m_substanceEdit =
         textField(this, "eVvo", QStringLiteral("Наименование вещества"), {400, 288, 233, 21});
     m_quantityEdit = textField(this, "eKolvo", QStringLiteral("Количество"), {400, 328, 121, 21});
     m_saveComponentButton =
-        button(this, "bAddSostav", QStringLiteral("Сохранить"), false, {560, 328, 115, 25});
+        button(this, "bAddSostav", QStringLiteral("Сохранить"), {560, 328, 115, 25});
     m_cancelComponentButton =
-        button(this, "bDelSostav", QStringLiteral("Отменить"), false, {560, 360, 113, 25});
+        button(this, "bDelSostav", QStringLiteral("Отменить"), {560, 360, 113, 25});
     m_saveRecordButton =
-        button(this, "bSaveOthod", QStringLiteral("Сохранить"), false, {72, 440, 105, 25});
+        button(this, "bSaveOthod", QStringLiteral("Сохранить"), {72, 440, 105, 25});
     m_cancelRecordButton =
-        button(this, "bDelOthod", QStringLiteral("Отменить"), false, {200, 440, 105, 25});
-    m_aggregateStateValue =
-        textField(this, "eAgr", QStringLiteral("Агрегатное состояние"), {32, 280, 127, 21});
-    m_physicalFormValue =
-        textField(this, "eForm", QStringLiteral("Физическая форма"), {200, 280, 145, 21});
-    m_hazardPropertyValue =
-        textField(this, "eSvva", QStringLiteral("Опасные свойства"), {184, 320, 161, 21});
-    for (QWidget* hidden : {m_aggregateStateValue, m_physicalFormValue, m_hazardPropertyValue})
-        hidden->hide();
+        button(this, "bDelOthod", QStringLiteral("Отменить"), {200, 440, 105, 25});
     m_unitEdit = textField(this, "eUnit", QStringLiteral("Единица измерения"), {400, 368, 121, 21});
-    m_unitEdit->setText(QStringLiteral("%"));
-    m_hazardPropertyList = layout::grid(this, "sgsvva", 1, 138, false, {32, 320, 145, 65});
+    m_unitEdit->setValue(QStringLiteral("%"));
+    m_hazardPropertyList = layout::grid(this, "sgsvva", 1, 138, {32, 320, 145, 65});
     m_hazardPropertyList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_compositionTotalLabel =
+    QLabel* total =
         layout::fixedLabel(this, "lSostavTotal", QString(), {384, 258, 249, 13}, Qt::AlignLeft);
+
+    m_hazardProperties =
+        new HazardPropertyEditor({m_hazardPropertyBox, m_hazardPropertyList,
+                                  m_addHazardPropertyButton, m_removeHazardPropertyButton},
+                                 this);
+    m_composition =
+        new CompositionEditor({m_componentList, m_newComponentButton, m_editComponentButton,
+                               m_deleteComponentButton, m_substanceEdit, m_quantityEdit, m_unitEdit,
+                               m_saveComponentButton, m_cancelComponentButton, total},
+                              this);
     m_fkkoNameCompletions = new CompletionList(m_fkkoNameEdit);
     m_processCompletions = new CompletionList(m_processEdit);
-    m_substanceCompletions = new CompletionList(m_substanceEdit);
 }
 
 void ProductionWastePage::connectHandlers()
@@ -123,19 +138,9 @@ void ProductionWastePage::connectHandlers()
     connect(m_saveRecordButton, &QPushButton::clicked, this, &Page::saveRecord);
     connect(m_cancelRecordButton, &QPushButton::clicked, this, &Page::cancelRecord);
     connect(m_deleteRecordButton, &QPushButton::clicked, this, &Page::deleteSelectedRecord);
-    connect(m_aggregateStateBox, &ModeCombo::userChanged, this, &Page::aggregateStateChanged);
-    connect(m_physicalFormBox, &ModeCombo::userChanged, this, &Page::physicalFormChanged);
-    connect(m_hazardPropertyBox, &ModeCombo::userChanged, this, &Page::hazardPropertyChanged);
-    connect(m_hazardClassBox, &ModeCombo::userChanged, this, &Page::hazardClassChanged);
-    connect(m_addHazardPropertyButton, &QPushButton::clicked, this, &Page::addHazardProperty);
-    connect(m_removeHazardPropertyButton, &QPushButton::clicked, this, &Page::removeHazardProperty);
-    connect(m_componentList, &StringGrid::selectCell, this, &Page::showSelectedComponent);
-    connect(m_newComponentButton, &QPushButton::clicked, this, &Page::newComponent);
-    connect(m_editComponentButton, &QPushButton::clicked, this, &Page::editComponent);
-    connect(m_saveComponentButton, &QPushButton::clicked, this, &Page::saveComponent);
-    connect(m_cancelComponentButton, &QPushButton::clicked, this, &Page::cancelComponent);
-    connect(m_deleteComponentButton, &QPushButton::clicked, this, &Page::deleteComponent);
-    QAbstractItemModel* composition = m_componentList->model();
-    connect(composition, &QAbstractItemModel::dataChanged, this, &Page::showCompositionTotal);
-    connect(composition, &QAbstractItemModel::rowsRemoved, this, &Page::showCompositionTotal);
+    connect(m_hazardProperties, &HazardPropertyEditor::changed, this, &Page::updateControls);
+    connect(m_composition, &CompositionEditor::changed, this, &Page::updateControls);
+    connect(m_composition, &CompositionEditor::entryChanged, this, [this](bool entering) {
+        setState(entering ? State::EditingComponent : State::Editing);
+    });
 }

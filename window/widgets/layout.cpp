@@ -69,7 +69,6 @@ FieldEdit* textField(QWidget* page, const char* name, const QString& caption, QR
 {
     auto* edit = place(new FieldEdit(page), name, rect);
     edit->setAccessibleName(caption);
-    edit->setEnabled(false);
     return edit;
 }
 
@@ -78,34 +77,25 @@ DigitEdit* digitField(QWidget* page, const char* name, int positions, const QStr
 {
     auto* edit = place(new DigitEdit(positions, page), name, rect);
     edit->setAccessibleName(caption);
-    edit->setEnabled(false);
     return edit;
 }
 
-ModeCombo* combo(QWidget* page, const char* name, const QStringList& items, const QString& caption,
-                 QRect rect)
+void placeCombo(ModeCombo* box, const char* name, const QString& caption, QRect rect)
 {
-    auto* c = place(new ModeCombo(items, page), name, rect);
-    c->setAccessibleName(caption);
-    c->setEnabled(false);
-    return c;
+    place(box, name, rect);
+    box->setAccessibleName(caption);
 }
 
-QPushButton* button(QWidget* page, const char* name, const QString& caption, bool enabled,
-                    QRect rect)
+QPushButton* button(QWidget* page, const char* name, const QString& caption, QRect rect)
 {
     auto* b = place(new QPushButton(caption, page), name, rect);
     b->setAutoDefault(false);
-    b->setEnabled(enabled);
     return b;
 }
 
-StringGrid* grid(QWidget* page, const char* name, int columns, int columnWidth, bool enabled,
-                 QRect rect)
+StringGrid* grid(QWidget* page, const char* name, int columns, int columnWidth, QRect rect)
 {
-    auto* g = place(new StringGrid(columns, columnWidth, page), name, rect);
-    g->setEnabled(enabled);
-    return g;
+    return place(new StringGrid(columns, columnWidth, page), name, rect);
 }
 
 ReadOnlyMemo* memo(QWidget* page, const char* name, QRect rect)

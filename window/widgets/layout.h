@@ -28,17 +28,15 @@ QLabel* fixedLabel(QWidget* page, const char* name, const QString& text, QRect r
 enum class FrameKind { Outline, Box, BottomLine, LeftLine };
 void frame(QWidget* page, const char* name, FrameKind kind, QRect rect);
 
-// Text and digit fields start disabled; each carries its label's caption for screen readers.
+// Each field carries its label's caption for screen readers. A page enables its controls from
+// its state, so the builders leave that alone.
 FieldEdit* textField(QWidget* page, const char* name, const QString& caption, QRect rect);
 DigitEdit* digitField(QWidget* page, const char* name, int positions, const QString& caption,
                       QRect rect);
-// Combo boxes start disabled, in list style, with no item chosen.
-ModeCombo* combo(QWidget* page, const char* name, const QStringList& items, const QString& caption,
-                 QRect rect);
-QPushButton* button(QWidget* page, const char* name, const QString& caption, bool enabled,
-                    QRect rect);
-StringGrid* grid(QWidget* page, const char* name, int columns, int columnWidth, bool enabled,
-                 QRect rect);
+// Places a combo box the page made; it starts in list style with no item chosen.
+void placeCombo(ModeCombo* box, const char* name, const QString& caption, QRect rect);
+QPushButton* button(QWidget* page, const char* name, const QString& caption, QRect rect);
+StringGrid* grid(QWidget* page, const char* name, int columns, int columnWidth, QRect rect);
 ReadOnlyMemo* memo(QWidget* page, const char* name, QRect rect);
 
 // `font` at another size, bold or not.

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "core/production_waste/record_file.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <vector>
+
+class CompletionList;
+class FieldEdit;
+class QLabel;
+class QPushButton;
+class StringGrid;
+
+// The composition of the open record: components entered, changed and deleted one at a time
+// in the grid, each through the substance and quantity fields, with the unit always "%".
+// The page enables the controls; this editor changes what they hold and says when a
+// component entry starts and ends.
+class CompositionEditor : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        StringGrid* grid;
+        QPushButton* newButton;
+        QPushButton* editButton;
+        QPushButton* deleteButton;
+        FieldEdit* substanceEdit;
+        FieldEdit* quantityEdit;
+        FieldEdit* unitEdit;
+        QPushButton* saveButton;
+        QPushButton* cancelButton;
+        QLabel* totalLabel;
+    };
+    CompositionEditor(const Controls& controls, QWidget* page);
+
+    // The rows of the grid from the top, the placeholder row of an empty composition included.
+    std::vector<Component> components() const;
+    // Shows the components of a stored record.
+    void showComponents(const std::vector<Component>& components);
+    // An empty composition with empty fields.
+    void clear();
+    // Whether the first row holds a component, that is whether there is anything to change.
+    bool hasComponents() const;
+    bool isEntering() const { return m_entering; }
+    // Substance and quantity of the row in their fields, and "%" as the unit.
+    void showComponent(int row);
+    // The substances of the other records, offered under the substance field.
+    void offerSubstances(const QStringList& substances);
+
+signals:
+    // A component entry started (true) or ended (false).
+    void entryChanged(bool entering);
+    // The grid gained or lost a component.
+    void changed();
+
+private:
+    enum class Entry { New, Edit };
+
+    void newComponent();
+    void editComponent();
+    void saveComponent();
+    void cancelComponent();
+    void deleteComponent();
+    void showSelectedComponent(int row);
+    void setEntering(bool entering);
+    // The total of the composition's percentages under the grid, a hint only.
+    void showTotal();
+
+    Controls m_controls;
+    QWidget* m_page;
+    CompletionList* m_substanceCompletions;
+    bool m_entering = false;
+    Entry m_entry = Entry::Edit;
+};

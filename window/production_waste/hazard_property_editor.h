@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+
+#include <string>
+#include <vector>
+
+class ClassifierBox;
+class QPushButton;
+class StringGrid;
+
+// The hazard properties of the open record: a property chosen or typed in its box is added to
+// the list by "Добавить", and the selected one is taken out by "Удалить". The page enables
+// the controls; this editor changes what they hold.
+class HazardPropertyEditor : public QObject {
+    Q_OBJECT
+public:
+    struct Controls {
+        ClassifierBox* box;
+        StringGrid* list;
+        QPushButton* addButton;
+        QPushButton* removeButton;
+    };
+    HazardPropertyEditor(const Controls& controls, QWidget* page);
+
+    // The rows of the list from the top, the placeholder row of an empty list included.
+    std::vector<std::string> properties() const;
+    // Shows the properties of a stored record, the last one selected.
+    void showProperties(const std::vector<std::string>& properties);
+    // An empty list.
+    void clear();
+    bool hasProperties() const;
+
+signals:
+    // A property was added or taken out.
+    void changed();
+
+private:
+    void addProperty();
+    void removeProperty();
+
+    Controls m_controls;
+    QWidget* m_page;
+};
