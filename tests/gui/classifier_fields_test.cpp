@@ -13,8 +13,7 @@ class ClassifierFieldsTest : public GuiTest {
 protected:
     void SetUp() override
     {
-        form();
-        clickTab(kProductionWastePage);
+        openPage(kProductionWastePage);
         click("bNewOthod");
     }
     void typeIntoCombo(const char* name, const QString& text)
@@ -32,7 +31,6 @@ protected:
 
 TEST_F(ClassifierFieldsTest, PhysicalFormGoesThroughItsEntryModes)
 {
-    form();
     pick("cbform", "Шлам");
     EXPECT_EQ(classifierValue("cbform"), "Шлам");
     EXPECT_FALSE(find<ModeCombo>("cbform")->isEditable());
@@ -60,7 +58,6 @@ TEST_F(ClassifierFieldsTest, PhysicalFormGoesThroughItsEntryModes)
 
 TEST_F(ClassifierFieldsTest, AModeLeftFromAnEarlierRecordCarriesOver)
 {
-    form();
     pick("cbform", "другое");
     ASSERT_EQ(value("cbform"), "");
     click("bDelOthod");
@@ -74,7 +71,6 @@ TEST_F(ClassifierFieldsTest, AModeLeftFromAnEarlierRecordCarriesOver)
 
 TEST_F(ClassifierFieldsTest, StoresTheHazardClassAsItsIndex)
 {
-    form();
     const QStringList classes = {"Не определен",  "Чрезвычайно опасные",
                                  "Высокоопасные", "Умеренно опасные",
                                  "Малоопасные",   "Практически неопасные"};
@@ -92,7 +88,6 @@ TEST_F(ClassifierFieldsTest, AggregateStateAndClassCannotBeTyped)
     restart();
     clickTab(kProductionWastePage);
     click("bEditOthod");
-    form();
     ASSERT_TRUE(find<ModeCombo>("cbagr")->isEditable());
     typeText(find<ModeCombo>("cbagr")->lineEdit(), "X");
     EXPECT_EQ(classifierValue("cbagr"), "Газ");
@@ -103,7 +98,6 @@ TEST_F(ClassifierFieldsTest, AggregateStateAndClassCannotBeTyped)
 
 TEST_F(ClassifierFieldsTest, AddsAndRemovesHazardProperties)
 {
-    form();
     click("baddsvva");
     EXPECT_EQ(gridRows("sgsvva"), QStringList{""}) << "nothing chosen, nothing added";
 

@@ -1,4 +1,5 @@
 #include "gui/gui_test_base.h"
+#include "support/record_bytes.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/string_grid.h"
 
@@ -9,11 +10,11 @@ namespace {
 
 std::string recordWith(std::initializer_list<std::string> components)
 {
-    std::string bytes =
-        cp1251Lines({"Отход", "         ", "", "Твердое", "Пыль", "Процесс", "", "^ks", "2"});
-    for (const auto& line : components)
-        bytes += cp1251Lines({line});
-    return bytes;
+    return recordFileBytes({.name = "Отход",
+                            .code = std::string(9, ' '),
+                            .process = "Процесс",
+                            .hazardClass = "2",
+                            .components = components});
 }
 
 } // namespace
@@ -23,8 +24,7 @@ protected:
     // Opens the stored record 1 for editing, or a new record when none is stored.
     void openRecord()
     {
-        form();
-        clickTab(kProductionWastePage);
+        openPage(kProductionWastePage);
         click(fileExists("tmp2.1") ? "bEditOthod" : "bNewOthod");
     }
     void addComponent(const QString& substance, const QString& quantity)
@@ -45,7 +45,6 @@ TEST_F(CompositionTest, TheFirstComponentFillsTheEmptyRow)
 {
     openRecord();
     click("bNewSostav");
-    form();
     EXPECT_TRUE(entering());
     EXPECT_EQ(focused(), find("eVvo"));
     EXPECT_EQ(find<StringGrid>("sgSostav")->rows(), 1);

@@ -18,19 +18,12 @@ const std::initializer_list<std::string> kThreeEntries = {"987654321", "Ламп
 
 class ConsumptionPageTest : public GuiTest {
 protected:
-    void openPage()
-    {
-        form();
-        clickTab(kConsumptionWastePage);
-        ASSERT_EQ(currentPage(), kConsumptionWastePage);
-    }
     QString fields() { return value("eKodPer") + "|" + value("eNamePer"); }
 };
 
 TEST_F(ConsumptionPageTest, StartsWithoutAFileAndCreatesItOnTheFirstSave)
 {
-    openPage();
-    form();
+    openPage(kConsumptionWastePage);
     EXPECT_EQ(gridRows("sgPer"), QStringList{"|"});
     EXPECT_EQ(find<StringGrid>("sgPer")->columnWidth(1), 550);
     EXPECT_FALSE(enabled("bEditPer"));
@@ -60,7 +53,7 @@ TEST_F(ConsumptionPageTest, StartsWithoutAFileAndCreatesItOnTheFirstSave)
 TEST_F(ConsumptionPageTest, LoadsTheStoredListAndShowsTheSelectedRow)
 {
     writeBytes("tmp3.1", cp1251Lines(kThreeEntries) + cp1251Lines({"12ab567890"}));
-    openPage();
+    openPage(kConsumptionWastePage);
     EXPECT_EQ(gridRows("sgPer"), (QStringList{"987654321|Лампы", "12345    |Шины",
                                               "111111111|Аккумуляторы", "12ab567890|"}));
     EXPECT_EQ(fields(), "987654321|Лампы");
@@ -73,7 +66,7 @@ TEST_F(ConsumptionPageTest, LoadsTheStoredListAndShowsTheSelectedRow)
 TEST_F(ConsumptionPageTest, NewShowsABlankRowThatCancelTakesAway)
 {
     writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
-    openPage();
+    openPage(kConsumptionWastePage);
     clickRow("sgPer", 1);
     click("bNewPer");
     EXPECT_EQ(find<StringGrid>("sgPer")->rows(), 4);
@@ -99,7 +92,7 @@ TEST_F(ConsumptionPageTest, NewShowsABlankRowThatCancelTakesAway)
 
 TEST_F(ConsumptionPageTest, RefusesAMissingCodeOrName)
 {
-    openPage();
+    openPage(kConsumptionWastePage);
     click("bNewPer");
     click("bSavePer");
     EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rНе заполнены следующие поля:\rКод отхода\r"
@@ -120,7 +113,7 @@ TEST_F(ConsumptionPageTest, RefusesAMissingCodeOrName)
 TEST_F(ConsumptionPageTest, SavingAnEditChangesOnlyTheSelectedRow)
 {
     writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
-    openPage();
+    openPage(kConsumptionWastePage);
     clickRow("sgPer", 1);
     click("bEditPer");
     EXPECT_FALSE(enabled("sgPer"));
@@ -137,7 +130,7 @@ TEST_F(ConsumptionPageTest, SavingAnEditChangesOnlyTheSelectedRow)
 TEST_F(ConsumptionPageTest, DeletesAtOnceAndRemovesTheFileWithTheLastEntry)
 {
     writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
-    openPage();
+    openPage(kConsumptionWastePage);
     clickRow("sgPer", 2);
     click("bDelPer");
     EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"987654321", "Лампы", "12345    ", "Шины"}));
@@ -160,7 +153,7 @@ TEST_F(ConsumptionPageTest, DeletesAtOnceAndRemovesTheFileWithTheLastEntry)
 TEST_F(ConsumptionPageTest, AFailedWriteKeepsTheOldFile)
 {
     writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
-    openPage();
+    openPage(kConsumptionWastePage);
     click("bNewPer");
     type("eKodPer", "555");
     type("eNamePer", "Новый");
@@ -190,7 +183,7 @@ TEST_F(ConsumptionPageTest, AFailedWriteKeepsTheOldFile)
 TEST_F(ConsumptionPageTest, AFileThatCannotBeRemovedKeepsItsEntry)
 {
     writeBytes("tmp3.1", cp1251Lines({"987654321", "Лампы"}));
-    openPage();
+    openPage(kConsumptionWastePage);
     {
         SysIoFault fault(SysIoFault::Call::Unlink, EACCES);
         click("bDelPer");
@@ -205,7 +198,7 @@ TEST_F(ConsumptionPageTest, AnUnchangedSaveKeepsAVeryLongNameWhole)
 {
     const std::string stored = cp1251Lines({"987654321", std::string(40000, 'x')});
     writeBytes("tmp3.1", stored);
-    openPage();
+    openPage(kConsumptionWastePage);
     click("bEditPer");
     click("bSavePer");
     EXPECT_TRUE(messages.empty());

@@ -75,8 +75,7 @@ TEST_F(ExportPageTest, AFailedExportShowsNoClosingMessage)
 
 TEST_F(ExportPageTest, EntersEverySectionThroughThePagesAndExports)
 {
-    form();
-    clickTab(kProducerPage);
+    openPage(kProducerPage);
     click("beditPredpr");
     type("ePoln", "Общество с ограниченной ответственностью Пример");
     type("eKratk", "ООО Пример");
@@ -118,7 +117,6 @@ TEST_F(ExportPageTest, EntersEverySectionThroughThePagesAndExports)
     click("bSavePer");
     ASSERT_TRUE(messages.empty()) << takeMessages().join("; ").toStdString();
 
-    form();
     EXPECT_EQ(memoLines("mOutPredpr")[2], "ИНН:  1234567890  ");
     EXPECT_EQ(exportPreview("moutothod"),
               (QStringList{"Наименование отхода: Пыль древесная", "Код отхода по ФККО: 123456789",

@@ -52,6 +52,13 @@ MainWindow& GuiTest::show()
     return *m_form;
 }
 
+void GuiTest::openPage(int index)
+{
+    form();
+    clickTab(index);
+    ASSERT_EQ(currentPage(), index);
+}
+
 MainWindow& GuiTest::restart()
 {
     m_form.reset();

@@ -50,6 +50,8 @@ protected:
     MainWindow& form();
     // Starts it as the program's entry does, reading the record files ahead on a thread.
     MainWindow& startReadingAhead();
+    // Starts the program if it is not running and brings the page `index` to the front.
+    void openPage(int index);
     // Ends the running program and starts it again, as a user closing and reopening it would.
     MainWindow& restart();
 

@@ -1,6 +1,7 @@
 // The helpers on the real pages: the ИНН hint, the composition total, the texts offered again
 // and the printable report. None of them changes what is saved or exported.
 #include "gui/gui_test_base.h"
+#include "support/record_bytes.h"
 #include "support/sys_io_fault.h"
 #include "support/worked_example.h"
 #include "window/widgets/field_edit.h"
@@ -24,11 +25,11 @@ namespace {
 std::string record(const std::string& name, const std::string& process,
                    std::initializer_list<std::string> components)
 {
-    std::string bytes = cp1251Lines(
-        {name, std::string(9, ' '), "ФККО " + name, "Твердое", "Пыль", process, "", "^ks", "4"});
-    for (const auto& line : components)
-        bytes += cp1251Lines({line});
-    return bytes;
+    return recordFileBytes({.name = name,
+                            .code = std::string(9, ' '),
+                            .fkkoName = "ФККО " + name,
+                            .process = process,
+                            .components = components});
 }
 
 // What a PDF reader finds in the file: its text, or its fonts.
@@ -72,8 +73,7 @@ protected:
 
 TEST_F(HelpersPageTest, TheInnHintShowsWhileTypingAndNeverBlocksTheSave)
 {
-    form();
-    clickTab(kProducerPage);
+    openPage(kProducerPage);
     click("beditPredpr");
     auto* frame = find<QFrame>("innHint");
     const auto hint = [this] { return find("eINN")->toolTip(); };
@@ -111,8 +111,7 @@ TEST_F(HelpersPageTest, TheInnHintShowsWhileTypingAndNeverBlocksTheSave)
 TEST_F(HelpersPageTest, TheInnHintShowsForALoadedRecord)
 {
     writeBytes("tmp1.1", cp1251Lines(example::producerLines())); // ИНН 1234567890
-    form();
-    clickTab(kProducerPage);
+    openPage(kProducerPage);
     EXPECT_TRUE(find<QFrame>("innHint")->isVisible());
     EXPECT_EQ(find("eINN")->toolTip(), "Контрольное число ИНН не сходится");
 }
@@ -120,8 +119,7 @@ TEST_F(HelpersPageTest, TheInnHintShowsForALoadedRecord)
 TEST_F(HelpersPageTest, TheCompositionTotalFollowsTheGrid)
 {
     writeBytes("tmp2.1", record("Отход", "П", {"Вода", "60", "%", "Песок", "-", "%"}));
-    form();
-    clickTab(kProductionWastePage);
+    openPage(kProductionWastePage);
     auto* total = find<QLabel>("lSostavTotal");
     EXPECT_EQ(total->text(), "Итого: 60 %; не учтено строк: 1");
     const QColor warned = total->palette().color(QPalette::WindowText);
@@ -147,8 +145,7 @@ TEST_F(HelpersPageTest, EarlierTextsAreOfferedButTheTypedTextIsSaved)
 {
     writeBytes("tmp2.1", record("Первый", "Очистка воды", {"Вода", "1", "%", "Ванадий", "2", "%"}));
     writeBytes("tmp2.2", record("Второй", "Обжиг", {"вода", "5", "%"}));
-    form();
-    clickTab(kProductionWastePage);
+    openPage(kProductionWastePage);
     click("bNewOthod");
     click("bNewSostav");
     type("eVvo", "в");
@@ -168,8 +165,7 @@ protected:
     void SetUp() override
     {
         writeBytes("tmp2.1", record("Первый", "Прессование", {"Вода", "1", "%"}));
-        form();
-        clickTab(kProductionWastePage);
+        openPage(kProductionWastePage);
         click("bNewOthod");
         type("eProc", "П");
         ASSERT_EQ(offeredUnder("eProc"), QStringList{"Прессование"});
@@ -227,8 +223,7 @@ TEST_F(HelpersPageTest, ThePrintableReportIsAPdfWithEverythingSaved)
     writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
     writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
     writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
-    form();
-    clickTab(kExportPage);
+    openPage(kExportPage);
     click("bReport");
     EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rОтчет сохранен в файле \r1234567890.pdf"});
     EXPECT_EQ(fileBytes("1234567890.pdf").substr(0, 5), "%PDF-");
@@ -253,8 +248,7 @@ TEST_F(HelpersPageTest, TheReportCoversAHundredRecordsAndFailsLikeTheExport)
         writeBytes("tmp2." + std::to_string(n),
                    record("Отход " + std::to_string(n), "П", {"Вода", "1", "%"}));
     writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
-    form();
-    clickTab(kExportPage);
+    openPage(kExportPage);
     {
         SysIoFault fault(SysIoFault::Call::Write, ENOSPC);
         click("bReport");

@@ -122,8 +122,7 @@ class PageGuardTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        form();
-        clickTab(kProducerPage);
+        openPage(kProducerPage);
         ASSERT_EQ(currentPage(), kProducerPage);
         click("beditPredpr");
         type("ePoln", "Общество");

@@ -91,8 +91,7 @@ TEST_F(ProducerPageTest, AnUnreadableFileStopsStartUpWithTheErrorBox)
 
 TEST_F(ProducerPageTest, EditingEnablesTheFieldsAndFocusesTheFirst)
 {
-    form();
-    clickTab(kProducerPage);
+    openPage(kProducerPage);
     EXPECT_EQ(focused(), find("beditPredpr")) << "showing the page focuses the entry button";
     click("beditPredpr");
     EXPECT_TRUE(pageIsHeld());
@@ -117,7 +116,6 @@ TEST_F(ProducerPageTest, RefusesAnIncompleteRecordAndWritesNothing)
                           "Телефон\rРуководитель\rЭти поля обязательны для заполнения!\r"
                           "Заполните их и нажмите \"Сохранить\""});
     EXPECT_FALSE(fileExists("tmp1.1"));
-    form();
     EXPECT_EQ(focused(), find("ePoln"));
     EXPECT_TRUE(pageIsHeld());
     EXPECT_TRUE(enabled("eKratk"));

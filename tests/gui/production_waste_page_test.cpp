@@ -1,4 +1,5 @@
 #include "gui/gui_test_base.h"
+#include "support/record_bytes.h"
 #include "support/sys_io_fault.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/mode_combo.h"
@@ -29,26 +30,21 @@ std::string storedRecord(const std::string& name, const std::string& aggregateSt
                          const std::string& hazardClass = "4",
                          std::initializer_list<std::string> components = {"", "", ""})
 {
-    std::string bytes =
-        cp1251Lines({name, "123456789", "ФККО " + name, aggregateState, form, "Процесс"});
-    for (const auto& p : properties)
-        bytes += cp1251Lines({p});
-    bytes += cp1251Lines({"^ks", hazardClass});
-    for (const auto& c : components)
-        bytes += cp1251Lines({c});
-    return bytes;
+    return recordFileBytes({.name = name,
+                            .code = "123456789",
+                            .fkkoName = "ФККО " + name,
+                            .aggregateState = aggregateState,
+                            .form = form,
+                            .process = "Процесс",
+                            .properties = properties,
+                            .hazardClass = hazardClass,
+                            .components = components});
 }
 
 } // namespace
 
 class ProductionWastePageTest : public GuiTest {
 protected:
-    void openPage()
-    {
-        form();
-        clickTab(kProductionWastePage);
-        ASSERT_EQ(currentPage(), kProductionWastePage);
-    }
     void fillMandatory(const QString& name)
     {
         type("eName", name);
@@ -69,8 +65,7 @@ protected:
 
 TEST_F(ProductionWastePageTest, WithoutRecordsTheListIsOneEmptyRow)
 {
-    openPage();
-    form();
+    openPage(kProductionWastePage);
     EXPECT_EQ(gridRows("sgOthod"), QStringList{""});
     EXPECT_FALSE(enabled("bEditOthod"));
     EXPECT_FALSE(enabled("bDelOth"));
@@ -89,8 +84,7 @@ TEST_F(ProductionWastePageTest, ShowsTheRecordOfTheSelectedRow)
     form();
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Второй", "Третий"}));
     EXPECT_EQ(value("eName"), "") << "no record is shown before the page is";
-    openPage();
-    form();
+    openPage(kProductionWastePage);
     EXPECT_EQ(value("eName"), "Первый");
     EXPECT_EQ(find<ModeCombo>("cbagr")->currentIndex(), 0);
     EXPECT_EQ(find<ModeCombo>("cbform")->currentIndex(), 1);
@@ -135,7 +129,7 @@ TEST_F(ProductionWastePageTest, AGapInTheNumberingFailsAtTheMissingFile)
     EXPECT_EQ(takeErrors(), QStringList{"File not found."});
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "", ""}));
     EXPECT_EQ(value("beditPredpr"), "Редактир.") << "start-up stops at the failure";
-    openPage();
+    openPage(kProductionWastePage);
     clickRow("sgOthod", 1);
     EXPECT_EQ(takeErrors(), QStringList{"File not found."});
     clickRow("sgOthod", 2);
@@ -146,7 +140,7 @@ TEST_F(ProductionWastePageTest, AGapInTheNumberingFailsAtTheMissingFile)
 TEST_F(ProductionWastePageTest, ANewRecordNeverReplacesOneOnDisk)
 {
     storeThreeRecords();
-    openPage();
+    openPage(kProductionWastePage);
     writeBytes("tmp2.4", storedRecord("Чужой")); // put there while the program runs
     click("bNewOthod");
     fillMandatory("Новый");
@@ -163,7 +157,7 @@ TEST_F(ProductionWastePageTest, ANewRecordNeverReplacesOneOnDisk)
 TEST_F(ProductionWastePageTest, ARecordThatCouldNotBeReadCannotBeEdited)
 {
     storeThreeRecords();
-    openPage();
+    openPage(kProductionWastePage);
     {
         SysIoFault fault(SysIoFault::Call::Open, EACCES, 0, 1);
         clickRow("sgOthod", 1);
@@ -196,7 +190,7 @@ TEST_F(ProductionWastePageTest, ANameThatIsNoNumberStopsStartUp)
 TEST_F(ProductionWastePageTest, AFileCutShortBeforeItsMarkerLoadsWhatItHas)
 {
     writeBytes("tmp2.1", recordLines("Обрезанный", {"1", "2", "Твердое", "Пыль", "П", "Пожар"}));
-    openPage();
+    openPage(kProductionWastePage);
     EXPECT_EQ(value("eName"), "Обрезанный");
     EXPECT_EQ(gridRows("sgsvva"), QStringList{"Пожар"});
     EXPECT_EQ(classifierValue("cbklass"), "");
@@ -206,9 +200,8 @@ TEST_F(ProductionWastePageTest, AFileCutShortBeforeItsMarkerLoadsWhatItHas)
 
 TEST_F(ProductionWastePageTest, SavesANewRecordIntoAnEmptyList)
 {
-    openPage();
+    openPage(kProductionWastePage);
     click("bNewOthod");
-    form();
     EXPECT_TRUE(pageIsHeld());
     EXPECT_EQ(focused(), find("eName"));
     EXPECT_FALSE(enabled("sgOthod"));
@@ -240,7 +233,7 @@ TEST_F(ProductionWastePageTest, SavesANewRecordIntoAnEmptyList)
 TEST_F(ProductionWastePageTest, ANewRecordGoesAfterTheLastAndBecomesCurrent)
 {
     storeThreeRecords();
-    openPage();
+    openPage(kProductionWastePage);
     clickRow("sgOthod", 1);
     click("bNewOthod");
     fillMandatory("Четвертый");
@@ -265,10 +258,9 @@ TEST_F(ProductionWastePageTest, ANewRecordGoesAfterTheLastAndBecomesCurrent)
 TEST_F(ProductionWastePageTest, EditingRewritesOnlyItsOwnFile)
 {
     storeThreeRecords();
-    openPage();
+    openPage(kProductionWastePage);
     clickRow("sgOthod", 1);
     click("bEditOthod");
-    form();
     EXPECT_TRUE(enabled("bdelsvva"));
     EXPECT_TRUE(enabled("bEditSostav"));
     EXPECT_TRUE(enabled("bdelsost"));
@@ -288,7 +280,7 @@ TEST_F(ProductionWastePageTest, EditingRewritesOnlyItsOwnFile)
 
 TEST_F(ProductionWastePageTest, RefusesAnIncompleteRecordInItsOrder)
 {
-    openPage();
+    openPage(kProductionWastePage);
     click("bNewOthod");
     type("eName", "   ");
     pick("cbagr", "Твердое");
@@ -309,7 +301,7 @@ TEST_F(ProductionWastePageTest, RefusesAnIncompleteRecordInItsOrder)
 TEST_F(ProductionWastePageTest, HidingAndShowingTheWindowKeepsTheInput)
 {
     storeThreeRecords();
-    openPage();
+    openPage(kProductionWastePage);
     click("bEditOthod");
     type("eName", "Изменено", true);
     form().hide();
@@ -321,12 +313,11 @@ TEST_F(ProductionWastePageTest, HidingAndShowingTheWindowKeepsTheInput)
 TEST_F(ProductionWastePageTest, CancelReturnsToTheStoredState)
 {
     storeThreeRecords();
-    openPage();
+    openPage(kProductionWastePage);
     clickRow("sgOthod", 2);
     click("bNewOthod");
     type("eName", "Брошенный");
     click("bDelOthod");
-    form();
     EXPECT_EQ(value("eName"), "Третий");
     EXPECT_FALSE(pageIsHeld());
     EXPECT_TRUE(enabled("bEditOthod"));
@@ -346,12 +337,11 @@ TEST_F(ProductionWastePageTest, CancelReturnsToTheStoredState)
 
 TEST_F(ProductionWastePageTest, CancelOnAnEmptyListBlanksThePage)
 {
-    openPage();
+    openPage(kProductionWastePage);
     click("bNewOthod");
     fillMandatory("Брошенный");
     pick("cbform", "другое");
     click("bDelOthod");
-    form();
     EXPECT_EQ(value("eName"), "");
     EXPECT_EQ(classifierValue("cbagr"), "");
     EXPECT_EQ(value("cbform"), "");
@@ -365,7 +355,7 @@ TEST_F(ProductionWastePageTest, CancelOnAnEmptyListBlanksThePage)
 TEST_F(ProductionWastePageTest, AFailedWriteTakesTheListRowBack)
 {
     storeThreeRecords();
-    openPage();
+    openPage(kProductionWastePage);
     click("bNewOthod");
     fillMandatory("Четвертый");
     {
@@ -386,7 +376,7 @@ TEST_F(ProductionWastePageTest, TheNineHundredNinetyNinthRecordIsTheLast)
 {
     for (int n = 1; n <= 998; ++n)
         writeBytes("tmp2." + std::to_string(n), storedRecord("Отход"));
-    openPage();
+    openPage(kProductionWastePage);
     click("bNewOthod");
     fillMandatory("Последний");
     click("bSaveOthod");
@@ -409,7 +399,7 @@ TEST_F(ProductionWastePageTest, AnUnchangedSaveKeepsVeryLongValuesWhole)
     const std::string stored =
         storedRecord(longText, "Твердое", longText, {longText}, "4", {longText, longText, "%"});
     writeBytes("tmp2.1", stored);
-    openPage();
+    openPage(kProductionWastePage);
     click("bEditOthod");
     click("bSaveOthod");
     EXPECT_TRUE(messages.empty());

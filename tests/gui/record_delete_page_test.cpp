@@ -1,4 +1,5 @@
 #include "gui/gui_test_base.h"
+#include "support/record_bytes.h"
 #include "support/sys_io_fault.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/mode_combo.h"
@@ -14,8 +15,10 @@ namespace {
 
 std::string record(const std::string& name)
 {
-    return cp1251Lines({name, "", "", "Твердое", "Пыль", "П", "Пожароопасность", "^ks", "1",
-                        name + " вещество", "5", "%"});
+    return recordFileBytes({.name = name,
+                            .properties = {"Пожароопасность"},
+                            .hazardClass = "1",
+                            .components = {name + " вещество", "5", "%"}});
 }
 
 } // namespace
@@ -29,8 +32,7 @@ protected:
     }
     void openAndSelect(int row)
     {
-        form();
-        clickTab(kProductionWastePage);
+        openPage(kProductionWastePage);
         clickRow("sgOthod", row);
     }
     QStringList previewNames()
@@ -44,7 +46,6 @@ TEST_F(RecordDeletePageTest, DeletingTheOnlyRecordEmptiesThePage)
     store({1});
     openAndSelect(0);
     click("bDelOth");
-    form();
     EXPECT_EQ(directoryListing(), "");
     EXPECT_EQ(gridRows("sgOthod"), QStringList{""});
     EXPECT_FALSE(enabled("bEditOthod"));

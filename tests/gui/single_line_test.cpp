@@ -32,8 +32,7 @@ protected:
 TEST_F(SingleLineTest, OnTheProducerPage)
 {
     writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    form();
-    clickTab(kProducerPage);
+    openPage(kProducerPage);
     click("beditPredpr");
     pasteInto(find("eRuk"));
     click("bSavePredpr");
@@ -46,8 +45,7 @@ TEST_F(SingleLineTest, OnTheProducerPage)
 TEST_F(SingleLineTest, OnTheProductionWastePageInAFieldAndAnEditableBox)
 {
     writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    form();
-    clickTab(kProductionWastePage);
+    openPage(kProductionWastePage);
     click("bEditOthod");
     pasteInto(find("eName"));
     pick("cbform", "другое");
@@ -66,8 +64,7 @@ TEST_F(SingleLineTest, OnTheProductionWastePageInAFieldAndAnEditableBox)
 TEST_F(SingleLineTest, OnTheConsumptionWastePage)
 {
     writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
-    form();
-    clickTab(kConsumptionWastePage);
+    openPage(kConsumptionWastePage);
     click("bEditPer");
     pasteInto(find("eNamePer"));
     click("bSavePer");

@@ -2,6 +2,7 @@
 // unread refuses to be changed, so that no save replaces data the window never loaded.
 #include "core/production_waste/record_delete.h"
 #include "gui/gui_test_base.h"
+#include "support/record_bytes.h"
 #include "support/sys_io_fault.h"
 #include "support/worked_example.h"
 
@@ -25,7 +26,7 @@ struct Trigger {
 
 std::string record(const std::string& name)
 {
-    return cp1251Lines({name, "", "", "Твердое", "Пыль", "П", "", "^ks", "1", "", "", ""});
+    return recordFileBytes({.name = name, .hazardClass = "1", .components = {"", "", ""}});
 }
 
 std::string sectionRefusal(const std::string& file)
