@@ -20,3 +20,8 @@ std::string tooLargeToWriteMessage(const std::string& fileName)
     return "Внимание!\rСведения не сохранены: файл \"" + fileName + "\" получился бы слишком " +
            "большим, а " + limits();
 }
+
+std::string notARegularFileMessage(const std::string& fileName)
+{
+    return "\"" + fileName + "\" не обычный файл, поэтому программа его не читает и не заменяет.";
+}

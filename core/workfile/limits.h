@@ -15,5 +15,8 @@ inline constexpr int kMaxFieldLength = static_cast<int>(kMaxWorkFileBytes);
 
 // Refuses to read a working file over the limits.
 std::string tooLargeToReadMessage(const std::string& fileName);
+// Refuses to read what is no regular file (a FIFO, a device, a directory) under a working
+// file's name.
+std::string notARegularFileMessage(const std::string& fileName);
 // Refuses to save a working file that would be over the limits.
 std::string tooLargeToWriteMessage(const std::string& fileName);

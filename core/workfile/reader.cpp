@@ -7,15 +7,23 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
 Status readAll(const std::string& path, std::string& bytes)
 {
     const SysIo& io = sysIo();
-    const int fd = io.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+    // Opening a FIFO without a writer would wait for ever: nothing blocks the open, and only
+    // a regular file is read.
+    const int fd = io.open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
     if (fd < 0)
         return Status::fromErrno(errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        io.close(fd);
+        return Status::error(notARegularFileMessage(path));
+    }
     bytes.clear();
     char buffer[16384];
     for (;;) {

@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <optional>
 
 namespace {
 
@@ -29,18 +32,32 @@ Status writeAll(int fd, const std::string& bytes)
     return Status::ok();
 }
 
-// The permissions of the regular file at `path`, or none when there is no such file.
-bool existingMode(const std::string& path, mode_t& mode)
+// What a replaced file passes on to the file that takes its place.
+struct Kept {
+    mode_t mode;
+    uid_t owner;
+    gid_t group;
+};
+
+// Whether the file at `path` may be replaced, and what the new file keeps of it. A read-only
+// file is not replaced, as a program that opens the file for writing could not either, and
+// nothing but a regular file is.
+Status checkReplaceable(const std::string& path, std::optional<Kept>& kept)
 {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    mode = info.st_mode & 07777;
-    return true;
+    if (::lstat(path.c_str(), &info) != 0)
+        return Status::ok();
+    if (!S_ISREG(info.st_mode))
+        return Status::error(notARegularFileMessage(path)).about(path);
+    if ((info.st_mode & 0222) == 0)
+        return Status::fromErrno(EACCES).about(path);
+    kept = Kept{info.st_mode & 07777, info.st_uid, info.st_gid};
+    return Status::ok();
 }
 
 // Writes, syncs and closes the new temporary file.
-Status writeTemporary(const std::string& temporary, const std::string& bytes, const mode_t* mode)
+Status writeTemporary(const std::string& temporary, const std::string& bytes,
+                      const std::optional<Kept>& kept)
 {
     const SysIo& io = sysIo();
     // A file left under this name by an interrupted save, or a link planted there, goes
@@ -53,8 +70,14 @@ Status writeTemporary(const std::string& temporary, const std::string& bytes, co
     if (fd < 0)
         return Status::fromErrno(errno);
     Status status = Status::ok();
-    if (mode && ::fchmod(fd, *mode) != 0)
-        status = Status::fromErrno(errno);
+    if (kept) {
+        // The owner stays where the process may set it; where it may not, the file becomes
+        // the writer's, as any new file would.
+        if (::fchown(fd, kept->owner, kept->group) != 0)
+            (void)::fchown(fd, static_cast<uid_t>(-1), kept->group);
+        if (::fchmod(fd, kept->mode) != 0)
+            status = Status::fromErrno(errno);
+    }
     if (status.isOk())
         status = writeAll(fd, bytes);
     if (status.isOk() && io.fsync(fd) != 0)
@@ -77,9 +100,13 @@ Status replaceFile(const std::string& path, const std::string& bytes, Existing e
 {
     const SysIo& io = sysIo();
     const std::string temporary = temporaryNameFor(path);
-    mode_t mode = 0;
-    const bool keepMode = existing == Existing::Replace && existingMode(path, mode);
-    Status status = writeTemporary(temporary, bytes, keepMode ? &mode : nullptr);
+    std::optional<Kept> kept;
+    if (existing == Existing::Replace) {
+        const Status replaceable = checkReplaceable(path, kept);
+        if (!replaceable.isOk())
+            return replaceable;
+    }
+    Status status = writeTemporary(temporary, bytes, kept);
     if (status.isOk() && existing == Existing::Keep) {
         // The link fails when the name exists; either way the temporary name goes.
         status = linkFile(temporary, path);

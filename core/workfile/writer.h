@@ -19,8 +19,10 @@ bool encodeLines(const std::vector<std::string>& lines, std::string& bytes);
 // Writes `bytes` as the file `path`. The bytes go to a temporary file beside it, created
 // afresh (never through a link planted under that name), synced and closed, and only then
 // put in place and the directory synced, so that a failure or a crash leaves the previous
-// file untouched. A replaced file keeps its permissions. With Existing::Keep an existing
-// file is never replaced: that is reported as "File access denied.".
+// file untouched. A replaced file keeps its permissions and, where the process may set it,
+// its owner; a read-only file is not replaced but reported as "File access denied.", and
+// nothing but a regular file is replaced. With Existing::Keep an existing file is never
+// replaced: that is reported as "File access denied.".
 Status replaceFile(const std::string& path, const std::string& bytes,
                    Existing existing = Existing::Replace);
 
