@@ -182,6 +182,46 @@ TEST_F(WorkFileWrite, KeepsThePermissionsOfTheFileItReplaces)
                                                       fs::perms::others_read);
 }
 
+TEST_F(WorkFileWrite, NeverReplacesAReadOnlyFileAndKeepsTheOwner)
+{
+    namespace fs = std::filesystem;
+    writeBytes("tmp1.1", "old\r\n");
+    fs::permissions("tmp1.1",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const Status refused = writeWorkFile("tmp1.1", {"new"});
+    EXPECT_EQ(refused.text(), "File access denied.");
+    EXPECT_EQ(refused.fileName(), "tmp1.1");
+    EXPECT_EQ(fileBytes("tmp1.1"), "old\r\n");
+    EXPECT_EQ(directoryListing(), "tmp1.1");
+
+    // Only a process that may give files away can show that the owner stays.
+    writeBytes("tmp3.1", "old\r\n");
+    if (::chown("tmp3.1", 4321, 4321) != 0)
+        GTEST_SKIP() << "this user cannot give a file to another owner";
+    ASSERT_TRUE(writeWorkFile("tmp3.1", {"new"}).isOk());
+    struct stat info {};
+    ASSERT_EQ(::stat("tmp3.1", &info), 0);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4321u);
+}
+
+TEST_F(WorkFileWrite, NeitherReadsNorReplacesWhatIsNoRegularFile)
+{
+    ASSERT_EQ(::mkfifo("tmp1.1", 0644), 0);
+    std::filesystem::create_directory("tmp3.1");
+    WorkFile file;
+    for (const char* name : {"tmp1.1", "tmp3.1"}) {
+        const std::string message = "\"" + std::string(name) +
+                                    "\" не обычный файл, поэтому программа его не читает и не "
+                                    "заменяет.";
+        const Status read = file.open(name); // a FIFO without a writer must not block this
+        EXPECT_EQ(read.text(), message);
+        EXPECT_EQ(read.fileName(), name);
+        EXPECT_EQ(writeWorkFile(name, {"new"}).text(), message);
+    }
+    EXPECT_EQ(directoryListing(), "tmp1.1 tmp3.1");
+}
+
 TEST_F(WorkFileWrite, ANewFileNeverReplacesOneOfTheSameName)
 {
     writeBytes("tmp2.4", "there\r\n");

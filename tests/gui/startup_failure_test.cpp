@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -62,6 +63,13 @@ const Trigger kTriggers[] = {
      "tmp2.3", Production},
     {"a huge tmp3.1", [] { writeBytes("tmp3.1", std::string(1024 * 1024 + 1, 'x')); }, nullptr,
      nullptr, "tmp3.1", Consumption},
+    {"a FIFO as tmp3.1",
+     [] {
+         std::filesystem::remove("tmp3.1");
+         ASSERT_EQ(::mkfifo("tmp3.1", 0644), 0);
+     },
+     nullptr, "\"tmp3.1\" не обычный файл, поэтому программа его не читает и не заменяет.",
+     "tmp3.1", Consumption},
 };
 
 } // namespace

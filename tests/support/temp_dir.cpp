@@ -83,8 +83,12 @@ std::string directoryListing()
 std::string everyFile()
 {
     std::string text;
-    for (const auto& entry : fs::directory_iterator("."))
-        text += entry.path().filename().string() + "=" + fileBytes(entry.path().string()) + ";";
+    for (const auto& entry : fs::directory_iterator(".")) {
+        // Anything but a regular file is named by its kind: a FIFO would block the read.
+        const std::string contents =
+            entry.is_regular_file() ? fileBytes(entry.path().string()) : "<not a file>";
+        text += entry.path().filename().string() + "=" + contents + ";";
+    }
     return text;
 }
 

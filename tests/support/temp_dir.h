@@ -28,7 +28,8 @@ bool fileExists(const std::string& name);
 std::string cp1251Lines(const std::vector<std::string>& lines);
 // Names in the current directory, sorted.
 std::string directoryListing();
-// Every file of the current directory as "name=contents;", to compare whole states.
+// Every file of the current directory as "name=contents;", to compare whole states; any
+// other entry stands as "name=<not a file>;".
 std::string everyFile();
 // Empties the current directory.
 void clearDirectory();
