@@ -38,9 +38,8 @@ private:
 
 CommandLine parse(std::initializer_list<const char*> args)
 {
-    QStringList arguments = {QStringLiteral("tarven")};
-    for (const char* a : args)
-        arguments << QString::fromUtf8(a);
+    std::vector<std::string> arguments = {"tarven"};
+    arguments.insert(arguments.end(), args.begin(), args.end());
     return parseCommandLine(arguments);
 }
 
@@ -59,6 +58,8 @@ TEST(CommandLine, TellsWhatIsAskedFor)
     EXPECT_EQ(parse({}).action, Action::Window);
     EXPECT_EQ(parse({}).directory, "");
     EXPECT_EQ(parse({"/data/завод"}).directory, "/data/завод");
+    EXPECT_EQ(parse({"/data/\xcf\xf0\xe8\xec\xe5\xf0"}).directory, "/data/\xcf\xf0\xe8\xec\xe5\xf0")
+        << "a name that is no UTF-8 keeps its bytes";
     EXPECT_EQ(parse({"--export"}).action, Action::Export);
     const CommandLine both = parse({"--export", "dir"});
     EXPECT_EQ(both.action, Action::Export);
@@ -81,14 +82,15 @@ TEST(CommandLine, RefusesADirectoryThatIsNotThere)
     writeBytes("file", "");
     Captured err;
     for (const char* bad : {"missing", "file"}) {
-        EXPECT_FALSE(enterDirectory(QString::fromUtf8(bad), err.stream()));
+        EXPECT_FALSE(enterDirectory(bad, err.stream()));
         EXPECT_EQ(dir.path(), std::filesystem::current_path());
     }
     EXPECT_EQ(err.text(), "Каталог \"missing\" не найден или недоступен.\n"
                           "Каталог \"file\" не найден или недоступен.\n");
-    std::filesystem::create_directory("sub");
-    EXPECT_TRUE(enterDirectory(QStringLiteral("sub"), err.stream()));
-    EXPECT_EQ(std::filesystem::current_path(), dir.path() / "sub");
+    const std::string windows1251 = "\xcf\xf0\xe8\xec\xe5\xf0"; // "Пример", no UTF-8
+    std::filesystem::create_directory(windows1251);
+    EXPECT_TRUE(enterDirectory(windows1251, err.stream()));
+    EXPECT_EQ(std::filesystem::current_path(), dir.path() / windows1251);
 }
 
 class CommandLineExport : public ::testing::Test {

@@ -28,8 +28,12 @@ void print(std::FILE* stream, const std::string& message)
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments)
+CommandLine parseCommandLine(const std::vector<std::string>& rawArguments)
 {
+    // Each byte becomes one character and back, so that a name in any encoding survives.
+    QStringList arguments;
+    for (const std::string& argument : rawArguments)
+        arguments << QString::fromLatin1(argument);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Тарвен — ввод исходных данных предприятия об отходах для Федерального "
@@ -74,25 +78,24 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
         return wrong(QStringLiteral("Можно указать только один каталог."));
-    command.directory = positional.value(0);
+    command.directory = positional.value(0).toLatin1().toStdString();
     command.action =
         parser.isSet(exportFile) ? CommandLine::Action::Export : CommandLine::Action::Window;
     return command;
 }
 
-bool enterDirectory(const QString& directory, std::FILE* err)
+bool enterDirectory(const std::string& directory, std::FILE* err)
 {
-    if (directory.isEmpty())
+    if (directory.empty())
         return true;
-    const QByteArray path = directory.toLocal8Bit();
     DIR* readable = nullptr;
-    if (::chdir(path.constData()) == 0)
+    if (::chdir(directory.c_str()) == 0)
         readable = ::opendir(".");
     if (readable) {
         ::closedir(readable);
         return true;
     }
-    std::fprintf(err, "Каталог \"%s\" не найден или недоступен.\n", path.constData());
+    std::fprintf(err, "Каталог \"%s\" не найден или недоступен.\n", directory.c_str());
     return false;
 }
 

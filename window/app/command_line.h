@@ -1,26 +1,28 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // What the command line asks for.
 struct CommandLine {
     enum class Action { Window, Export, Help, Version, Error };
     Action action = Action::Window;
-    // The working directory given, or empty for the current one.
-    QString directory;
+    // The working directory given, as the bytes of its name, or empty for the current one.
+    std::string directory;
     // The help, the version or what is wrong with the arguments.
     QString text;
 };
 
-// Reads the arguments (the program's name first).
-CommandLine parseCommandLine(const QStringList& arguments);
+// Reads the arguments as the system passed them (the program's name first). A directory's
+// name is kept byte for byte, whatever its encoding.
+CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 // Makes `directory` the working directory; false, with a message on `err`, when it is
 // missing or cannot be read. An empty name keeps the current directory.
-bool enterDirectory(const QString& directory, std::FILE* err);
+bool enterDirectory(const std::string& directory, std::FILE* err);
 
 // Writes "<ИНН>.out" from the working files of the current directory as the export button
 // does, without a window. The closing message goes to `out` and 0 is returned; a refusal or

@@ -8,10 +8,7 @@
 
 int main(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine command = parseCommandLine(arguments);
+    const CommandLine command = parseCommandLine(std::vector<std::string>(argv, argv + argc));
     switch (command.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:
