@@ -119,10 +119,10 @@ std::string missingSectionsMessage(const SavedSections& saved)
 
 Status fileNameForInn(const std::string& inn, const std::string& extension, std::string& fileName)
 {
-    const std::string trimmed = trimBlanks(inn);
     const bool digitsAndBlanks = std::all_of(
-        trimmed.begin(), trimmed.end(), [](char c) { return (c >= '0' && c <= '9') || c == ' '; });
-    if (trimmed.empty() || !digitsAndBlanks)
+        inn.begin(), inn.end(), [](char c) { return (c >= '0' && c <= '9') || c == ' '; });
+    const std::string trimmed = trimBlanks(inn);
+    if (trimmed.empty() || !digitsAndBlanks || inn.size() > kInnPositions)
         return Status::error("Внимание!\rИНН предприятия может состоять только из цифр.\r"
                              "Экспортный файл не записан.");
     fileName = trimmed + extension;
@@ -163,13 +163,18 @@ std::string exportDoneMessage(const std::string& fileName)
     return "Внимание!\rВсе введенные вами данные сохранены в файле \r" + fileName;
 }
 
-ExportOutcome checkSectionsAndInn(const std::string& inn, const std::string& extension,
+ExportOutcome checkSectionsAndInn(const std::string& extension, std::string& inn,
                                   std::string& fileName)
 {
     using Kind = ExportOutcome::Kind;
     const std::string missing = missingSectionsMessage(savedSections());
     if (!missing.empty())
         return {Kind::Refused, missing};
+    ProducerRecord producer;
+    const Status read = readProducerFile(producer, LineText::Raw);
+    if (!read.isOk())
+        return {Kind::Failed, read.text()};
+    inn = producer[kInnLine];
     if (trimBlanks(inn).empty())
         return {Kind::Refused, "Введите ИНН предприятия!"};
     const Status named = fileNameForInn(inn, extension, fileName);
@@ -178,10 +183,11 @@ ExportOutcome checkSectionsAndInn(const std::string& inn, const std::string& ext
     return {Kind::Written, {}};
 }
 
-ExportOutcome exportWorkingFiles(const std::string& inn, const std::string& dateLine)
+ExportOutcome exportWorkingFiles(const std::string& dateLine)
 {
+    std::string inn;
     std::string fileName;
-    const ExportOutcome checked = checkSectionsAndInn(inn, ".out", fileName);
+    const ExportOutcome checked = checkSectionsAndInn(".out", inn, fileName);
     if (checked.kind != ExportOutcome::Kind::Written)
         return checked;
     const Status status = writeExportFile(inn, dateLine);

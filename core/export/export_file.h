@@ -2,7 +2,11 @@
 
 #include "core/workfile/status.h"
 
+#include <cstddef>
 #include <string>
+
+// The positions of the ИНН field; a longer ИНН names no file.
+inline constexpr std::size_t kInnPositions = 12;
 
 // Which sections have their working file on disk.
 struct SavedSections {
@@ -17,8 +21,9 @@ SavedSections savedSections();
 std::string missingSectionsMessage(const SavedSections& saved);
 
 // A file named after the ИНН: the ИНН without blanks at its ends, and `extension`. Only
-// digits with blanks between them make a name, as the ИНН field gives them; anything else is
-// refused, so that no path, control character or NUL ever reaches a file name.
+// digits with blanks between them, in at most the 12 positions of the ИНН field, make a name;
+// anything else is refused, so that no path, control character or NUL ever reaches a file
+// name and the export's line "1.03" always holds the number the file is named after.
 Status fileNameForInn(const std::string& inn, const std::string& extension, std::string& fileName);
 // The export file's name: fileNameForInn with ".out".
 Status exportFileName(const std::string& inn, std::string& fileName);
@@ -41,12 +46,13 @@ struct ExportOutcome {
     std::string message;
 };
 
-// The checks before a file named after the ИНН is written from the working files: every
-// section saved, an ИНН given, and one that names a file. Written means they passed, and
-// `fileName` is the name.
-ExportOutcome checkSectionsAndInn(const std::string& inn, const std::string& extension,
+// The checks before a file named after the producer's ИНН is written from the working files:
+// every section saved, and the ИНН as "tmp1.1" stores it (its line 3, which the export copies)
+// given and naming a file. Written means they passed; `inn` is the line and `fileName` the
+// name.
+ExportOutcome checkSectionsAndInn(const std::string& extension, std::string& inn,
                                   std::string& fileName);
 
-// The export as the button runs it, for the ИНН the producer page holds: the sections check,
-// the ИНН check, then the file.
-ExportOutcome exportWorkingFiles(const std::string& inn, const std::string& dateLine);
+// The export, the same from the button and from the command line: the sections check, the
+// ИНН check, then the file.
+ExportOutcome exportWorkingFiles(const std::string& dateLine);

@@ -2,12 +2,15 @@
 #include "core/production_waste/record_file.h"
 #include "gui/gui_test_base.h"
 #include "support/worked_example.h"
+#include "window/app/command_line.h"
 #include "window/export/export_date.h"
 #include "window/widgets/read_only_memo.h"
 #include "window/widgets/string_grid.h"
 
 #include <QDate>
 #include <QPushButton>
+
+#include <cstdio>
 #include <functional>
 
 class ExportPageTest : public GuiTest {
@@ -134,29 +137,61 @@ TEST_F(ExportPageTest, EntersEverySectionThroughThePagesAndExports)
     EXPECT_EQ(fileBytes("1234567890.out"), cp1251Lines(example::exportLines(today)));
 }
 
-TEST_F(ExportPageTest, NamesTheFileAfterTheInnTheProducerPageLastSaved)
+// The button and the command line take the ИНН as "tmp1.1" stores it and accept the same
+// lines: what the file is named after is what its line "1.03" holds.
+TEST_F(ExportPageTest, TheButtonAndTheCommandLineTakeTheStoredInnAlike)
 {
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
-    form();
-    std::vector<std::string> changedOnDisk = example::producerLines();
-    changedOnDisk[2] = "5555555555  ";
-    writeBytes("tmp1.1", cp1251Lines(changedOnDisk));
-    exportNow();
-    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rВсе введенные вами данные сохранены в "
-                                          "файле \r1234567890.out"})
-        << "the name comes from the page, the lines from the file";
-    EXPECT_NE(fileBytes("1234567890.out").find("1.03 5555555555  \r\n"), std::string::npos);
-
-    clickTab(kProducerPage);
-    click("beditPredpr");
-    type("eINN", "770100000001", true);
-    click("bSavePredpr");
-    exportNow();
-    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rВсе введенные вами данные сохранены в "
-                                          "файле \r770100000001.out"});
-    EXPECT_EQ(directoryListing(), "1234567890.out 770100000001.out tmp1.1 tmp2.1 tmp3.1");
+    const std::string refused = "Внимание!\rИНН предприятия может состоять только из цифр.\r"
+                                "Экспортный файл не записан.";
+    const struct {
+        std::string innLine;
+        std::string outcome; // the message, or the file written
+    } cases[] = {
+        {"1234567890abc", refused},
+        {std::string("12345\0", 6), refused},
+        {std::string("123\0"
+                     "45",
+                     6),
+         refused},
+        {std::string(5000, '7'), refused},
+        {" 1234567890  ", refused}, // 13 positions, one more than the field has
+        {"1234567890  ", "1234567890.out"},
+        {"770100000001", "770100000001.out"},
+    };
+    const std::string today = QDate::currentDate().toString("dd.MM.yyyy").toStdString();
+    for (const auto& c : cases) {
+        std::vector<std::string> producer = example::producerLines();
+        producer[2] = c.innLine;
+        writeBytes("tmp1.1", cp1251Lines(producer));
+        writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+        writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+        const bool written = c.outcome.ends_with(".out");
+        const std::string message =
+            written ? "Внимание!\rВсе введенные вами данные сохранены в файле \r" + c.outcome
+                    : c.outcome;
+        restart();
+        exportNow();
+        EXPECT_EQ(takeMessages(), QStringList{QString::fromStdString(message)}) << c.innLine;
+        const std::string afterButton = everyFile();
+        clearDirectory();
+        writeBytes("tmp1.1", cp1251Lines(producer));
+        writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+        writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        EXPECT_EQ(exportFromCommandLine(out, err), written ? 0 : 1) << c.innLine;
+        std::fclose(out);
+        std::fclose(err);
+        EXPECT_EQ(everyFile(), afterButton) << c.innLine;
+        if (written) {
+            std::vector<std::string> lines = example::exportLines(today);
+            lines[2] = "1.03 " + c.innLine;
+            EXPECT_EQ(fileBytes(c.outcome), cp1251Lines(lines));
+        } else {
+            EXPECT_EQ(directoryListing(), "tmp1.1 tmp2.1 tmp3.1");
+        }
+        clearDirectory();
+    }
 }
 
 // The preview of all records is kept from what the program loaded and saved; after each kind

@@ -1,7 +1,6 @@
 #include "window/app/command_line.h"
 
 #include "core/export/export_file.h"
-#include "core/producer/producer_record.h"
 #include "core/production_waste/record_delete.h"
 #include "core/workfile/directory.h"
 #include "window/export/export_date.h"
@@ -108,16 +107,7 @@ int exportFromCommandLine(std::FILE* out, std::FILE* err)
                    "файл не записан.\rЗапустите программу: она завершит удаление.");
         return 1;
     }
-    // The ИНН is the one the producer page would show: line 3 of "tmp1.1".
-    ProducerRecord producer;
-    if (entryExists(kProducerFileName)) {
-        const Status status = readProducerFile(producer);
-        if (!status.isOk()) {
-            print(err, status.text());
-            return 1;
-        }
-    }
-    const ExportOutcome outcome = exportWorkingFiles(producer[kInnLine], fromQ(todayForExport()));
+    const ExportOutcome outcome = exportWorkingFiles(fromQ(todayForExport()));
     if (outcome.kind != ExportOutcome::Kind::Written) {
         print(err, outcome.message);
         return 1;

@@ -59,7 +59,6 @@ ExportPage::ExportPage(QWidget* parent) : QWidget(parent)
 
 void ExportPage::showProducer(const ProducerRecord& record)
 {
-    m_producer = record;
     const QStringList lines = toLines(producerPreview(record));
     for (int i = 0; i < lines.size(); ++i)
         m_producerPreview->setLine(i, lines[i]);
@@ -101,15 +100,16 @@ void ExportPage::saveExportFile()
 {
     if (!m_lock.allows(this))
         return;
-    showOutcome(this, exportWorkingFiles(m_producer[kInnLine], fromQ(todayForExport())));
+    showOutcome(this, exportWorkingFiles(fromQ(todayForExport())));
 }
 
 void ExportPage::saveReport()
 {
     if (!m_lock.allows(this))
         return;
+    std::string inn;
     std::string fileName;
-    const ExportOutcome checked = checkSectionsAndInn(m_producer[kInnLine], ".pdf", fileName);
+    const ExportOutcome checked = checkSectionsAndInn(".pdf", inn, fileName);
     if (checked.kind != ExportOutcome::Kind::Written) {
         showOutcome(this, checked);
         return;

@@ -45,8 +45,6 @@ private:
     QPushButton* m_exportButton;
     QPushButton* m_reportButton;
 
-    // The producer as the preview shows it; its ИНН names the export file.
-    ProducerRecord m_producer;
     // The record files as last loaded or saved, and whether their preview is out of date: it
     // is built only when the page is shown, as building it for every save would cost more
     // than the save itself.
