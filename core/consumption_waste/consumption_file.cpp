@@ -19,26 +19,35 @@ void parseConsumption(LineReader& lines, std::vector<ConsumptionEntry>& entries)
     }
 }
 
-Status readConsumptionFile(std::vector<ConsumptionEntry>& entries, LineText text)
+Status readConsumptionFile(std::vector<ConsumptionEntry>& entries, LineText text,
+                           KnownContent* known)
 {
-    return parseFile(kConsumptionFileName, text,
-                     [&](LineReader& lines) { parseConsumption(lines, entries); });
+    return parseFile(
+        kConsumptionFileName, text, [&](LineReader& lines) { parseConsumption(lines, entries); },
+        known);
 }
 
-Status writeConsumptionFile(const std::vector<ConsumptionEntry>& entries)
+Status writeConsumptionFile(const std::vector<ConsumptionEntry>& entries, KnownContent* known)
 {
     std::vector<std::string> lines;
     for (const auto& entry : entries) {
         lines.push_back(entry.code);
         lines.push_back(entry.name);
     }
-    return writeWorkFile(kConsumptionFileName, lines);
+    return writeWorkFile(kConsumptionFileName, lines, Existing::Replace, known);
 }
 
-Status removeConsumptionFile()
+Status removeConsumptionFile(KnownContent* known)
 {
-    if (sysIo().unlink(kConsumptionFileName) != 0)
-        return errno == ENOENT ? Status::ok() : Status::fromErrno(errno);
+    if (known) {
+        const Status unchanged = checkUnchanged(kConsumptionFileName, *known);
+        if (!unchanged.isOk())
+            return unchanged;
+    }
+    if (sysIo().unlink(kConsumptionFileName) != 0 && errno != ENOENT)
+        return Status::fromErrno(errno);
+    if (known)
+        known->reset();
     return syncDirectoryOf(kConsumptionFileName);
 }
 

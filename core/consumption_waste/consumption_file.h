@@ -16,15 +16,17 @@ struct ConsumptionEntry {
 
 // Takes code and name pairs up to the end; a pair cut short gets an empty name.
 void parseConsumption(LineReader& lines, std::vector<ConsumptionEntry>& entries);
-// Reads "tmp3.1".
+// Reads "tmp3.1". `known`, here and below, is what the window knows of the file, when given:
+// see KnownContent.
 Status readConsumptionFile(std::vector<ConsumptionEntry>& entries,
-                           LineText text = LineText::Decoded);
+                           LineText text = LineText::Decoded, KnownContent* known = nullptr);
 
 // Rewrites "tmp3.1" whole, two lines per entry in list order.
-Status writeConsumptionFile(const std::vector<ConsumptionEntry>& entries);
+Status writeConsumptionFile(const std::vector<ConsumptionEntry>& entries,
+                            KnownContent* known = nullptr);
 
 // Removes "tmp3.1" once the list holds no entry; a file that is already gone is no failure.
-Status removeConsumptionFile();
+Status removeConsumptionFile(KnownContent* known = nullptr);
 
 // "Код отхода" and "Наименование отхода" when empty after trimming, each followed by "\r".
 std::string missingConsumptionValues(const ConsumptionEntry& entry);

@@ -43,15 +43,16 @@ void parseProducer(LineReader& lines, ProducerRecord& record)
         value = lines.readLine();
 }
 
-Status readProducerFile(ProducerRecord& record, LineText text)
+Status readProducerFile(ProducerRecord& record, LineText text, KnownContent* known)
 {
-    return parseFile(kProducerFileName, text,
-                     [&](LineReader& lines) { parseProducer(lines, record); });
+    return parseFile(
+        kProducerFileName, text, [&](LineReader& lines) { parseProducer(lines, record); }, known);
 }
 
-Status writeProducerFile(const ProducerRecord& record)
+Status writeProducerFile(const ProducerRecord& record, KnownContent* known)
 {
-    return writeWorkFile(kProducerFileName, std::vector<std::string>(record.begin(), record.end()));
+    return writeWorkFile(kProducerFileName, std::vector<std::string>(record.begin(), record.end()),
+                         Existing::Replace, known);
 }
 
 std::string missingProducerValues(const ProducerRecord& record)

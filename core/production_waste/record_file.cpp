@@ -82,9 +82,9 @@ std::vector<std::string> recordLines(const RecordFile& record)
 
 } // namespace
 
-Status writeRecordFile(int number, const RecordFile& record, Existing existing)
+Status writeRecordFile(int number, const RecordFile& record, Existing existing, KnownContent* known)
 {
-    return writeWorkFile(recordFileName(number), recordLines(record), existing);
+    return writeWorkFile(recordFileName(number), recordLines(record), existing, known);
 }
 
 std::string recordBytes(const RecordFile& record)

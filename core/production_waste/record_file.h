@@ -60,7 +60,9 @@ Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& recor
 
 // Writes "tmp2.N" whole. No properties give one empty property line; no components give
 // one empty triple. A new record passes Existing::Keep, so that it never replaces a file.
-Status writeRecordFile(int number, const RecordFile& record, Existing existing = Existing::Replace);
+// `known`, when given, is what the window knows of the file: see KnownContent.
+Status writeRecordFile(int number, const RecordFile& record, Existing existing = Existing::Replace,
+                       KnownContent* known = nullptr);
 
 // The highest record number among the names beginning with "tmp2.", reading at most three
 // characters after the prefix; 0 when there is none.

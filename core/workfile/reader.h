@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/workfile/known_content.h"
 #include "core/workfile/status.h"
 
 #include <string>
@@ -28,12 +29,15 @@ private:
 };
 
 // Reads the working file `path` whole and gives its lines to `parse`, which is not called
-// when the file cannot be read.
-template <typename Parse> Status parseFile(const std::string& path, LineText text, Parse parse)
+// when the file cannot be read; `known`, when given, gets the bytes read.
+template <typename Parse>
+Status parseFile(const std::string& path, LineText text, Parse parse, KnownContent* known = nullptr)
 {
     std::string bytes;
     Status status = readFileBytes(path, bytes);
     if (status.isOk()) {
+        if (known)
+            *known = bytes;
         LineReader lines(std::move(bytes), text);
         parse(lines);
     }

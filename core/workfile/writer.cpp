@@ -133,12 +133,20 @@ bool encodeLines(const std::vector<std::string>& lines, std::string& bytes)
 }
 
 Status writeWorkFile(const std::string& path, const std::vector<std::string>& lines,
-                     Existing existing)
+                     Existing existing, KnownContent* known)
 {
     std::string bytes;
     if (!encodeLines(lines, bytes))
         return Status::error("Текст нельзя сохранить в кодировке Windows-1251.");
     if (bytes.size() > kMaxWorkFileBytes || lines.size() > kMaxWorkFileLines)
         return Status::error(tooLargeToWriteMessage(path));
-    return replaceFile(path, bytes, existing);
+    if (known) {
+        const Status unchanged = checkUnchanged(path, *known);
+        if (!unchanged.isOk())
+            return unchanged;
+    }
+    const Status status = replaceFile(path, bytes, existing);
+    if (status.isOk() && known)
+        *known = std::move(bytes);
+    return status;
 }

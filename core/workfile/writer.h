@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/workfile/known_content.h"
 #include "core/workfile/status.h"
 
 #include <string>
@@ -9,9 +10,11 @@
 enum class Existing { Replace, Keep };
 
 // Writes `lines` (UTF-8) as a working file: Windows-1251, each line ended by CR LF. Refuses
-// text Windows-1251 cannot hold and a file over the working-file limits.
+// text Windows-1251 cannot hold and a file over the working-file limits. With `known`, it
+// first refuses when the file is no longer what the window knows of it, and afterwards knows
+// the bytes written.
 Status writeWorkFile(const std::string& path, const std::vector<std::string>& lines,
-                     Existing existing = Existing::Replace);
+                     Existing existing = Existing::Replace, KnownContent* known = nullptr);
 
 // Encodes `lines` as Windows-1251 lines ended by CR LF; false when a line cannot be encoded.
 bool encodeLines(const std::vector<std::string>& lines, std::string& bytes);

@@ -1,4 +1,5 @@
 #include "core/workfile/cp1251.h"
+#include "core/workfile/folder_lock.h"
 #include "core/workfile/limits.h"
 #include "core/workfile/reader.h"
 #include "core/workfile/status.h"
@@ -10,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(Cp1251, MapsTheUpperHalfToTheCodePageCharacters)
 {
@@ -280,4 +284,33 @@ TEST_F(WorkFileWrite, ReportsAMissingFileOnRead)
     writeBytes("tmp1.1", "x\r\n");
     SysIoFault fault(SysIoFault::Call::Read, EIO);
     EXPECT_EQ(file.open("tmp1.1").text(), "I/O error 5.");
+}
+
+TEST_F(WorkFileWrite, AFolderLockKeepsOtherProcessesOutUntilTheHolderEnds)
+{
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        FolderLock lock;
+        const char locked = lock.lock() == FolderLock::Result::Locked ? 'y' : 'n';
+        (void)::write(ready[1], &locked, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char locked = 0;
+    ASSERT_EQ(::read(ready[0], &locked, 1), 1);
+    EXPECT_EQ(locked, 'y');
+    FolderLock lock;
+    EXPECT_EQ(lock.lock(), FolderLock::Result::Elsewhere);
+    FolderLock sameProcess;
+    ::kill(holder, SIGKILL); // dies without letting go: its lock is taken over
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(lock.lock(), FolderLock::Result::Locked);
+    EXPECT_EQ(sameProcess.lock(), FolderLock::Result::Elsewhere) << "a second lock in one process";
+    lock.unlock();
+    EXPECT_FALSE(std::filesystem::exists(kFolderLockName)) << "the lock file goes with the lock";
+    ::close(ready[0]);
+    ::close(ready[1]);
 }

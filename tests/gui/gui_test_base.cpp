@@ -37,6 +37,7 @@ MainWindow& GuiTest::form()
 
 MainWindow& GuiTest::startReadingAhead()
 {
+    m_form.reset(); // a window still open would hold the folder
     m_prefetch = std::make_unique<RecordPrefetch>();
     m_form = std::make_unique<MainWindow>(m_prefetch.get());
     return show();

@@ -1,5 +1,7 @@
 #include "support/temp_dir.h"
 
+#include "core/workfile/folder_lock.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iconv.h>
@@ -71,8 +73,10 @@ std::string cp1251Lines(const std::vector<std::string>& lines)
 std::string directoryListing()
 {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator("."))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(".")) {
+        if (entry.path().filename() != kFolderLockName)
+            names.push_back(entry.path().filename().string());
+    }
     std::sort(names.begin(), names.end());
     std::string listing;
     for (const auto& name : names)
@@ -84,6 +88,8 @@ std::string everyFile()
 {
     std::string text;
     for (const auto& entry : fs::directory_iterator(".")) {
+        if (entry.path().filename() == kFolderLockName)
+            continue;
         // Anything but a regular file is named by its kind: a FIFO would block the read.
         const std::string contents =
             entry.is_regular_file() ? fileBytes(entry.path().string()) : "<not a file>";

@@ -26,7 +26,8 @@ bool fileExists(const std::string& name);
 
 // Working-file bytes from UTF-8 lines: Windows-1251, each line ended by CR LF.
 std::string cp1251Lines(const std::vector<std::string>& lines);
-// Names in the current directory, sorted.
+// Names in the current directory, sorted. Here and below, the lock of a window working in the
+// directory is left out.
 std::string directoryListing();
 // Every file of the current directory as "name=contents;", to compare whole states; any
 // other entry stands as "name=<not a file>;".

@@ -3,6 +3,7 @@
 #include "core/export/export_file.h"
 #include "core/production_waste/record_delete.h"
 #include "core/workfile/directory.h"
+#include "core/workfile/folder_lock.h"
 #include "window/export/export_date.h"
 #include "window/widgets/text_convert.h"
 
@@ -100,6 +101,11 @@ bool enterDirectory(const std::string& directory, std::FILE* err)
 
 int exportFromCommandLine(std::FILE* out, std::FILE* err)
 {
+    FolderLock lock;
+    if (lock.lock() == FolderLock::Result::Elsewhere) {
+        print(err, folderInUseMessage());
+        return 1;
+    }
     // The window finishes an interrupted deletion at start; until then the records are out
     // of order and nothing may be exported from them.
     if (entryExists(kDeleteJournal)) {

@@ -35,6 +35,8 @@ int main(int argc, char* argv[])
         icon.addFile(QStringLiteral(":/icons/ru.tarven.Tarven-%1.png").arg(QLatin1String(size)));
     QApplication::setWindowIcon(icon);
     MainWindow window(&prefetch);
+    if (!window.opened())
+        return 1;
     window.show();
     return app.exec();
 }

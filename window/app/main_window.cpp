@@ -21,6 +21,11 @@ MainWindow::MainWindow(RecordPrefetch* prefetch, QWidget* parent) : QWidget(pare
     buildPages(prefetch);
     m_pages->setChangeGuard([this](int from, int /*to*/) { return mayLeavePage(from); });
     connect(m_pages, &GuardedTabWidget::pageShown, this, &MainWindow::pageShown);
+    if (m_folderLock.lock() == FolderLock::Result::Elsewhere) {
+        showMessage(this, toQ(folderInUseMessage()));
+        return;
+    }
+    m_opened = true;
     loadWorkingFiles();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

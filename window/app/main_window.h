@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/workfile/folder_lock.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -19,6 +21,10 @@ public:
     // `prefetch`, when given, holds the record files read while the window was built.
     explicit MainWindow(RecordPrefetch* prefetch = nullptr, QWidget* parent = nullptr);
 
+    // False when another window already works in the folder: this one has said so and loaded
+    // nothing, and the program should end.
+    bool opened() const { return m_opened; }
+
 private:
     void buildPages(RecordPrefetch* prefetch);
     // Start-up: the data pages load in order, each telling the export page what it shows;
@@ -34,4 +40,6 @@ private:
     // The producer, production-waste and consumption-waste pages, in start-up order.
     std::vector<DataPage*> m_dataPages;
     ExportPage* m_export;
+    FolderLock m_folderLock;
+    bool m_opened = false;
 };

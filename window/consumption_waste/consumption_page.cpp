@@ -99,7 +99,7 @@ void ConsumptionWastePage::showEntries(const std::vector<ConsumptionEntry>& rows
 Status ConsumptionWastePage::reloadList()
 {
     std::vector<ConsumptionEntry> stored;
-    const Status status = readConsumptionFile(stored);
+    const Status status = readConsumptionFile(stored, LineText::Decoded, &m_stored);
     if (reportFailure(this, status))
         showEntries(stored);
     return status;
@@ -161,7 +161,7 @@ void ConsumptionWastePage::saveEntry()
     m_list->setCell(0, row, toQ(entry.code));
     m_list->setCell(1, row, toQ(entry.name));
     m_list->setRow(row);
-    if (!reportFailure(this, writeConsumptionFile(entries())))
+    if (!reportFailure(this, writeConsumptionFile(entries(), &m_stored)))
         return;
     setState(State::Browsing);
     emit listChanged(entries());
@@ -187,7 +187,8 @@ void ConsumptionWastePage::deleteEntry()
     const int row = m_list->row();
     m_list->removeRowAt(row);
     const bool empty = m_list->isEmptyList();
-    const Status status = empty ? removeConsumptionFile() : writeConsumptionFile(entries());
+    const Status status =
+        empty ? removeConsumptionFile(&m_stored) : writeConsumptionFile(entries(), &m_stored);
     if (!reportFailure(this, status)) {
         // The file still holds the entry, so the list shows it again.
         showEntries(before);

@@ -63,4 +63,6 @@ private:
     QPushButton* m_cancelButton;
 
     State m_state = State::BrowsingEmpty;
+    // "tmp3.1" as the page last read or wrote it.
+    KnownContent m_stored;
 };

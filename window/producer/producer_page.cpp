@@ -118,7 +118,7 @@ Status ProducerPage::load()
 {
     if (entryExists(kProducerFileName)) {
         ProducerRecord stored;
-        const Status status = readProducerFile(stored);
+        const Status status = readProducerFile(stored, LineText::Decoded, &m_stored);
         if (!reportFailure(this, status))
             return status;
         for (int i = 0; i < kProducerValueCount; ++i)
@@ -154,7 +154,7 @@ void ProducerPage::saveRecord()
     if (!refuseUnencodable(this, unencodableProducerValue(values)))
         return;
     // The caption says a record is on disk, so it changes only once the file is written.
-    if (!reportFailure(this, writeProducerFile(values)))
+    if (!reportFailure(this, writeProducerFile(values, &m_stored)))
         return;
     m_editButton->setText(QStringLiteral("Редактир."));
     emit recordChanged(values);

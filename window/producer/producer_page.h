@@ -51,4 +51,6 @@ private:
     QPushButton* m_saveButton;
     QPushButton* m_editButton; // "Ввод" while no record is stored, else "Редактир."
     State m_state = State::Browsing;
+    // "tmp1.1" as the page last read or wrote it.
+    KnownContent m_stored;
 };

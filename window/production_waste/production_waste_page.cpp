@@ -199,6 +199,14 @@ void ProductionWastePage::offerUsedTexts(int editedNumber)
     m_composition->offerSubstances(offered(RecurringField::Substance));
 }
 
+KnownContent ProductionWastePage::knownRecord(int number) const
+{
+    const auto index = static_cast<size_t>(number - 1);
+    if (index < m_records.size() && m_records[index])
+        return *m_records[index];
+    return std::nullopt;
+}
+
 void ProductionWastePage::newRecord()
 {
     if (!changesAllowed())
@@ -262,7 +270,8 @@ void ProductionWastePage::saveRecord()
     m_recordList->setCell(0, row, m_nameEdit->value());
 
     const Existing existing = isNew ? Existing::Keep : Existing::Replace;
-    if (!reportFailure(this, writeRecordFile(number, record, existing))) {
+    KnownContent known = knownRecord(number);
+    if (!reportFailure(this, writeRecordFile(number, record, existing, isNew ? nullptr : &known))) {
         // Take the list back, so that no row is left without its file and a second attempt
         // writes the same number.
         m_recordList->setCell(0, row, nameBefore);
@@ -279,7 +288,7 @@ void ProductionWastePage::saveRecord()
     if (m_records.size() < static_cast<size_t>(number))
         m_records.resize(static_cast<size_t>(number));
     m_records[static_cast<size_t>(number - 1)] =
-        std::make_shared<const std::string>(recordBytes(record));
+        std::make_shared<const std::string>(isNew ? recordBytes(record) : *known);
     if (!loadRecord(m_recordList->row() + 1))
         return;
     emit recordsChanged(m_records);
@@ -304,6 +313,11 @@ void ProductionWastePage::deleteSelectedRecord()
         return;
     const int row = m_recordList->row();
     const int count = m_recordList->rows();
+    // Every file that moves must still be the record the list shows under its number.
+    for (int n = row + 1; n <= count; ++n) {
+        if (!reportFailure(this, checkUnchanged(recordFileName(n), knownRecord(n))))
+            return;
+    }
     // The files go first: when they cannot be moved, the list and the page stay as they are.
     Status status = Status::ok();
     const DeleteOutcome outcome = deleteRecord(row + 1, count, status);

@@ -61,6 +61,8 @@ private:
     void blankRecord();
     // The texts of the other records offered again in the fields where they recur.
     void offerUsedTexts(int editedNumber);
+    // Record file `number` as the page last read or wrote it.
+    KnownContent knownRecord(int number) const;
 
     RecordPrefetch* m_prefetch;
 

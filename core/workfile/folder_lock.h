@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+// The name of the lock file; it never looks like a working file.
+inline constexpr const char* kFolderLockName = "~tarven.lock";
+
+// Keeps a second window, or an export from the command line, out of the working folder while
+// one works in it, for as long as the object lives. The lock is the system's lock on the file
+// "~tarven.lock", which the system lets go when the process ends however it ends, so that a
+// lock left behind by a process that died is simply taken over.
+class FolderLock {
+public:
+    FolderLock() = default;
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    enum class Result {
+        Locked,     // this object holds the folder
+        Elsewhere,  // another window or export holds it
+        Unlockable, // no lock file can be made there; nothing can be saved there either
+    };
+    // Locks the current directory, letting go of any folder held before.
+    Result lock();
+    void unlock();
+
+private:
+    int m_fd = -1;
+};
+
+// Says that the folder is open in another window of the program.
+std::string folderInUseMessage();

@@ -1,0 +1,22 @@
+#include "core/workfile/known_content.h"
+
+#include "core/workfile/directory.h"
+#include "core/workfile/reader.h"
+
+Status checkUnchanged(const std::string& path, const KnownContent& known)
+{
+    const bool present = entryExists(path);
+    bool same = !present && !known;
+    if (present && known) {
+        // A file that cannot be read now is no longer the one the window knows.
+        std::string bytes;
+        same = readFileBytes(path, bytes).isOk() && bytes == *known;
+    }
+    if (same)
+        return Status::ok();
+    return Status::error("Внимание!\rФайл \"" + path +
+                         "\" изменен другой программой после того, как эта программа его "
+                         "прочитала. Сведения не сохранены, чтобы не потерять эти изменения.\r"
+                         "Запустите программу заново, чтобы увидеть файл таким, каков он сейчас.")
+        .about(path);
+}

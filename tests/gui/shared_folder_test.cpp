@@ -1,0 +1,116 @@
+// Another program in the same folder: a second window or export is kept out, and no save goes
+// over a file that changed after the window read it.
+#include "core/production_waste/record_delete.h"
+#include "core/workfile/folder_lock.h"
+#include "gui/gui_test_base.h"
+#include "support/record_bytes.h"
+#include "support/worked_example.h"
+#include "window/app/command_line.h"
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QString kFolderInUse = QStringLiteral(
+    "Внимание!\rЭта папка уже открыта в другом окне программы «Тарвен». Две программы, "
+    "изменяющие одни и те же файлы, потеряли бы сведения друг друга.\rПродолжите работу в том "
+    "окне или закройте его и запустите программу снова.");
+
+QString changedMessage(const char* file)
+{
+    return QStringLiteral("Внимание!\rФайл \"%1\" изменен другой программой после того, как эта "
+                          "программа его прочитала. Сведения не сохранены, чтобы не потерять эти "
+                          "изменения.\rЗапустите программу заново, чтобы увидеть файл таким, "
+                          "каков он сейчас.")
+        .arg(QLatin1String(file));
+}
+
+std::string record(int n)
+{
+    return recordFileBytes({.name = "Отход " + std::to_string(n)});
+}
+
+} // namespace
+
+class SharedFolderTest : public GuiTest {};
+
+TEST_F(SharedFolderTest, OneWindowWorksInAFolderAtATime)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    form();
+    const std::string stored = everyFile();
+    {
+        MainWindow second;
+        EXPECT_FALSE(second.opened());
+        EXPECT_EQ(takeMessages(), QStringList{kFolderInUse});
+    }
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(exportFromCommandLine(out, err), 1);
+    std::rewind(err);
+    char text[64] = {};
+    std::fgets(text, sizeof text, err);
+    EXPECT_STREQ(text, "Внимание!\n");
+    std::fclose(out);
+    std::fclose(err);
+    EXPECT_EQ(everyFile(), stored);
+
+    restart(); // the first window closed, the folder is free again
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(form().opened());
+}
+
+// The window keeps what it read; a save finds the file another program changed since.
+TEST_F(SharedFolderTest, NoSaveGoesOverAFileChangedSinceItWasRead)
+{
+    const struct {
+        const char* what;
+        int page;
+        std::vector<const char*> start; // the clicks that open an entry
+        const char* changed;            // the file another program rewrites meanwhile
+        const char* commit;             // the click that would write over it
+    } cases[] = {
+        {"producer", kProducerPage, {"beditPredpr"}, "tmp1.1", "bSavePredpr"},
+        {"record", kProductionWastePage, {"bEditOthod"}, "tmp2.1", "bSaveOthod"},
+        {"consumption", kConsumptionWastePage, {"bEditPer"}, "tmp3.1", "bSavePer"},
+        {"consumption delete", kConsumptionWastePage, {}, "tmp3.1", "bDelPer"},
+        {"record delete", kProductionWastePage, {}, "tmp2.2", "bDelOth"},
+    };
+    for (const auto& c : cases) {
+        clearDirectory();
+        writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+        writeBytes("tmp2.1", record(1));
+        writeBytes("tmp2.2", record(2));
+        writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+        restart();
+        openPage(c.page);
+        for (const char* click : c.start)
+            this->click(click);
+        writeBytes(c.changed, "another program\r\n");
+        const std::string changed = everyFile();
+        click(c.commit);
+        EXPECT_EQ(takeErrors(), QStringList{changedMessage(c.changed)}) << c.what;
+        EXPECT_EQ(everyFile(), changed) << c.what;
+    }
+}
+
+// Window A has record 5 open while another program deletes record 2: the file that now holds
+// record 6 is not overwritten with record 5.
+TEST_F(SharedFolderTest, ARecordMovedByAnotherProgramIsNotOverwritten)
+{
+    for (int n = 1; n <= 6; ++n)
+        writeBytes("tmp2." + std::to_string(n), record(n));
+    openPage(kProductionWastePage);
+    clickRow("sgOthod", 4);
+    click("bEditOthod");
+    type("eName", " исправленный");
+    Status status = Status::ok();
+    ASSERT_EQ(deleteRecord(2, 6, status), DeleteOutcome::Deleted);
+    click("bSaveOthod");
+    EXPECT_EQ(takeErrors(), QStringList{changedMessage("tmp2.5")});
+    EXPECT_EQ(fileBytes("tmp2.5"), record(6));
+    EXPECT_TRUE(pageIsHeld()) << "the entry is kept to be given up or saved elsewhere";
+    click("bDelOthod");
+    EXPECT_FALSE(pageIsHeld());
+}
