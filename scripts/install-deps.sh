@@ -2,7 +2,8 @@
 # Installs the Debian packages that building and testing need, when any is missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev fonts-dejavu-core fonts-liberation2
+packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libssl-dev fonts-dejavu-core
+          fonts-liberation2
           clang-format git clang libclang-rt-14-dev
           dpkg-dev file desktop-file-utils appstream poppler-utils)
 missing=()

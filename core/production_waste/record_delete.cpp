@@ -1,33 +1,59 @@
 #include "core/production_waste/record_delete.h"
 
 #include "core/production_waste/record_file.h"
+#include "core/workfile/content_hash.h"
+#include "core/workfile/directory.h"
 #include "core/workfile/file_ops.h"
 #include "core/workfile/reader.h"
 #include "core/workfile/sys_io.h"
 #include "core/workfile/text.h"
 #include "core/workfile/writer.h"
 
-#include <sys/stat.h>
-
-#include <cstdlib>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// Which deletion is under way: record `number` of `count`, and the inode of each record file
-// from `number` to `count` when it started, 0 for a file that was missing.
+// A record file's content as the journal keeps it: its size and SHA-256 digest.
+struct Fingerprint {
+    std::string size;
+    std::string digest;
+    bool operator==(const Fingerprint&) const = default;
+};
+// A record file's fingerprint, or nothing for a number without a file.
+using Entry = std::optional<Fingerprint>;
+
+// Which deletion is under way: record `number` of `count`, and what each record file from
+// `number` to `count` held when it started. Records are known by their content, never by where
+// the system keeps them, so that a file saved, copied or restored since cannot pass for one.
 struct Journal {
     int number = 0;
     int count = 0;
-    std::vector<ino_t> inodes;
+    std::vector<Entry> entries;
 
-    ino_t inodeOf(int record) const { return inodes[static_cast<size_t>(record - number)]; }
+    const Entry& entryOf(int record) const { return entries[static_cast<size_t>(record - number)]; }
 };
 
-ino_t inodeAt(const std::string& name)
+constexpr const char* kJournalFormat = "delete-sha256";
+
+Status damagedJournal()
 {
-    struct stat info {};
-    return ::lstat(name.c_str(), &info) == 0 ? info.st_ino : 0;
+    return Status::error("Файл \"" + std::string(kDeleteJournal) +
+                         "\" поврежден: прерванное удаление отхода нельзя завершить.\r"
+                         "Проверьте файлы отходов производства и удалите этот файл.")
+        .about(kDeleteJournal);
+}
+
+// The file under `name` refused: it is no longer what the journal says it held.
+Status unexpectedFile(const std::string& name)
+{
+    return Status::error("Файл \"" + name +
+                         "\" изменился после того, как началось удаление отхода, поэтому "
+                         "удаление нельзя ни завершить, ни отменить.\rПроверьте файлы отходов "
+                         "производства и удалите файл \"" +
+                         kDeleteJournal + "\".")
+        .about(name);
 }
 
 std::string asideName(int number)
@@ -35,13 +61,47 @@ std::string asideName(int number)
     return temporaryNameFor(recordFileName(number));
 }
 
+// What the file `name` holds now, or nothing when there is no such entry.
+Status fingerprintOf(const std::string& name, Entry& entry)
+{
+    entry.reset();
+    if (!entryExists(name))
+        return Status::ok();
+    std::string bytes;
+    Status status = readFileBytes(name, bytes);
+    if (!status.isOk())
+        return status;
+    const std::string digest = sha256Hex(bytes);
+    if (digest.empty())
+        return Status::fromErrno(EIO).about(name);
+    entry = Fingerprint{std::to_string(bytes.size()), digest};
+    return Status::ok();
+}
+
 Status writeJournal(const Journal& journal)
 {
-    std::vector<std::string> lines = {"delete", std::to_string(journal.number),
+    std::vector<std::string> lines = {kJournalFormat, std::to_string(journal.number),
                                       std::to_string(journal.count)};
-    for (ino_t inode : journal.inodes)
-        lines.push_back(std::to_string(inode));
+    for (const Entry& entry : journal.entries)
+        lines.push_back(entry ? entry->size + " " + entry->digest : "-");
     return writeWorkFile(kDeleteJournal, lines);
+}
+
+bool parseEntry(const std::string& line, Entry& entry)
+{
+    entry.reset();
+    if (line == "-")
+        return true;
+    const size_t blank = line.find(' ');
+    if (blank == std::string::npos)
+        return false;
+    Fingerprint fingerprint{line.substr(0, blank), line.substr(blank + 1)};
+    int size = 0;
+    if (!parseInteger(fingerprint.size, size) || size < 0 || fingerprint.digest.size() != 64 ||
+        fingerprint.digest.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return false;
+    entry = fingerprint;
+    return true;
 }
 
 Status readJournal(Journal& journal)
@@ -50,75 +110,150 @@ Status readJournal(Journal& journal)
     Status status = file.open(kDeleteJournal);
     if (!status.isOk())
         return status;
-    const Status damaged =
-        Status::error("Файл \"" + std::string(kDeleteJournal) +
-                      "\" поврежден: прерванное удаление отхода нельзя завершить.\r"
-                      "Проверьте файлы отходов производства и удалите этот файл.")
-            .about(kDeleteJournal);
-    if (file.readLine() != "delete" || !parseInteger(file.readLine(), journal.number) ||
+    if (file.readLine() != kJournalFormat || !parseInteger(file.readLine(), journal.number) ||
         !parseInteger(file.readLine(), journal.count) || journal.number < 1 ||
         journal.count < journal.number || journal.count > kMaxRecordNumber)
-        return damaged;
+        return damagedJournal();
     for (int n = journal.number; n <= journal.count; ++n) {
-        const std::string line = file.readLine();
-        const auto inode = std::strtoull(line.c_str(), nullptr, 10);
-        if (line.empty() || line.find_first_not_of("0123456789") != std::string::npos)
-            return damaged;
-        journal.inodes.push_back(static_cast<ino_t>(inode));
+        Entry entry;
+        if (!parseEntry(file.readLine(), entry))
+            return damagedJournal();
+        journal.entries.push_back(entry);
     }
     return Status::ok();
 }
 
-// Moves the file `inode` from `from` to `to`, from whatever point an earlier attempt reached:
-// already there, both names held (the old one goes), or not moved yet (linked, then the old
-// name removed). A file found under neither name is passed over.
-Status move(const std::string& from, const std::string& to, ino_t inode)
+// What each file name holds: the folder itself, or a copy in memory for a trial run.
+class Files {
+public:
+    virtual ~Files() = default;
+    // Whether `name` holds exactly `expected` (a file with that content, or no file).
+    virtual Status holds(const std::string& name, const Entry& expected, bool& same) = 0;
+    virtual bool exists(const std::string& name) = 0;
+    virtual Status move(const std::string& from, const std::string& to) = 0;
+};
+
+class Folder : public Files {
+public:
+    Status holds(const std::string& name, const Entry& expected, bool& same) override
+    {
+        Entry now;
+        const Status status = fingerprintOf(name, now);
+        same = status.isOk() && now == expected;
+        return status;
+    }
+    bool exists(const std::string& name) override { return entryExists(name); }
+    Status move(const std::string& from, const std::string& to) override
+    {
+        return moveFile(from, to);
+    }
+};
+
+// The folder as it is read once, with the moves made only in memory: a deletion is finished
+// for real only when a trial run shows that every file is where some point of it left it.
+class Trial : public Files {
+public:
+    Status holds(const std::string& name, const Entry& expected, bool& same) override
+    {
+        const Entry* now = nullptr;
+        const Status status = look(name, now);
+        same = status.isOk() && *now == expected;
+        return status;
+    }
+    bool exists(const std::string& name) override
+    {
+        const Entry* now = nullptr;
+        return !look(name, now).isOk() || now->has_value();
+    }
+    Status move(const std::string& from, const std::string& to) override
+    {
+        m_seen[to] = m_seen[from];
+        m_seen[from].reset();
+        return Status::ok();
+    }
+
+private:
+    Status look(const std::string& name, const Entry*& now)
+    {
+        auto it = m_seen.find(name);
+        if (it == m_seen.end()) {
+            Entry entry;
+            const Status status = fingerprintOf(name, entry);
+            if (!status.isOk())
+                return status;
+            it = m_seen.emplace(name, entry).first;
+        }
+        now = &it->second;
+        return Status::ok();
+    }
+    std::map<std::string, Entry> m_seen;
+};
+
+// Brings the record known as `expected` from `from` to `to`, from whatever point an earlier
+// attempt reached. When `to` holds it already, the move was made. When `to` is free, `from`
+// must hold it, and it moves. Anything else means the files changed since the journal was
+// written, and nothing is touched. A record that had no file moves nothing.
+Status move(Files& files, const std::string& from, const std::string& to, const Entry& expected)
 {
-    if (inode == 0)
+    if (!expected)
         return Status::ok();
-    const bool atSource = inodeAt(from) == inode;
-    if (inodeAt(to) == inode)
-        return atSource ? removeFile(from) : Status::ok();
-    if (!atSource)
-        return Status::ok();
-    if (inodeAt(to) != 0)
-        return Status::error("Файл \"" + to + "\" уже существует.").about(to);
-    const Status linked = linkFile(from, to);
-    return linked.isOk() ? removeFile(from) : linked;
+    bool there = false;
+    Status status = files.holds(to, expected, there);
+    if (!status.isOk() || there)
+        return status;
+    if (files.exists(to))
+        return unexpectedFile(to);
+    bool ready = false;
+    status = files.holds(from, expected, ready);
+    if (!status.isOk())
+        return status;
+    return ready ? files.move(from, to) : unexpectedFile(from);
 }
 
-// The deletion done to its end, from any point it had reached.
+// The moves of the deletion done to their end, from any point they had reached: the deleted
+// record set aside, then each later one moved down in ascending order.
+Status moveForward(Files& files, const Journal& j)
+{
+    Status status = move(files, recordFileName(j.number), asideName(j.number), j.entryOf(j.number));
+    for (int n = j.number + 1; status.isOk() && n <= j.count; ++n)
+        status = move(files, recordFileName(n), recordFileName(n - 1), j.entryOf(n));
+    return status;
+}
+
+// The deletion done to its end, then the journal taken away. The file set aside goes only
+// after the journal, so that a journal always finds the deleted record kept.
 Status rollForward(const Journal& j)
 {
-    Status status = move(recordFileName(j.number), asideName(j.number), j.inodeOf(j.number));
-    for (int n = j.number + 1; status.isOk() && n <= j.count; ++n)
-        status = move(recordFileName(n), recordFileName(n - 1), j.inodeOf(n));
-    if (status.isOk() && inodeAt(asideName(j.number)) != 0)
-        status = removeFile(asideName(j.number));
+    Folder folder;
+    Status status = moveForward(folder, j);
     if (status.isOk())
         status = removeFile(kDeleteJournal);
     return status;
 }
 
-// Every file back under its own name, from any point the deletion had reached.
+// Every file back under its own name, from any point the deletion had reached, in descending
+// order, so that a name is always free again before a record moves back into it.
 Status rollBack(const Journal& j)
 {
+    Folder folder;
     Status status = Status::ok();
     for (int n = j.count; status.isOk() && n > j.number; --n)
-        status = move(recordFileName(n - 1), recordFileName(n), j.inodeOf(n));
+        status = move(folder, recordFileName(n - 1), recordFileName(n), j.entryOf(n));
     if (status.isOk())
-        status = move(asideName(j.number), recordFileName(j.number), j.inodeOf(j.number));
+        status = move(folder, asideName(j.number), recordFileName(j.number), j.entryOf(j.number));
     if (status.isOk())
         status = removeFile(kDeleteJournal);
     return status;
 }
 
-// Whether the file of the record being deleted is still there, under its name or set aside.
-bool deletedRecordKept(const Journal& j)
+// Files set aside by a deletion whose journal is gone, or left by a save cut short: their
+// records are deleted or still in place, so they are only in the way.
+void removeLeftovers()
 {
-    const ino_t deleted = j.inodeOf(j.number);
-    return deleted == 0 || inodeAt(recordFileName(j.number)) == deleted ||
-           inodeAt(asideName(j.number)) == deleted;
+    for (const std::string& name : entriesStartingWith("~tmp2.")) {
+        if (name.size() > 5 && name.ends_with(".part"))
+            sysIo().unlink(name.c_str());
+    }
 }
 
 } // namespace
@@ -126,43 +261,57 @@ bool deletedRecordKept(const Journal& j)
 DeleteOutcome deleteRecord(int number, int count, Status& status)
 {
     Journal journal{number, count, {}};
-    for (int n = number; n <= count; ++n)
-        journal.inodes.push_back(inodeAt(recordFileName(n)));
-    // A file set aside by an interrupted run without a journal holds a record deleted then.
-    if (inodeAt(asideName(number)) != 0)
+    for (int n = number; n <= count; ++n) {
+        Entry entry;
+        status = fingerprintOf(recordFileName(n), entry);
+        if (!status.isOk())
+            return DeleteOutcome::Unchanged;
+        journal.entries.push_back(entry);
+    }
+    if (entryExists(asideName(number)))
         sysIo().unlink(asideName(number).c_str());
     status = writeJournal(journal);
     if (status.isOk()) {
         status = rollForward(journal);
-        if (status.isOk())
+        if (status.isOk()) {
+            if (entryExists(asideName(number)))
+                status = removeFile(asideName(number));
             return DeleteOutcome::Deleted;
-        // Once the deleted record's file is gone there is no way back, only forward.
-        if (!deletedRecordKept(journal))
-            return inodeAt(kDeleteJournal) != 0 ? DeleteOutcome::Interrupted
-                                                : DeleteOutcome::Deleted;
+        }
+        // Only the sync after the journal's removal failed: the deletion is done.
+        if (!entryExists(kDeleteJournal))
+            return DeleteOutcome::Deleted;
         rollBack(journal);
-    } else if (inodeAt(kDeleteJournal) != 0) {
+    } else if (entryExists(kDeleteJournal)) {
         // Nothing has moved; the journal only has to go again.
         removeFile(kDeleteJournal);
     }
     // `status` keeps the first failure; a journal still there means the files may be half
     // moved until the next start finishes the deletion.
-    return inodeAt(kDeleteJournal) != 0 ? DeleteOutcome::Interrupted : DeleteOutcome::Unchanged;
+    return entryExists(kDeleteJournal) ? DeleteOutcome::Interrupted : DeleteOutcome::Unchanged;
 }
 
 Status finishDeletion(bool& finished)
 {
     finished = false;
     // A journal whose writing a crash cut short never took effect.
-    if (inodeAt(temporaryNameFor(kDeleteJournal)) != 0)
+    if (entryExists(temporaryNameFor(kDeleteJournal)))
         sysIo().unlink(temporaryNameFor(kDeleteJournal).c_str());
-    if (inodeAt(kDeleteJournal) == 0)
+    if (!entryExists(kDeleteJournal)) {
+        removeLeftovers();
         return Status::ok();
+    }
     Journal journal;
     Status status = readJournal(journal);
+    // Nothing moves unless the whole deletion can be finished.
+    Trial trial;
+    if (status.isOk())
+        status = moveForward(trial, journal);
     if (status.isOk())
         status = rollForward(journal);
-    finished = status.isOk();
+    finished = !entryExists(kDeleteJournal);
+    if (finished)
+        removeLeftovers();
     return status;
 }
 

@@ -16,16 +16,20 @@ enum class DeleteOutcome {
 // ascending order, so that the numbering stays without gaps. A missing record file is passed
 // over, so a gap moves down with the files above it.
 //
-// No record is ever lost. Before the first move a journal records which file each record is
-// (by its inode, which a move by link and unlink keeps), and every step is synced, so that a
-// deletion stopped at any point, by a failure or a crash, can be finished from the journal.
-// When a step fails, the files are put back and the journal removed (Unchanged); when that
-// fails too, the journal stays for finishDeletion (Interrupted). `status` holds the failure,
-// which can come with Deleted too when only the last sync failed.
+// No record is ever lost, duplicated or left out. Before the first move a journal records what
+// each record file from `number` on holds (its size and SHA-256 digest), each move is one
+// rename, and every step is synced, so that a deletion stopped at any point, by a failure or a
+// crash, can be finished from the journal; a file that holds neither what its old nor what its
+// new place should is never moved or removed. When a step fails, the files are put back and the
+// journal removed (Unchanged); when that fails too, the journal stays for finishDeletion
+// (Interrupted). `status` holds the failure, which can come with Deleted too when only the last
+// steps, after the journal was gone, failed.
 DeleteOutcome deleteRecord(int number, int count, Status& status);
 
-// Finishes a deletion that a crash or a failure interrupted, as the journal describes it.
-// `finished` tells whether there was one.
+// Finishes a deletion that a crash or a failure interrupted, as the journal describes it, and
+// removes what such a deletion or a save cut short left behind. `finished` tells whether a
+// deletion was finished. When the record files are no longer what the journal says, nothing
+// moves, the journal stays, and the failure names the file.
 Status finishDeletion(bool& finished);
 
 // Shown when the next start finished an interrupted deletion.

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +42,17 @@ Status removeFile(const std::string& path)
 Status linkFile(const std::string& from, const std::string& to)
 {
     if (sysIo().link(from.c_str(), to.c_str()) != 0)
+        return Status::fromErrno(errno).about(to);
+    return syncDirectoryOf(to);
+}
+
+Status moveFile(const std::string& from, const std::string& to)
+{
+    // The folder lock keeps other windows out between this look and the rename.
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0)
+        return Status::fromErrno(EEXIST).about(to);
+    if (sysIo().rename(from.c_str(), to.c_str()) != 0)
         return Status::fromErrno(errno).about(to);
     return syncDirectoryOf(to);
 }

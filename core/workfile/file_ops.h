@@ -15,3 +15,7 @@ Status removeFile(const std::string& path);
 
 // Gives the file `from` the name `to` as well; fails when `to` exists.
 Status linkFile(const std::string& from, const std::string& to);
+
+// Renames `from` to `to` in one step, so that the file is under exactly one of the names at
+// any moment; fails, as "File access denied.", when `to` exists.
+Status moveFile(const std::string& from, const std::string& to);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -167,12 +169,133 @@ TEST_F(RecordDeleteTest, AKillAtAnyStepLeavesWholeRecords)
     EXPECT_GT(finishedLater, 10) << "most kill points fall inside the journal's life";
 }
 
+// The record files' contents in number order, "-" for a missing number, from 1 to 4.
+std::string recordsNow()
+{
+    std::string text;
+    for (int n = 1; n <= 4; ++n)
+        text += (fileExists("tmp2." + std::to_string(n)) ? contents(n) : "-") + ",";
+    return text;
+}
+
+// The name of the file that holds `content`, set aside or not.
+std::string fileHolding(const std::string& content)
+{
+    for (const char* name : {"tmp2.1", "tmp2.2", "tmp2.3", "tmp2.4", "~tmp2.2.part"}) {
+        if (fileExists(name) && fileBytes(name) == content)
+            return name;
+    }
+    return {};
+}
+
+// Between a crash and the next start, the record files are changed by hand in each of these
+// ways; the start then either finishes the deletion with every record kept once, or refuses and
+// touches nothing. Nothing is ever lost, doubled or silently left out.
+TEST_F(RecordDeleteTest, AKillThenFilesChangedBeforeTheNextStart)
+{
+    const struct {
+        const char* what;
+        std::vector<std::string> records; // what tmp2.1 to tmp2.4 hold before the deletion
+        std::function<void()> change;     // done after the crash, before the next start, if any
+        const char* finished;             // the records after a finished deletion
+    } cases[] = {
+        {"records with the same bytes", {"r1", "same", "same", "same"}, nullptr, "r1,same,same,-,"},
+        {"a record re-saved in an editor",
+         {"r1", "r2", "r3", "r4"},
+         [] {
+             const std::string name = fileHolding("r4");
+             if (!name.empty())
+                 writeBytes(name, "r4 edited");
+         },
+         "r1,r3,r4 edited,-,"},
+        {"an older backup restored",
+         {"r1", "r2", "r3", "r4"},
+         [] {
+             for (int n = 1; n <= 4; ++n)
+                 writeBytes("tmp2." + std::to_string(n), "r" + std::to_string(n));
+         },
+         "r1,r3,r4,-,"},
+    };
+    for (const auto& c : cases) {
+        int refused = 0;
+        for (int step = 0;; ++step) {
+            clearDirectory();
+            for (int n = 1; n <= 4; ++n)
+                writeBytes("tmp2." + std::to_string(n), c.records[static_cast<size_t>(n - 1)]);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                SysIoCrash crash(step);
+                Status status = Status::ok();
+                deleteRecord(2, 4, status);
+                ::_exit(0);
+            }
+            int waited = 0;
+            ASSERT_EQ(::waitpid(child, &waited, 0), child);
+            const bool killed = WEXITSTATUS(waited) == SysIoCrash::kExitCode;
+            if (!fileExists(kDeleteJournal)) {
+                if (!killed)
+                    break;
+                continue; // no deletion under way: nothing for the next start to do
+            }
+            if (c.change)
+                c.change();
+            const std::string changed = everyFile();
+            bool finished = false;
+            const Status status = finishDeletion(finished);
+            const auto where = ::testing::Message() << c.what << ", killed before step " << step;
+            if (status.isOk()) {
+                EXPECT_TRUE(finished) << where;
+                EXPECT_EQ(recordsNow(), c.finished) << where;
+                EXPECT_EQ(everyFile().find("~"), std::string::npos) << where;
+            } else {
+                ++refused;
+                EXPECT_FALSE(finished) << where;
+                EXPECT_EQ(everyFile(), changed) << where << ": nothing moves";
+                EXPECT_NE(status.text().find("изменился после того, как началось удаление"),
+                          std::string::npos)
+                    << where;
+            }
+        }
+        // Equal records are told apart by where they stand; a change by hand is always seen
+        // at some kill point.
+        if (c.change == nullptr) {
+            EXPECT_EQ(refused, 0) << c.what;
+        } else {
+            EXPECT_GT(refused, 0) << c.what;
+        }
+    }
+}
+
+// A folder copied with a deletion under way is finished in the copy as in the original.
+TEST_F(RecordDeleteTest, ACopiedFolderFinishesTheDeletion)
+{
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SysIoCrash crash(20); // about half way through the moves
+        Status status = Status::ok();
+        deleteRecord(2, 4, status);
+        ::_exit(0);
+    }
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(fileExists(kDeleteJournal));
+    const std::filesystem::path original = std::filesystem::current_path();
+    TempDirectory copy;
+    std::filesystem::copy(original, copy.path());
+    bool finished = false;
+    ASSERT_TRUE(finishDeletion(finished).isOk());
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(now(), after);
+}
+
 TEST_F(RecordDeleteTest, ATransientFailurePutsEveryFileBack)
 {
     Status status = Status::ok();
     {
-        // The deleted file is set aside, tmp2.3 moves to tmp2.2, then tmp2.4 cannot move.
-        SysIoFault fault(SysIoFault::Call::Link, EIO, 2, 1);
+        // The journal is put in place and the deleted file set aside, tmp2.3 moves to tmp2.2,
+        // then tmp2.4 cannot move.
+        SysIoFault fault(SysIoFault::Call::Rename, EIO, 3, 1);
         EXPECT_EQ(deleteRecord(2, 4, status), DeleteOutcome::Unchanged);
     }
     EXPECT_EQ(status.text(), "I/O error 5.");

@@ -100,7 +100,9 @@ TEST_F(RecordDeletePageTest, AFailedRenameChangesNothing)
     store({1, 2, 3});
     openAndSelect(0);
     {
-        SysIoFault fault(SysIoFault::Call::Link, EIO, 2, 1);
+        // The journal and the set-aside record are renamed into place, tmp2.2 moves down, then
+        // tmp2.3 cannot.
+        SysIoFault fault(SysIoFault::Call::Rename, EIO, 3, 1);
         click("bDelOth");
     }
     EXPECT_EQ(takeErrors(), QStringList{"I/O error 5."});
@@ -116,8 +118,9 @@ TEST_F(RecordDeletePageTest, ADeletionThatCannotBeUndoneIsFinishedAtTheNextStart
     store({1, 2, 3});
     openAndSelect(0);
     {
-        // Setting record 1 aside works; every later link fails, moving and putting back alike.
-        SysIoFault fault(SysIoFault::Call::Link, EIO, 1);
+        // The journal and setting record 1 aside work; every later rename fails, moving and
+        // putting back alike.
+        SysIoFault fault(SysIoFault::Call::Rename, EIO, 2);
         click("bDelOth");
     }
     EXPECT_EQ(takeErrors(),

@@ -166,7 +166,7 @@ TEST_F(StartupFailureTest, NothingIsReadAheadWhileADeletionWaitsToBeFinished)
     for (int n = 1; n <= 3; ++n)
         writeBytes("tmp2." + std::to_string(n), record("Отход " + std::to_string(n)));
     {
-        SysIoFault fault(SysIoFault::Call::Link, EIO, 1);
+        SysIoFault fault(SysIoFault::Call::Rename, EIO, 2);
         Status status = Status::ok();
         ASSERT_EQ(deleteRecord(1, 3, status), DeleteOutcome::Interrupted);
     }
