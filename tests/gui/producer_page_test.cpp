@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <cerrno>
+#include <filesystem>
 
 class ProducerPageTest : public GuiTest {
 protected:
@@ -184,6 +185,35 @@ TEST_F(ProducerPageTest, AFailedSaveKeepsTheOldFileAndTheInput)
     click("bSavePredpr");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(memoLines("mOutPredpr")[1], "Краткое наименование предприятия:  Новое");
+}
+
+TEST_F(ProducerPageTest, CancelIsTheWayOutWhileSavesKeepFailing)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    form();
+    EXPECT_FALSE(enabled("bCancelPredpr"));
+    startEditing();
+    type("eKratk", "Новое", true);
+    {
+        SysIoFault fault(SysIoFault::Call::Write, ENOSPC);
+        click("bSavePredpr");
+        EXPECT_EQ(takeErrors(), QStringList{"Disk full."});
+        click("bCancelPredpr");
+    }
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(pageIsHeld());
+    EXPECT_EQ(value("eKratk"), "ООО Пример") << "the stored record is shown again";
+    EXPECT_FALSE(enabled("eKratk"));
+    EXPECT_FALSE(enabled("bCancelPredpr"));
+    EXPECT_TRUE(enabled("beditPredpr"));
+    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(example::producerLines()));
+
+    std::filesystem::remove("tmp1.1"); // with no record stored, cancel empties the fields
+    startEditing();
+    type("eKratk", "Новое", true);
+    click("bCancelPredpr");
+    EXPECT_EQ(value("eKratk"), "");
+    EXPECT_EQ(value("eINN"), QString(12, ' '));
 }
 
 TEST_F(ProducerPageTest, AFailedFirstSaveLeavesNoFileAndTheCaptionAlone)

@@ -48,6 +48,7 @@ ProducerPage::ProducerPage(QWidget* parent) : DataPage(parent)
     connect(m_fields[kInnLine], &QLineEdit::textChanged, this, &ProducerPage::showInnHint);
     connect(m_editButton, &QPushButton::clicked, this, &ProducerPage::startEditing);
     connect(m_saveButton, &QPushButton::clicked, this, &ProducerPage::saveRecord);
+    connect(m_cancelButton, &QPushButton::clicked, this, &ProducerPage::cancelEditing);
     updateControls();
 }
 
@@ -80,6 +81,8 @@ void ProducerPage::buildControls()
         layout::button(this, "bSavePredpr", QStringLiteral("Сохранить"), {584, 408, 75, 25});
     m_editButton =
         layout::button(this, "beditPredpr", QStringLiteral("Редактир."), {584, 64, 75, 25});
+    m_cancelButton =
+        layout::button(this, "bCancelPredpr", QStringLiteral("Отменить"), {584, 376, 75, 25});
 }
 
 ProducerRecord ProducerPage::record() const
@@ -99,7 +102,8 @@ void ProducerPage::setState(State state)
 void ProducerPage::updateControls()
 {
     const bool editing = m_state == State::Editing;
-    EnabledStates states{{m_saveButton, editing}, {m_editButton, !editing}};
+    EnabledStates states{
+        {m_saveButton, editing}, {m_cancelButton, editing}, {m_editButton, !editing}};
     for (FieldEdit* field : m_fields)
         states.emplace_back(field, editing);
     setControlsEnabled(states, editing ? nullptr : m_editButton);
@@ -114,18 +118,25 @@ void ProducerPage::showInnHint()
     m_innHint->setVisible(!hint.isEmpty());
 }
 
-Status ProducerPage::load()
+Status ProducerPage::showStoredRecord()
 {
+    ProducerRecord stored;
     if (entryExists(kProducerFileName)) {
-        ProducerRecord stored;
         const Status status = readProducerFile(stored, LineText::Decoded, &m_stored);
         if (!reportFailure(this, status))
             return status;
-        for (int i = 0; i < kProducerValueCount; ++i)
-            m_fields[i]->setValue(toQ(stored[i]));
     }
-    emit recordChanged(record());
+    for (int i = 0; i < kProducerValueCount; ++i)
+        m_fields[i]->setValue(toQ(stored[i]));
     return Status::ok();
+}
+
+Status ProducerPage::load()
+{
+    const Status status = showStoredRecord();
+    if (status.isOk())
+        emit recordChanged(record());
+    return status;
 }
 
 void ProducerPage::finishStartUp()
@@ -158,6 +169,13 @@ void ProducerPage::saveRecord()
         return;
     m_editButton->setText(QStringLiteral("Редактир."));
     emit recordChanged(values);
+    setState(State::Browsing);
+}
+
+void ProducerPage::cancelEditing()
+{
+    if (!showStoredRecord().isOk())
+        return;
     setState(State::Browsing);
 }
 

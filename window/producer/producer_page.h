@@ -33,6 +33,9 @@ signals:
 private slots:
     void startEditing();
     void saveRecord();
+    // Gives up the entry and shows the stored record again, so that a save that keeps
+    // failing does not hold the user on the page.
+    void cancelEditing();
 
 private:
     enum class State { Browsing, Editing };
@@ -41,6 +44,8 @@ private:
     void setState(State state);
     // Every control's enabled state follows from the page's state, here alone.
     void updateControls();
+    // Fills the fields from "tmp1.1" when it exists, else empties them.
+    Status showStoredRecord();
     // Frames the ИНН in red, with the reason as its tooltip, while its check digits do not
     // match; only a hint, the save takes the number as it is.
     void showInnHint();
@@ -50,6 +55,7 @@ private:
     QFrame* m_innHint; // the red frame around the ИНН field
     QPushButton* m_saveButton;
     QPushButton* m_editButton; // "Ввод" while no record is stored, else "Редактир."
+    QPushButton* m_cancelButton;
     State m_state = State::Browsing;
     // "tmp1.1" as the page last read or wrote it.
     KnownContent m_stored;
