@@ -4,36 +4,22 @@
 #include "core/producer/producer_record.h"
 #include "core/production_waste/record_file.h"
 
-#include <vector>
+#include <utility>
 
 namespace {
 
-std::string escaped(const std::string& text)
+using Kind = ReportBlock::Kind;
+
+ReportBlock line(Kind kind, std::string text)
 {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
+    return {kind, {{std::move(text)}}, false, {}};
 }
 
-// One table row of cells, the first ones headings when `heading` is set.
-std::string row(const std::vector<std::string>& cells, bool heading = false)
+// A table of captions and values.
+ReportBlock captionTable()
 {
-    std::string html = "<tr>";
-    for (const auto& cell : cells)
-        html += (heading ? "<th>" : "<td>") + escaped(cell) + (heading ? "</th>" : "</td>");
-    return html + "</tr>";
+    return {Kind::Table, {}, false, {35, 65}};
 }
-
-const char* const kTable = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
-                           "width=\"100%\">";
 
 std::string hazardClass(const std::string& stored)
 {
@@ -42,34 +28,39 @@ std::string hazardClass(const std::string& stored)
     return stored;
 }
 
-void addRecord(std::string& html, int number, const RecordFile& record)
+ReportSection recordSection(int number, const RecordFile& record)
 {
-    html += "<h3>" + std::to_string(number) + ". " + escaped(record.head[RecordFile::Name]) +
-            "</h3>" + kTable;
+    ReportSection section = {
+        line(Kind::Subheading, std::to_string(number) + ". " + record.head[RecordFile::Name])};
     std::string properties;
     for (const auto& property : record.properties) {
         if (!property.empty())
             properties += (properties.empty() ? "" : ", ") + property;
     }
+    ReportBlock values = captionTable();
     for (int i = RecordFile::Code; i < RecordFile::HeadLines; ++i)
-        html += row({kRecordHeadCaptions[i], record.head[i]});
-    html += row({"Опасные свойства", properties});
-    html += row({"Класс опасности", hazardClass(record.hazardClass)});
-    html += "</table>";
-    std::string components;
+        values.rows.push_back({kRecordHeadCaptions[i], record.head[i]});
+    values.rows.push_back({"Опасные свойства", properties});
+    values.rows.push_back({"Класс опасности", hazardClass(record.hazardClass)});
+    section.push_back(std::move(values));
+    ReportBlock components{Kind::Table,
+                           {{"Наименование вещества", "Количество", "Единица измерения"}},
+                           true,
+                           {50, 25, 25}};
     for (const auto& c : record.components) {
         if (!c.substance.empty())
-            components += row({c.substance, c.quantity, c.unit});
+            components.rows.push_back({c.substance, c.quantity, c.unit});
     }
-    if (!components.empty())
-        html += "<p>Состав отхода</p>" + std::string(kTable) +
-                row({"Наименование вещества", "Количество", "Единица измерения"}, true) +
-                components + "</table>";
+    if (components.rows.size() > 1) {
+        section.push_back(line(Kind::Text, "Состав отхода"));
+        section.push_back(std::move(components));
+    }
+    return section;
 }
 
 } // namespace
 
-Status reportHtml(const std::string& date, std::string& html)
+Status reportSections(const std::string& date, std::vector<ReportSection>& sections)
 {
     ProducerRecord producer;
     Status status = readProducerFile(producer);
@@ -83,19 +74,34 @@ Status reportHtml(const std::string& date, std::string& html)
     if (!status.isOk())
         return status;
 
-    html = "<html><body><h1>Исходные данные об отходах</h1>"
-           "<h2>Сведения о производителе отходов</h2>" +
-           std::string(kTable);
+    sections.clear();
+    ReportBlock producerValues = captionTable();
     for (int i = 0; i < kProducerValueCount; ++i)
-        html += row({kProducerFields[i].caption, producer[i]});
-    html += "</table><h2>Сведения об отходах производства</h2>";
-    for (size_t i = 0; i < records.size(); ++i)
-        addRecord(html, static_cast<int>(i) + 1, parseStoredRecord(*records[i]));
-    html += "<h2>Сведения об отходах потребления</h2>" + std::string(kTable) +
-            row({"№", "Код отхода", "Наименование отхода"}, true);
-    for (size_t i = 0; i < consumption.size(); ++i)
-        html += row({std::to_string(i + 1), consumption[i].code, consumption[i].name});
-    html += "</table><p>Дата: " + escaped(date) + "</p></body></html>";
+        producerValues.rows.push_back({kProducerFields[i].caption, producer[i]});
+    sections.push_back({line(Kind::Title, "Исходные данные об отходах"),
+                        line(Kind::Heading, "Сведения о производителе отходов"),
+                        std::move(producerValues)});
+    // Each heading stays with the first section under it.
+    ReportSection headed = {line(Kind::Heading, "Сведения об отходах производства")};
+    for (size_t i = 0; i < records.size(); ++i) {
+        ReportSection section = std::exchange(headed, ReportSection());
+        for (ReportBlock& block :
+             recordSection(static_cast<int>(i) + 1, parseStoredRecord(*records[i])))
+            section.push_back(std::move(block));
+        sections.push_back(std::move(section));
+    }
+    headed.push_back(line(Kind::Heading, "Сведения об отходах потребления"));
+    size_t i = 0;
+    do {
+        ReportBlock table{
+            Kind::Table, {{"№", "Код отхода", "Наименование отхода"}}, true, {8, 20, 72}};
+        for (size_t end = i + kConsumptionRowsPerSection; i < consumption.size() && i < end; ++i)
+            table.rows.push_back({std::to_string(i + 1), consumption[i].code, consumption[i].name});
+        ReportSection section = std::exchange(headed, ReportSection());
+        section.push_back(std::move(table));
+        sections.push_back(std::move(section));
+    } while (i < consumption.size());
+    sections.back().push_back(line(Kind::Text, "Дата: " + date));
     return Status::ok();
 }
 

@@ -4,6 +4,7 @@
 #include "support/record_bytes.h"
 #include "support/sys_io_fault.h"
 #include "support/worked_example.h"
+#include "window/export/report_pdf.h"
 #include "window/widgets/field_edit.h"
 
 #include <QAbstractItemView>
@@ -239,6 +240,32 @@ TEST_F(HelpersPageTest, ThePrintableReportIsAPdfWithEverythingSaved)
     EXPECT_TRUE(fonts.contains(QStringLiteral("TrueType"))) << fonts.toStdString();
     EXPECT_FALSE(fonts.contains(QRegularExpression(QStringLiteral("Identity-H +no"))))
         << fonts.toStdString();
+}
+
+TEST_F(HelpersPageTest, AReportStoppedHalfWayLeavesNoFile)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    for (int n = 1; n <= 10; ++n)
+        writeBytes("tmp2." + std::to_string(n), record("Отход " + std::to_string(n), "П", {}));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    std::vector<ReportSection> sections;
+    ASSERT_TRUE(reportSections("01.01.2026", sections).isOk());
+    ASSERT_EQ(sections.size(), 12u) << "the producer, each waste, the consumption wastes";
+    std::vector<int> told;
+    bool stopped = false;
+    const Status status = writeReportPdf(
+        "1234567890.pdf", sections,
+        [&told](int done, int total) {
+            told.push_back(done);
+            EXPECT_EQ(total, 12);
+            return done < 4;
+        },
+        stopped);
+    EXPECT_TRUE(status.isOk());
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(told, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(directoryListing(), "tmp1.1 tmp2.1 tmp2.10 tmp2.2 tmp2.3 tmp2.4 tmp2.5 tmp2.6 "
+                                  "tmp2.7 tmp2.8 tmp2.9 tmp3.1");
 }
 
 TEST_F(HelpersPageTest, TheReportCoversAHundredRecordsAndFailsLikeTheExport)

@@ -7,6 +7,7 @@
 #include "window/widgets/string_grid.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -404,4 +405,26 @@ TEST_F(ProductionWastePageTest, AnUnchangedSaveKeepsVeryLongValuesWhole)
     click("bSaveOthod");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(fileBytes("tmp2.1"), stored);
+}
+
+// Values too long to lay out in time are shown cut short, cannot be changed, and are saved
+// whole with the rest of the record changed.
+TEST_F(ProductionWastePageTest, ValuesTooLongToShowAreSavedWhole)
+{
+    const std::string name(400000, 'x');
+    const std::string form(60000, 'y');
+    writeBytes("tmp2.1", storedRecord(name, "Твердое", form));
+    openPage(kProductionWastePage);
+    click("bEditOthod");
+    EXPECT_TRUE(find<QLineEdit>("eName")->isReadOnly());
+    EXPECT_TRUE(find<ModeCombo>("cbform")->lineEdit()->isReadOnly());
+    type("eProc", " новый");
+    click("bSaveOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(fileBytes("tmp2.1"), recordFileBytes({.name = name,
+                                                    .code = "123456789",
+                                                    .fkkoName = "ФККО " + name,
+                                                    .form = form,
+                                                    .process = "Процесс новый",
+                                                    .components = {"", "", ""}}));
 }

@@ -1,6 +1,7 @@
 #include "gui/gui_test_base.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/mode_combo.h"
+#include "window/widgets/read_only_memo.h"
 #include "window/widgets/string_grid.h"
 
 #include <QApplication>
@@ -136,6 +137,36 @@ TEST_F(WidgetTest, ALoadedLongTextShowsItsStart)
     combo.showTypedText(longText);
     EXPECT_EQ(cursorLeft(combo.lineEdit()), comboStart);
     EXPECT_EQ(combo.lineEdit()->cursorPosition(), 0);
+}
+
+// A value of more characters than a field lays out in time is shown cut short and kept whole.
+TEST_F(WidgetTest, AValueTooLongToShowIsKeptWhole)
+{
+    FieldEdit edit(&window);
+    edit.setGeometry(10, 10, 150, 21);
+    edit.show();
+    const QString editable(50000, QChar(0x0436));
+    edit.setValue(editable);
+    EXPECT_FALSE(edit.isReadOnly());
+    EXPECT_EQ(edit.text(), editable);
+
+    const QString tooLong = QString(50000, QChar(0x0436)) + QStringLiteral("конец");
+    edit.setValue(tooLong);
+    EXPECT_EQ(edit.value(), tooLong);
+    EXPECT_TRUE(edit.isReadOnly());
+    EXPECT_EQ(edit.text(), QString(50000, QChar(0x0436)) + QChar(0x2026));
+    EXPECT_FALSE(edit.toolTip().isEmpty());
+    edit.setValue(QStringLiteral("коротко"));
+    EXPECT_EQ(edit.value(), "коротко");
+    EXPECT_FALSE(edit.isReadOnly());
+
+    ReadOnlyMemo memo(&window);
+    const QString longLine = QString(10000, QLatin1Char('a')) + QStringLiteral("bc");
+    memo.setLines({QStringLiteral("first"), longLine, QStringLiteral("last")});
+    EXPECT_EQ(memo.lines(),
+              (QStringList{"first", QString(10000, QLatin1Char('a')) + QChar(0x2026), "last"}));
+    memo.setLine(0, longLine);
+    EXPECT_EQ(memo.lines().front(), QString(10000, QLatin1Char('a')) + QChar(0x2026));
 }
 
 TEST_F(WidgetTest, ComboReportsOnlyTheUsersChanges)

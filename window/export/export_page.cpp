@@ -11,6 +11,7 @@
 #include "window/widgets/read_only_memo.h"
 #include "window/widgets/text_convert.h"
 
+#include <QProgressDialog>
 #include <QPushButton>
 
 namespace {
@@ -82,7 +83,7 @@ void ExportPage::showRecordsPreview()
 {
     if (!m_recordsPreviewStale)
         return;
-    m_recordsPreview->setPlainText(QString::fromStdString(wastePreview(m_records)));
+    m_recordsPreview->setText(QString::fromStdString(wastePreview(m_records)));
     m_recordsPreviewStale = false;
 }
 
@@ -114,10 +115,25 @@ void ExportPage::saveReport()
         showOutcome(this, checked);
         return;
     }
-    std::string html;
-    Status status = reportHtml(fromQ(todayForExport()), html);
-    if (status.isOk())
-        status = writeReportPdf(fileName, html);
-    if (reportFailure(this, status))
+    std::vector<ReportSection> sections;
+    Status status = reportSections(fromQ(todayForExport()), sections);
+    if (!reportFailure(this, status))
+        return;
+    // A long report shows how far it is and can be stopped; stopped, it leaves no file.
+    QProgressDialog progress(QStringLiteral("Отчет PDF записывается…"), QStringLiteral("Отменить"),
+                             0, static_cast<int>(sections.size()), this);
+    progress.setWindowTitle(kAppTitle);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    bool stopped = false;
+    status = writeReportPdf(
+        fileName, sections,
+        [&progress](int done, int) {
+            progress.setValue(done);
+            return !progress.wasCanceled();
+        },
+        stopped);
+    progress.reset();
+    if (!stopped && reportFailure(this, status))
         showMessage(this, toQ(reportDoneMessage(fileName)));
 }

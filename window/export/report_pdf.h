@@ -1,9 +1,19 @@
 #pragma once
 
+#include "core/export/report.h"
 #include "core/workfile/status.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
-// Renders the report's HTML as an A4 PDF, its fonts embedded, and writes it whole as
-// `fileName` through the same temporary-file-and-rename path as every other file.
-Status writeReportPdf(const std::string& fileName, const std::string& html);
+// Told how many of `total` sections are done; answers false to stop.
+using ReportProgress = std::function<bool(int done, int total)>;
+
+// Draws the report's sections as an A4 PDF, its fonts embedded: a section starts on a new page
+// when it does not fit on the rest of the current one, and one longer than a page runs on
+// between the rows of its tables. The file is written whole as `fileName` through the same
+// temporary-file-and-rename path as every other file, and only when every section is done:
+// when `progress` stops it, nothing is written and `stopped` is set.
+Status writeReportPdf(const std::string& fileName, const std::vector<ReportSection>& sections,
+                      const ReportProgress& progress, bool& stopped);

@@ -1,7 +1,5 @@
 #include "window/production_waste/classifier_box.h"
 
-#include <QLineEdit>
-
 ClassifierBox::ClassifierBox(const QStringList& items, Keeps keeps, OtherItem other,
                              QWidget* parent)
     : ModeCombo(items, parent), m_keeps(keeps), m_other(other)
@@ -43,7 +41,7 @@ void ClassifierBox::applyChangeRule()
             // First pick of "другое": an empty box to type into; the value stays as it was.
             m_otherJustPicked = true;
             setEditableStyle();
-            lineEdit()->clear();
+            setTypedText(QString());
             setFocus();
         } else {
             // Picked twice in a row: "другое" itself is the value.

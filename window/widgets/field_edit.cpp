@@ -1,5 +1,6 @@
 #include "window/widgets/field_edit.h"
 
+#include "window/widgets/long_text.h"
 #include "window/widgets/single_line.h"
 
 #include <QFocusEvent>
@@ -32,7 +33,14 @@ QString DigitEdit::value() const
 
 void FieldEdit::setValue(const QString& value)
 {
-    showStoredText(this, value);
+    const bool tooLong = isTooLongToEdit(value);
+    m_tooLong = tooLong ? std::optional<QString>(value) : std::nullopt;
+    setReadOnly(tooLong);
+    setToolTip(tooLong ? QStringLiteral("Значение длиной %1 знаков показано не полностью и "
+                                        "изменить его здесь нельзя; оно сохраняется целиком.")
+                             .arg(value.size())
+                       : QString());
+    showStoredText(this, shownPartOf(value, kLongestEditableValue));
 }
 
 void DigitEdit::setValue(const QString& value)

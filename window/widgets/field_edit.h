@@ -2,17 +2,23 @@
 
 #include <QLineEdit>
 
+#include <optional>
+
 // A single-line field whose value is what the program stores, of any length a working file
-// can hold. It never selects its whole text when it gets the focus.
+// can hold. It never selects its whole text when it gets the focus. A stored value too long
+// to show is shown cut short, cannot be changed here, and is kept whole.
 class FieldEdit : public QLineEdit {
     Q_OBJECT
 public:
     explicit FieldEdit(QWidget* parent);
-    virtual QString value() const { return text(); }
+    virtual QString value() const { return m_tooLong ? *m_tooLong : text(); }
     virtual void setValue(const QString& value);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    std::optional<QString> m_tooLong;
 };
 
 // A field of exactly N positions, each a digit or a blank; its value is always N characters,

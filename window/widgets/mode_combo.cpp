@@ -1,5 +1,6 @@
 #include "window/widgets/mode_combo.h"
 
+#include "window/widgets/long_text.h"
 #include "window/widgets/single_line.h"
 
 #include <QLineEdit>
@@ -36,14 +37,22 @@ void ModeCombo::clearChoice()
 {
     setCurrentIndex(-1);
     if (isEditable())
-        lineEdit()->clear();
+        setTypedText(QString());
 }
 
 void ModeCombo::showTypedText(const QString& text)
 {
     setEditableStyle();
     setCurrentIndex(-1);
-    showStoredText(lineEdit(), text);
+    setTypedText(text);
+}
+
+void ModeCombo::setTypedText(const QString& text)
+{
+    // A text too long to show is shown cut short and cannot be typed over; the box's owner
+    // keeps it whole.
+    lineEdit()->setReadOnly(!m_typingAllowed || isTooLongToEdit(text));
+    showStoredText(lineEdit(), shownPartOf(text, kLongestEditableValue));
 }
 
 void ModeCombo::onTyped(const QString& text)

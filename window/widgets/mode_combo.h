@@ -21,6 +21,8 @@ public:
     void clearChoice();
     // Shows `text` as typed text with no item selected; the box becomes editable.
     void showTypedText(const QString& text);
+    // Replaces the typed text of the editable box, the user's own as well.
+    void setTypedText(const QString& text);
 
 signals:
     void userChanged();
