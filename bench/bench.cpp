@@ -1,14 +1,20 @@
 // Times start-up, saving a record and the export on large working directories, each against a
 // reference measured in the same run, and prints the ratios. Run it from a release build:
 //   tarven_bench [runs]
+#include "core/export/report.h"
 #include "core/production_waste/record_prefetch.h"
 #include "sample/dataset.h"
 #include "window/app/main_window.h"
+#include "window/export/report_pdf.h"
 #include "window/widgets/message_box.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QLabel>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -142,6 +148,61 @@ double click(QWidget& form, const char* name)
     return ms;
 }
 
+// Clicks a button and times its handler and the repaint after it.
+double clickAndPaint(QWidget& form, const char* name)
+{
+    const auto start = Clock::now();
+    form.findChild<QAbstractButton*>(QString::fromLatin1(name))->click();
+    QApplication::processEvents();
+    return millisecondsSince(start);
+}
+
+// The program in `dir`: the production-waste page shown, its first record opened for editing
+// and saved unchanged, each with the repaint after it.
+double showEditAndSave(const fs::path& dir)
+{
+    fs::current_path(dir);
+    MainWindow form;
+    form.show();
+    QApplication::processEvents();
+    const auto start = Clock::now();
+    form.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    QApplication::processEvents();
+    clickAndPaint(form, "bEditOthod");
+    clickAndPaint(form, "bSaveOthod");
+    return millisecondsSince(start);
+}
+
+// The reference for the report: every text of the report drawn once on as many pages, on one
+// line each, with nothing measured or wrapped.
+void drawReportTextsOnly(const std::vector<ReportSection>& sections)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&writer);
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setPointSize(10);
+    painter.setFont(font);
+    for (const ReportSection& section : sections) {
+        double y = 200;
+        for (const ReportBlock& block : section) {
+            for (const auto& row : block.rows) {
+                double x = 0;
+                for (const auto& cell : row) {
+                    painter.drawText(QPointF(x, y), QString::fromStdString(cell));
+                    x += 2000;
+                }
+                y += 200;
+            }
+        }
+        writer.newPage();
+    }
+}
+
 void printRow(const char* what, const Figures& program, const char* reference, const Figures& ref,
               const Figures& ratios, double target)
 {
@@ -239,6 +300,36 @@ int main(int argc, char** argv)
              saveRatio, 3.0);
     printRow("export, 999 records, ms", exportFig, "reading the files, writing as many bytes",
              exportRef, exportRatio, 2.0);
+
+    // A value as long as a record file can hold, and the printable report of 999 records.
+    const fs::path longValue = root / "long";
+    writeLongValueDataset(longValue);
+    Figures longFig, ordinaryFig, longRatio, reportFig, reportRef, reportRatio;
+    std::vector<ReportSection> sections;
+    fs::current_path(big);
+    if (!reportSections("01.01.2026", sections).isOk())
+        std::abort();
+    for (int r = 0; r < runs; ++r) {
+        longFig.values.push_back(showEditAndSave(longValue));
+        ordinaryFig.values.push_back(showEditAndSave(root / "10"));
+        longRatio.values.push_back(longFig.values.back() / ordinaryFig.values.back());
+        fs::current_path(big);
+        auto start = Clock::now();
+        bool stopped = false;
+        if (!writeReportPdf(
+                 "report.pdf", sections, [](int, int) { return true; }, stopped)
+                 .isOk())
+            std::abort();
+        reportFig.values.push_back(millisecondsSince(start));
+        start = Clock::now();
+        drawReportTextsOnly(sections);
+        reportRef.values.push_back(millisecondsSince(start));
+        reportRatio.values.push_back(reportFig.values.back() / reportRef.values.back());
+    }
+    printRow("1 MB value: shown, edited, saved, ms", longFig, "the same, an ordinary record",
+             ordinaryFig, longRatio, 8.0);
+    printRow("PDF report, 999 records, ms", reportFig, "its texts drawn on as many pages",
+             reportRef, reportRatio, 3.0);
 
     Figures growth, growthRatio;
     for (size_t i = 0; i < rss999.values.size(); ++i) {

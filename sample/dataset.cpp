@@ -41,9 +41,9 @@ std::vector<std::string> record(int n)
     return lines;
 }
 
-} // namespace
-
-std::uintmax_t writeDataset(const std::filesystem::path& dir, int records)
+// The producer, `records` wastes, the first of them named with `longName` characters unless
+// that is 0, and the consumption wastes.
+std::uintmax_t writeEnterprise(const std::filesystem::path& dir, int records, size_t longName)
 {
     std::filesystem::create_directories(dir);
     std::uintmax_t bytes =
@@ -52,12 +52,28 @@ std::uintmax_t writeDataset(const std::filesystem::path& dir, int records)
                     "7701234567  ", "12345", "16", "45286555000", "14220", "47",
                     "г. Москва, ул. Заводская, д. 1", "г. Москва, а/я 15", "(495) 123-45-67",
                     "(495) 123-45-68", "office@example.ru", "Генеральный директор Иванов И. И."});
-    for (int n = 1; n <= records; ++n)
-        bytes += writeLines(dir / ("tmp2." + std::to_string(n)), record(n));
+    for (int n = 1; n <= records; ++n) {
+        std::vector<std::string> lines = record(n);
+        if (n == 1 && longName > 0)
+            lines.front() = std::string(longName, 'x');
+        bytes += writeLines(dir / ("tmp2." + std::to_string(n)), lines);
+    }
     std::vector<std::string> consumption;
     for (int k = 1; k <= 100; ++k) {
         consumption.push_back(std::to_string(910000000 + k));
         consumption.push_back("Отходы потребления № " + std::to_string(k) + ", лампы и шины");
     }
     return bytes + writeLines(dir / "tmp3.1", consumption);
+}
+
+} // namespace
+
+std::uintmax_t writeDataset(const std::filesystem::path& dir, int records)
+{
+    return writeEnterprise(dir, records, 0);
+}
+
+std::uintmax_t writeLongValueDataset(const std::filesystem::path& dir)
+{
+    return writeEnterprise(dir, 1, 1000000);
 }
