@@ -22,6 +22,9 @@ TEST(InnHint, ChecksTheDigitsOfTenAndTwelveDigitNumbers)
         {"500100732258", badDigits}, // the last check digit one off
         {"500100732269", badDigits}, // the first check digit one off
         {"1234567890  ", badDigits}, // the worked example's made-up number
+        // Weighted sum 98, remainder 10: the check digit is 0, not the remainder itself.
+        {"7700000070  ", ""},
+        {"7700000071  ", badDigits},
         {"770708389   ", badLength},
         {"77070838931 ", badLength},
         {"7707 83893  ", "В ИНН не должно быть пропусков между цифрами"},
@@ -43,6 +46,9 @@ TEST(CompositionTotal, AddsThePercentagesThatAreNumbers)
         {{{"Вода", "12,5", "%"}, {"Песок", "85.0", "%"}}, "Итого: 97,5 %", true},
         {{{"Вода", "33,333", "%"}, {"Песок", "66,667", "%"}}, "Итого: 100 %", false},
         {{{"Вода", "99,995", "%"}}, "Итого: 100 %", false},
+        // 0.05 away from 100: over the tolerance of 0.01, so it is marked.
+        {{{"Вода", "99,95", "%"}}, "Итого: 99,95 %", true},
+        {{{"Вода", "100,05", "%"}}, "Итого: 100,05 %", true},
         {{{"Вода", "-", "%"}, {"Песок", "20", "кг"}, {"Глина", "30", " % "}},
          "Итого: 30 %; не учтено строк: 2",
          true},

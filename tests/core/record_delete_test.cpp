@@ -289,6 +289,40 @@ TEST_F(RecordDeleteTest, ACopiedFolderFinishesTheDeletion)
     EXPECT_EQ(now(), after);
 }
 
+// The last record's deletion moves nothing down; killed at any step, it is finished the same.
+TEST_F(RecordDeleteTest, AKillWhileDeletingTheLastRecord)
+{
+    int finishedLater = 0;
+    for (int step = 0;; ++step) {
+        clearDirectory();
+        storeRecords({1, 2, 3, 4});
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SysIoCrash crash(step);
+            Status status = Status::ok();
+            deleteRecord(4, 4, status);
+            ::_exit(0);
+        }
+        int waited = 0;
+        ASSERT_EQ(::waitpid(child, &waited, 0), child);
+        const bool killed = WEXITSTATUS(waited) == SysIoCrash::kExitCode;
+        const bool journalLeft = fileExists(kDeleteJournal);
+        bool finished = false;
+        ASSERT_TRUE(finishDeletion(finished).isOk()) << step;
+        EXPECT_EQ(finished, journalLeft) << step;
+        finishedLater += finished;
+        const std::string last = "tmp2.1 tmp2.2 tmp2.3 | record 1,record 2,record 3,";
+        if (journalLeft || !killed)
+            EXPECT_EQ(now(), last) << "killed before step " << step;
+        else
+            EXPECT_TRUE(now() == before || now() == last) << "killed before step " << step;
+        if (!killed)
+            break;
+    }
+    EXPECT_GT(finishedLater, 0);
+}
+
 TEST_F(RecordDeleteTest, ATransientFailurePutsEveryFileBack)
 {
     Status status = Status::ok();

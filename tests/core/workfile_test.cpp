@@ -3,6 +3,7 @@
 #include "core/workfile/limits.h"
 #include "core/workfile/reader.h"
 #include "core/workfile/status.h"
+#include "core/workfile/sys_io.h"
 #include "core/workfile/text.h"
 #include "core/workfile/writer.h"
 #include "support/sys_io_fault.h"
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -150,12 +152,42 @@ TEST_F(WorkFileWrite, AFailedWriteKeepsThePreviousFileWhole)
 
 TEST_F(WorkFileWrite, SyncsTheDirectoryAfterTheFileIsInPlace)
 {
-    // The second sync is the directory's, after the rename; its failure is reported.
-    SysIoFault fault(SysIoFault::Call::Fsync, EIO, 1, 1);
-    EXPECT_EQ(writeWorkFile("tmp1.1", {"new"}).text(), "I/O error 5.");
-    EXPECT_EQ(fault.failures(), 1);
-    EXPECT_EQ(fileBytes("tmp1.1"), "new\r\n") << "the file itself is in place";
-    EXPECT_EQ(directoryListing(), "tmp1.1");
+    // The second sync is the directory's, after the rename or, for a new record, the link; its
+    // failure is reported.
+    for (const Existing existing : {Existing::Replace, Existing::Keep}) {
+        clearDirectory();
+        SysIoFault fault(SysIoFault::Call::Fsync, EIO, 1, 1);
+        EXPECT_EQ(writeWorkFile("tmp2.1", {"new"}, existing).text(), "I/O error 5.");
+        EXPECT_EQ(fault.failures(), 1);
+        EXPECT_EQ(fileBytes("tmp2.1"), "new\r\n") << "the file itself is in place";
+        EXPECT_EQ(directoryListing(), "tmp2.1");
+    }
+}
+
+namespace {
+
+// An open of the temporary file that finds a link planted after the old temporary file was
+// removed, as another program could plant it at that moment.
+int openAfterALinkIsPlanted(const char* path, int flags, mode_t mode)
+{
+    if (std::string_view(path).ends_with(".part"))
+        std::filesystem::create_symlink("outside", path);
+    return realSysIo().open(path, flags, mode);
+}
+
+} // namespace
+
+TEST_F(WorkFileWrite, OpensTheTemporaryFileAfreshNeverThroughALink)
+{
+    writeBytes("outside", "keep");
+    writeBytes("tmp1.1", "old\r\n");
+    sysIo().open = openAfterALinkIsPlanted;
+    const Status status = writeWorkFile("tmp1.1", {"new"});
+    sysIo() = realSysIo();
+    EXPECT_EQ(status.text(), "File access denied.");
+    EXPECT_EQ(fileBytes("outside"), "keep");
+    EXPECT_EQ(fileBytes("tmp1.1"), "old\r\n");
+    EXPECT_EQ(directoryListing(), "outside tmp1.1");
 }
 
 TEST_F(WorkFileWrite, NeverWritesThroughALinkPlantedAsTheTemporaryFile)

@@ -242,6 +242,24 @@ TEST_F(HelpersPageTest, ThePrintableReportIsAPdfWithEverythingSaved)
         << fonts.toStdString();
 }
 
+// Values are text, never markup: what a renderer would take for a tag or an entity is printed
+// as it stands.
+TEST_F(HelpersPageTest, TheReportPrintsMarkupAsText)
+{
+    std::vector<std::string> producer = example::producerLines();
+    producer[0] = "ООО <Пример> & сыновья";
+    writeBytes("tmp1.1", cp1251Lines(producer));
+    writeBytes("tmp2.1", record("Отход \"<b>жирный</b>\" &amp; прочее", "П", {"Вода", "1", "%"}));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    openPage(kExportPage);
+    click("bReport");
+    EXPECT_EQ(takeMessages().size(), 1);
+    const QString text = popplerOutput("pdftotext", "1234567890.pdf");
+    for (const char* expected :
+         {"ООО <Пример> & сыновья", "1. Отход \"<b>жирный</b>\" &amp; прочее"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
 TEST_F(HelpersPageTest, AReportStoppedHalfWayLeavesNoFile)
 {
     writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
