@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -313,6 +314,32 @@ Status finishDeletion(bool& finished)
     if (finished)
         removeLeftovers();
     return status;
+}
+
+int numberingGapAt(const Status& failure, int count)
+{
+    const std::string& name = failure.fileName();
+    const std::string_view prefix = kRecordFilePrefix;
+    int number = 0;
+    if (failure.isOk() || !name.starts_with(prefix) ||
+        !parseInteger(std::string_view(name).substr(prefix.size()), number) || number < 1 ||
+        number >= count || entryExists(name))
+        return 0;
+    return number;
+}
+
+DeleteOutcome closeNumberingGap(int missing, int count, Status& status)
+{
+    // A deletion of a record that has no file moves the later ones down and removes nothing.
+    return deleteRecord(missing, count, status);
+}
+
+std::string numberingGapQuestion(int missing)
+{
+    return "Внимание!\rФайла \"" + recordFileName(missing) +
+           "\" нет, хотя есть файлы отходов производства с большими номерами, поэтому отходы "
+           "производства загружены не полностью.\rВосстановить нумерацию? Каждый следующий отход "
+           "получит номер на единицу меньше; ни один отход не будет потерян.";
 }
 
 std::string deletionFinishedMessage()

@@ -32,6 +32,19 @@ DeleteOutcome deleteRecord(int number, int count, Status& status);
 // moves, the journal stays, and the failure names the file.
 Status finishDeletion(bool& finished);
 
+// The number of the record file whose absence stopped loading `count` records (`failure` names
+// it) when a record file with a higher number exists: a gap the numbering can be closed over.
+// 0 for any other failure.
+int numberingGapAt(const Status& failure, int count);
+
+// Closes the gap at record `missing` of `count`: each later record file moves one number down,
+// through the same journaled moves as a deletion, so that a failure or a crash at any step
+// loses and doubles nothing.
+DeleteOutcome closeNumberingGap(int missing, int count, Status& status);
+
+// Asks whether to close the gap at record `missing`.
+std::string numberingGapQuestion(int missing);
+
 // Shown when the next start finished an interrupted deletion.
 std::string deletionFinishedMessage();
 // Added to the failure when a deletion could neither finish nor be undone.

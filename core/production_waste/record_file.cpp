@@ -6,15 +6,11 @@
 #include "core/workfile/text.h"
 #include "core/workfile/writer.h"
 
-namespace {
-
-const std::string kPrefix = "tmp2.";
-
-} // namespace
+#include <string_view>
 
 std::string recordFileName(int number)
 {
-    return kPrefix + std::to_string(number);
+    return std::string(kRecordFilePrefix) + std::to_string(number);
 }
 
 void parseRecord(LineReader& file, FirstPropertyLine firstLine, RecordFile& record)
@@ -116,8 +112,8 @@ std::string firstLine(const std::string& bytes)
 Status countRecordFiles(int& count)
 {
     count = 0;
-    for (const auto& name : entriesStartingWith(kPrefix)) {
-        const std::string suffix = name.substr(kPrefix.size(), 3);
+    for (const auto& name : entriesStartingWith(kRecordFilePrefix)) {
+        const std::string suffix = name.substr(std::string_view(kRecordFilePrefix).size(), 3);
         int number = 0;
         if (!parseInteger(suffix, number))
             return Status::error("'" + suffix + "' is not a valid integer value.").about(name);

@@ -48,6 +48,8 @@ inline constexpr const char* kHazardClassNames[kHazardClassCount] = {
 // takes it as a property line without looking.
 enum class FirstPropertyLine { Compared, Taken };
 
+// Record file N is named "tmp2.N".
+inline constexpr const char* kRecordFilePrefix = "tmp2.";
 std::string recordFileName(int number);
 
 // Takes a record file's lines. The property lines stop at the marker or at the end.

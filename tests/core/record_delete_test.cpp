@@ -90,83 +90,123 @@ TEST(RecordDelete, MovesTheLaterRecordsDown)
 
 // A call that keeps failing from some step on, at every step in turn; then the program is
 // started again with the failure gone. The files always end as a sequence without gaps,
-// holding either every record or every record but the deleted one, as the outcome said.
+// holding either every record or every record but the deleted one, as the outcome said; the
+// closing of a gap in the numbering ends with the gap closed or left as it was.
 TEST_F(RecordDeleteTest, APersistentFailureAtAnyStepLeavesWholeRecords)
 {
-    const std::string start = everyFile();
-    std::map<DeleteOutcome, int> seen;
-    for (auto call : {SysIoFault::Call::Open, SysIoFault::Call::Write, SysIoFault::Call::Fsync,
-                      SysIoFault::Call::Close, SysIoFault::Call::Rename, SysIoFault::Call::Link,
-                      SysIoFault::Call::Unlink}) {
-        for (int err : {EIO, EACCES, ENOSPC, EPERM}) {
-            for (int skip = 0;; ++skip) {
-                clearDirectory();
-                storeRecords({1, 2, 3, 4});
-                ASSERT_EQ(everyFile(), start);
-                Status status = Status::ok();
-                DeleteOutcome outcome;
-                int failures = 0;
-                {
-                    SysIoFault fault(call, err, skip);
-                    outcome = deleteRecord(2, 4, status);
-                    failures = fault.failures();
-                }
-                ++seen[outcome];
-                bool finished = false;
-                ASSERT_TRUE(finishDeletion(finished).isOk());
-                const auto where = ::testing::Message()
-                                   << "call " << int(call) << " errno " << err << " skip " << skip;
-                // Only an interrupted deletion is finished, and the user told, at the next start.
-                EXPECT_EQ(finished, outcome == DeleteOutcome::Interrupted) << where;
-                EXPECT_EQ(now(), outcome == DeleteOutcome::Unchanged ? before : after) << where;
-                EXPECT_EQ(status.isOk(), failures == 0) << where;
-                EXPECT_EQ(everyFile().find("~"), std::string::npos) << where;
-                if (failures == 0) {
-                    EXPECT_EQ(outcome, DeleteOutcome::Deleted) << where;
-                    break;
+    const struct {
+        const char* what;
+        std::initializer_list<int> stored;
+        std::function<DeleteOutcome(Status&)> run;
+        std::string after;
+    } cases[] = {
+        {"record 2 of 4", {1, 2, 3, 4}, [](Status& s) { return deleteRecord(2, 4, s); }, after},
+        {"the gap at 2",
+         {1, 3, 4},
+         [](Status& s) { return closeNumberingGap(2, 4, s); },
+         "tmp2.1 tmp2.2 tmp2.3 | record 1,record 3,record 4,"},
+    };
+    for (const auto& c : cases) {
+        std::map<DeleteOutcome, int> seen;
+        for (auto call : {SysIoFault::Call::Open, SysIoFault::Call::Write, SysIoFault::Call::Fsync,
+                          SysIoFault::Call::Close, SysIoFault::Call::Rename, SysIoFault::Call::Link,
+                          SysIoFault::Call::Unlink}) {
+            for (int err : {EIO, EACCES, ENOSPC, EPERM}) {
+                for (int skip = 0;; ++skip) {
+                    clearDirectory();
+                    storeRecords(c.stored);
+                    const std::string start = now();
+                    Status status = Status::ok();
+                    DeleteOutcome outcome;
+                    int failures = 0;
+                    {
+                        SysIoFault fault(call, err, skip);
+                        outcome = c.run(status);
+                        failures = fault.failures();
+                    }
+                    ++seen[outcome];
+                    bool finished = false;
+                    ASSERT_TRUE(finishDeletion(finished).isOk());
+                    const auto where = ::testing::Message() << c.what << ", call " << int(call)
+                                                            << " errno " << err << " skip " << skip;
+                    // Only an interrupted deletion is finished, and the user told, at the next
+                    // start.
+                    EXPECT_EQ(finished, outcome == DeleteOutcome::Interrupted) << where;
+                    EXPECT_EQ(now(), outcome == DeleteOutcome::Unchanged ? start : c.after)
+                        << where;
+                    EXPECT_EQ(status.isOk(), failures == 0) << where;
+                    EXPECT_EQ(everyFile().find("~"), std::string::npos) << where;
+                    if (failures == 0) {
+                        EXPECT_EQ(outcome, DeleteOutcome::Deleted) << where;
+                        break;
+                    }
                 }
             }
         }
+        EXPECT_GT(seen[DeleteOutcome::Unchanged], 0) << c.what;
+        EXPECT_GT(seen[DeleteOutcome::Interrupted], 0) << c.what;
     }
-    EXPECT_GT(seen[DeleteOutcome::Unchanged], 0);
-    EXPECT_GT(seen[DeleteOutcome::Interrupted], 0);
 }
 
-// The process killed before each step in turn, then started again.
+// The process killed before each step in turn, then started again: a deletion in the middle,
+// one of the last record, and the closing of a gap in the numbering.
 TEST_F(RecordDeleteTest, AKillAtAnyStepLeavesWholeRecords)
 {
-    int finishedLater = 0;
-    for (int step = 0;; ++step) {
-        clearDirectory();
-        storeRecords({1, 2, 3, 4});
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            SysIoCrash crash(step);
-            Status status = Status::ok();
-            deleteRecord(2, 4, status);
-            ::_exit(0);
+    const struct {
+        const char* what;
+        std::initializer_list<int> stored;
+        std::function<void(Status&)> run;
+        std::string after;
+        int finishedAtLeast; // kill points inside the journal's life
+    } cases[] = {
+        {"record 2 of 4", {1, 2, 3, 4}, [](Status& s) { deleteRecord(2, 4, s); }, after, 10},
+        {"the last record",
+         {1, 2, 3, 4},
+         [](Status& s) { deleteRecord(4, 4, s); },
+         "tmp2.1 tmp2.2 tmp2.3 | record 1,record 2,record 3,",
+         1},
+        {"the gap at 2",
+         {1, 3, 4},
+         [](Status& s) { closeNumberingGap(2, 4, s); },
+         "tmp2.1 tmp2.2 tmp2.3 | record 1,record 3,record 4,",
+         5},
+    };
+    for (const auto& c : cases) {
+        int finishedLater = 0;
+        for (int step = 0;; ++step) {
+            clearDirectory();
+            storeRecords(c.stored);
+            const std::string start = now();
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                SysIoCrash crash(step);
+                Status status = Status::ok();
+                c.run(status);
+                ::_exit(0);
+            }
+            int waited = 0;
+            ASSERT_EQ(::waitpid(child, &waited, 0), child);
+            ASSERT_TRUE(WIFEXITED(waited));
+            const bool killed = WEXITSTATUS(waited) == SysIoCrash::kExitCode;
+            const bool journalLeft = fileExists(kDeleteJournal);
+            bool finished = false;
+            ASSERT_TRUE(finishDeletion(finished).isOk()) << c.what << " " << step;
+            const auto where = ::testing::Message() << c.what << ", killed before step " << step;
+            // With the journal there the deletion is finished and the user told; without it the
+            // kill came before the journal was in place, or after it was taken away.
+            EXPECT_EQ(finished, journalLeft) << where;
+            finishedLater += finished;
+            if (journalLeft || !killed)
+                EXPECT_EQ(now(), c.after) << where;
+            else
+                EXPECT_TRUE(now() == start || now() == c.after) << where;
+            EXPECT_EQ(everyFile().find("~"), std::string::npos) << where;
+            if (!killed)
+                break;
         }
-        int waited = 0;
-        ASSERT_EQ(::waitpid(child, &waited, 0), child);
-        ASSERT_TRUE(WIFEXITED(waited));
-        const bool killed = WEXITSTATUS(waited) == SysIoCrash::kExitCode;
-        const bool journalLeft = fileExists(kDeleteJournal);
-        bool finished = false;
-        ASSERT_TRUE(finishDeletion(finished).isOk()) << step;
-        // With the journal there the deletion is finished and the user told; without it the
-        // kill came before the journal was in place, or after it was taken away.
-        EXPECT_EQ(finished, journalLeft) << step;
-        finishedLater += finished;
-        if (journalLeft || !killed)
-            EXPECT_EQ(now(), after) << "killed before step " << step;
-        else
-            EXPECT_TRUE(now() == before || now() == after) << "killed before step " << step;
-        EXPECT_EQ(everyFile().find("~"), std::string::npos) << step;
-        if (!killed)
-            break;
+        EXPECT_GE(finishedLater, c.finishedAtLeast) << c.what;
     }
-    EXPECT_GT(finishedLater, 10) << "most kill points fall inside the journal's life";
 }
 
 // The record files' contents in number order, "-" for a missing number, from 1 to 4.
@@ -287,40 +327,6 @@ TEST_F(RecordDeleteTest, ACopiedFolderFinishesTheDeletion)
     ASSERT_TRUE(finishDeletion(finished).isOk());
     EXPECT_TRUE(finished);
     EXPECT_EQ(now(), after);
-}
-
-// The last record's deletion moves nothing down; killed at any step, it is finished the same.
-TEST_F(RecordDeleteTest, AKillWhileDeletingTheLastRecord)
-{
-    int finishedLater = 0;
-    for (int step = 0;; ++step) {
-        clearDirectory();
-        storeRecords({1, 2, 3, 4});
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            SysIoCrash crash(step);
-            Status status = Status::ok();
-            deleteRecord(4, 4, status);
-            ::_exit(0);
-        }
-        int waited = 0;
-        ASSERT_EQ(::waitpid(child, &waited, 0), child);
-        const bool killed = WEXITSTATUS(waited) == SysIoCrash::kExitCode;
-        const bool journalLeft = fileExists(kDeleteJournal);
-        bool finished = false;
-        ASSERT_TRUE(finishDeletion(finished).isOk()) << step;
-        EXPECT_EQ(finished, journalLeft) << step;
-        finishedLater += finished;
-        const std::string last = "tmp2.1 tmp2.2 tmp2.3 | record 1,record 2,record 3,";
-        if (journalLeft || !killed)
-            EXPECT_EQ(now(), last) << "killed before step " << step;
-        else
-            EXPECT_TRUE(now() == before || now() == last) << "killed before step " << step;
-        if (!killed)
-            break;
-    }
-    EXPECT_GT(finishedLater, 0);
 }
 
 TEST_F(RecordDeleteTest, ATransientFailurePutsEveryFileBack)

@@ -19,6 +19,10 @@ GuiTest::GuiTest()
     setMessageHook([this](MessageKind kind, const QString& title, const QString& text) {
         messages.push_back({kind, title, text});
     });
+    setQuestionHook([this](const QString& text) {
+        questions << text;
+        return answer;
+    });
 }
 
 GuiTest::~GuiTest()
@@ -26,6 +30,7 @@ GuiTest::~GuiTest()
     m_form.reset();
     m_prefetch.reset();
     setMessageHook(nullptr);
+    setQuestionHook(nullptr);
 }
 
 MainWindow& GuiTest::form()

@@ -97,6 +97,9 @@ protected:
     QStringList takeErrors();
 
     std::vector<Message> messages;
+    // The questions asked, and the answer every question gets.
+    QStringList questions;
+    bool answer = false;
 
 private:
     MainWindow& show();

@@ -42,6 +42,11 @@ std::string storedRecord(const std::string& name, const std::string& aggregateSt
                             .components = components});
 }
 
+const QString kGapQuestion = QStringLiteral(
+    "Внимание!\rФайла \"tmp2.2\" нет, хотя есть файлы отходов производства с большими "
+    "номерами, поэтому отходы производства загружены не полностью.\rВосстановить нумерацию? "
+    "Каждый следующий отход получит номер на единицу меньше; ни один отход не будет потерян.");
+
 } // namespace
 
 class ProductionWastePageTest : public GuiTest {
@@ -127,6 +132,7 @@ TEST_F(ProductionWastePageTest, AGapInTheNumberingFailsAtTheMissingFile)
     writeBytes("tmp2.1", storedRecord("Первый"));
     writeBytes("tmp2.3", storedRecord("Третий"));
     form();
+    EXPECT_EQ(questions, QStringList{kGapQuestion}) << "closing the gap is declined";
     EXPECT_EQ(takeErrors(), QStringList{"File not found."});
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "", ""}));
     EXPECT_EQ(value("beditPredpr"), "Редактир.") << "start-up stops at the failure";
@@ -136,6 +142,43 @@ TEST_F(ProductionWastePageTest, AGapInTheNumberingFailsAtTheMissingFile)
     clickRow("sgOthod", 2);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(value("eName"), "Третий");
+}
+
+TEST_F(ProductionWastePageTest, AGapInTheNumberingIsClosedWhenTheUserAgrees)
+{
+    writeBytes("tmp2.1", storedRecord("Первый"));
+    writeBytes("tmp2.3", storedRecord("Третий"));
+    writeBytes("tmp2.5", storedRecord("Пятый"));
+    answer = true;
+    openPage(kProductionWastePage);
+    EXPECT_EQ(questions,
+              (QStringList{kGapQuestion, QString(kGapQuestion).replace("tmp2.2", "tmp2.3")}))
+        << "one gap closed, the next one found";
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
+    EXPECT_EQ(fileBytes("tmp2.2"), storedRecord("Третий"));
+    EXPECT_EQ(fileBytes("tmp2.3"), storedRecord("Пятый"));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Первый", "Третий", "Пятый"}));
+    click("bNewOthod");
+    EXPECT_TRUE(messages.empty()) << "the section loaded and is not locked";
+    EXPECT_TRUE(pageIsHeld());
+}
+
+TEST_F(ProductionWastePageTest, AGapThatCannotBeClosedLeavesTheSectionLocked)
+{
+    writeBytes("tmp2.1", storedRecord("Первый"));
+    writeBytes("tmp2.3", storedRecord("Третий"));
+    answer = true;
+    {
+        SysIoFault fault(SysIoFault::Call::Write, ENOSPC);
+        form();
+    }
+    EXPECT_EQ(takeErrors(), (QStringList{"Disk full.", "File not found."}));
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.3");
+    openPage(kProductionWastePage);
+    click("bNewOthod");
+    EXPECT_EQ(messages.size(), 1u) << "changes are refused";
+    EXPECT_FALSE(pageIsHeld());
 }
 
 TEST_F(ProductionWastePageTest, ANewRecordNeverReplacesOneOnDisk)

@@ -90,12 +90,35 @@ void ProductionWastePage::updateControls()
                        focusHome);
 }
 
+bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
+{
+    const int gap = numberingGapAt(loaded.status, loaded.count);
+    if (gap == 0 ||
+        !askQuestion(this, toQ(numberingGapQuestion(gap)), QStringLiteral("Восстановить нумерацию"),
+                     QStringLiteral("Не восстанавливать")))
+        return false;
+    Status repair = Status::ok();
+    const DeleteOutcome outcome = closeNumberingGap(gap, loaded.count, repair);
+    if (outcome == DeleteOutcome::Interrupted) {
+        // The next start finishes it; until then the section stays as it was read.
+        showError(this, toQ(deletionInterruptedMessage(repair.text())));
+        return false;
+    }
+    reportFailure(this, repair);
+    if (outcome == DeleteOutcome::Unchanged)
+        return false;
+    loaded.status = loadStoredRecords(loaded.count, loaded.records);
+    return true;
+}
+
 Status ProductionWastePage::load()
 {
     // Each record file is read once, for its name here and for the preview later.
     LoadedRecords loaded;
     if (!m_prefetch || !m_prefetch->take(loaded))
         loaded.status = loadStoredRecords(loaded.count, loaded.records);
+    while (closeGapIfAgreed(loaded)) {
+    }
     m_records = std::move(loaded.records);
     if (loaded.count > 0)
         m_recordList->setRows(loaded.count);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/production_waste/record_file.h"
+#include "core/production_waste/record_prefetch.h"
 #include "window/widgets/data_page.h"
 
 #include <array>
@@ -13,7 +14,6 @@ class FieldEdit;
 class HazardPropertyEditor;
 class QLabel;
 class QPushButton;
-class RecordPrefetch;
 class StringGrid;
 
 // The page "Отходы производства": the list of record files "tmp2.N" and one record at a time,
@@ -54,6 +54,9 @@ private:
     // hold anything, here alone.
     void updateControls();
 
+    // A missing record file below the highest: closes the gap when the user agrees and reads
+    // the records again; false when there is no gap, or it stays.
+    bool closeGapIfAgreed(LoadedRecords& loaded);
     bool loadRecord(int number);
     // The fields of a record's first six lines, in file order, as the page shows them.
     void showHead(const RecordFile& record);

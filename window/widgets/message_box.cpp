@@ -16,6 +16,12 @@ MessageHook& hook()
     return current;
 }
 
+QuestionHook& questionHook()
+{
+    static QuestionHook current;
+    return current;
+}
+
 void show(QWidget* from, MessageKind kind, const QString& text)
 {
     if (hook()) {
@@ -46,6 +52,24 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* from, MessageKind kind, con
 void setMessageHook(MessageHook newHook)
 {
     hook() = std::move(newHook);
+}
+
+void setQuestionHook(QuestionHook newHook)
+{
+    questionHook() = std::move(newHook);
+}
+
+bool askQuestion(QWidget* from, const QString& text, const QString& yes, const QString& no)
+{
+    if (questionHook())
+        return questionHook()(text);
+    const auto box = makeMessageBox(from, MessageKind::Plain, text);
+    box->setStandardButtons(QMessageBox::NoButton);
+    QPushButton* accept = box->addButton(yes, QMessageBox::AcceptRole);
+    box->addButton(no, QMessageBox::RejectRole);
+    box->setDefaultButton(accept);
+    box->exec();
+    return box->clickedButton() == accept;
 }
 
 void showMessage(QWidget* from, const QString& text)

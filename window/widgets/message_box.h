@@ -25,6 +25,14 @@ void showMessage(QWidget* from, const QString& text);
 // The same with the stop icon, for file failures.
 void showError(QWidget* from, const QString& text);
 
+// Receives every question instead of a modal box while set, and gives the answer.
+using QuestionHook = std::function<bool(const QString& text)>;
+void setQuestionHook(QuestionHook hook);
+
+// A modal box over the window of `from`, captioned "Тарвен", with the question `text` and two
+// buttons: `yes`, which answers true, and `no`, which answers false, as does closing the box.
+bool askQuestion(QWidget* from, const QString& text, const QString& yes, const QString& no);
+
 // The box showMessage and showError open when no hook is set.
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* from, MessageKind kind, const QString& text);
 
