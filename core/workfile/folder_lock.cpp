@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 FolderLock::~FolderLock()
 {
     unlock();
@@ -34,6 +36,7 @@ FolderLock::Result FolderLock::lock()
         if (::fstat(fd, &locked) == 0 && ::lstat(kFolderLockName, &named) == 0 &&
             locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
             m_fd = fd;
+            m_directory = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             return Result::Locked;
         }
         ::close(fd);
@@ -45,9 +48,20 @@ void FolderLock::unlock()
     if (m_fd < 0)
         return;
     // Removed while still held, so that no one takes a lock on it in between.
-    ::unlink(kFolderLockName);
+    if (m_directory >= 0) {
+        ::unlinkat(m_directory, kFolderLockName, 0);
+        ::close(m_directory);
+    }
     ::close(m_fd);
     m_fd = -1;
+    m_directory = -1;
+}
+
+void FolderLock::take(FolderLock& other)
+{
+    unlock();
+    std::swap(m_fd, other.m_fd);
+    std::swap(m_directory, other.m_directory);
 }
 
 std::string folderInUseMessage()

@@ -24,9 +24,13 @@ public:
     // Locks the current directory, letting go of any folder held before.
     Result lock();
     void unlock();
+    // Holds what `other` held; `other` then holds nothing.
+    void take(FolderLock& other);
 
 private:
     int m_fd = -1;
+    // The directory locked, to find the lock file again wherever the current directory is.
+    int m_directory = -1;
 };
 
 // Says that the folder is open in another window of the program.

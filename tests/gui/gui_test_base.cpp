@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTabBar>
 #include <QTest>
 
@@ -23,6 +24,10 @@ GuiTest::GuiTest()
         questions << text;
         return answer;
     });
+    // No enterprise opened by an earlier test.
+    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarven"),
+              QStringLiteral("enterprises"))
+        .clear();
 }
 
 GuiTest::~GuiTest()

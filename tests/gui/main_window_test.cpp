@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <filesystem>
+
 namespace {
 
 // The next control that takes the focus by Tab after `widget` on the same page.
@@ -34,7 +36,10 @@ class MainWindowTest : public GuiTest {};
 TEST_F(MainWindowTest, StartsInAnEmptyDirectoryOnTheAboutPage)
 {
     MainWindow& f = form();
-    EXPECT_EQ(f.windowTitle(), "Тарвен");
+    const std::filesystem::path folder = std::filesystem::current_path();
+    EXPECT_EQ(f.windowTitle().toStdString(),
+              "Тарвен — " + folder.filename().string() + " — " + folder.string())
+        << "the enterprise has no short name yet: its folder's name stands for it";
     EXPECT_EQ(f.size(), QSize(736, 513));
     EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "the window cannot be resized";
     EXPECT_EQ(currentPage(), kAboutPage);
@@ -74,8 +79,8 @@ TEST_F(MainWindowTest, EveryFieldIsCreatedDisabled)
         EXPECT_FALSE(combo->isEditable());
     }
     EXPECT_EQ(value("eUnit"), "%");
-    const QStringList enabledButtons = {"beditPredpr", "bNewOthod", "bNewPer", "ballsave",
-                                        "bReport"};
+    const QStringList enabledButtons = {"beditPredpr", "bNewOthod", "bNewPer",
+                                        "ballsave",    "bReport",   "bEnterprise"};
     for (auto* b : f.findChildren<QPushButton*>())
         EXPECT_EQ(b->isEnabled(), enabledButtons.contains(b->objectName()))
             << b->objectName().toStdString();

@@ -46,7 +46,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& rawArguments)
         QStringLiteral("export"),
         QStringLiteral("Записать экспортный файл <ИНН>.out из рабочих файлов каталога, как "
                        "кнопка «СОХРАНИТЬ», без окна."));
-    parser.addOptions({help, version, exportFile});
+    const QCommandLineOption last(
+        QStringLiteral("last"),
+        QStringLiteral("Без каталога: открыть предприятие, с которым работали в прошлый раз, а "
+                       "при первом запуске — спросить (так программа запускается из меню)."));
+    parser.addOptions({help, version, exportFile, last});
     parser.addPositionalArgument(
         QStringLiteral("КАТАЛОГ"),
         QStringLiteral("Каталог рабочих файлов; по умолчанию — текущий каталог."),
@@ -79,6 +83,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& rawArguments)
     if (positional.size() > 1)
         return wrong(QStringLiteral("Можно указать только один каталог."));
     command.directory = positional.value(0).toLatin1().toStdString();
+    command.lastEnterprise = parser.isSet(last);
     command.action =
         parser.isSet(exportFile) ? CommandLine::Action::Export : CommandLine::Action::Window;
     return command;

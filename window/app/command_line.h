@@ -12,6 +12,9 @@ struct CommandLine {
     Action action = Action::Window;
     // The working directory given, as the bytes of its name, or empty for the current one.
     std::string directory;
+    // Started from the menu: with no directory given, the enterprise used last, or a question
+    // which, instead of the current directory.
+    bool lastEnterprise = false;
     // The help, the version or what is wrong with the arguments.
     QString text;
 };

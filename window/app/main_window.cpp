@@ -2,45 +2,50 @@
 
 #include "core/production_waste/record_delete.h"
 #include "core/workfile/status.h"
+#include "window/app/enterprise_chooser.h"
+#include "window/app/enterprises.h"
 #include "window/app/info_pages.h"
 #include "window/consumption_waste/consumption_page.h"
 #include "window/export/export_page.h"
 #include "window/producer/producer_page.h"
 #include "window/production_waste/production_waste_page.h"
 #include "window/widgets/guarded_tab_widget.h"
+#include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
 #include "window/widgets/text_convert.h"
 
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
+
+#include <filesystem>
+#include <system_error>
 
 MainWindow::MainWindow(RecordPrefetch* prefetch, QWidget* parent) : QWidget(parent)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    buildPages(prefetch);
-    m_pages->setChangeGuard([this](int from, int /*to*/) { return mayLeavePage(from); });
-    connect(m_pages, &GuardedTabWidget::pageShown, this, &MainWindow::pageShown);
-    if (m_folderLock.lock() == FolderLock::Result::Elsewhere) {
-        showMessage(this, toQ(folderInUseMessage()));
-        return;
-    }
-    m_opened = true;
-    loadWorkingFiles();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-}
-
-void MainWindow::buildPages(RecordPrefetch* prefetch)
-{
-    setWindowTitle(kAppTitle);
     setFixedSize(736, 513);
     // The nearest match of the classic 8-point dialog font that has Cyrillic letters.
     QFont base;
     base.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     base.setPixelSize(11);
     setFont(base);
+    m_folder = QByteArray::fromStdString(std::filesystem::current_path().string());
+    buildPages(prefetch);
+    if (m_folderLock.lock() == FolderLock::Result::Elsewhere) {
+        showMessage(this, toQ(folderInUseMessage()));
+        return;
+    }
+    m_opened = true;
+    loadWorkingFiles();
+    showTitle();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
 
+void MainWindow::buildPages(RecordPrefetch* prefetch)
+{
     m_pages = new GuardedTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(0, 0, 729, 514);
@@ -49,6 +54,7 @@ void MainWindow::buildPages(RecordPrefetch* prefetch)
     auto* consumption = new ConsumptionWastePage(m_pages);
     m_export = new ExportPage(m_pages);
     connect(producer, &ProducerPage::recordChanged, m_export, &ExportPage::showProducer);
+    connect(producer, &ProducerPage::recordChanged, this, &MainWindow::producerChanged);
     connect(production, &ProductionWastePage::recordsChanged, m_export, &ExportPage::showRecords);
     connect(consumption, &ConsumptionWastePage::listChanged, m_export,
             &ExportPage::showConsumption);
@@ -56,6 +62,9 @@ void MainWindow::buildPages(RecordPrefetch* prefetch)
 
     QWidget* help = buildHelpPage(m_pages);
     QWidget* about = buildAboutPage(m_pages);
+    QPushButton* other = layout::button(about, "bEnterprise", QStringLiteral("Другое предприятие…"),
+                                        {296, 384, 161, 25});
+    connect(other, &QPushButton::clicked, this, &MainWindow::chooseEnterprise);
     m_pages->addTab(producer, QStringLiteral("Производитель отходов"));
     m_pages->addTab(production, QStringLiteral("Отходы производства"));
     m_pages->addTab(consumption, QStringLiteral("Отходы потребления"));
@@ -63,6 +72,9 @@ void MainWindow::buildPages(RecordPrefetch* prefetch)
     m_pages->addTab(help, QStringLiteral("Помощь"));
     m_pages->addTab(about, QStringLiteral("О программе"));
     m_pages->setCurrentWidget(about);
+    m_pages->setChangeGuard([this](int from, int /*to*/) { return mayLeavePage(from); });
+    connect(m_pages, &GuardedTabWidget::pageShown, this, &MainWindow::pageShown);
+    m_pages->show();
 }
 
 void MainWindow::loadWorkingFiles()
@@ -107,4 +119,66 @@ void MainWindow::pageShown(int index)
 {
     if (auto* page = qobject_cast<DataPage*>(m_pages->widget(index)))
         page->showPage();
+}
+
+void MainWindow::producerChanged(const ProducerRecord& record)
+{
+    m_shortName = toQ(record[1]);
+    showTitle();
+}
+
+void MainWindow::showTitle()
+{
+    const Enterprise enterprise{m_folder, m_shortName};
+    setWindowTitle(kAppTitle + QStringLiteral(" — ") + enterpriseShown(enterprise) +
+                   QStringLiteral(" — ") + folderShown(m_folder));
+}
+
+void MainWindow::rememberEnterprise()
+{
+    EnterpriseList().remember({m_folder, m_shortName.trimmed()});
+}
+
+void MainWindow::chooseEnterprise()
+{
+    auto* chooser = new EnterpriseChooser(this);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chooser, &QDialog::accepted, this,
+            [this, chooser] { openFolder(chooser->chosenFolder()); });
+    chooser->open();
+}
+
+void MainWindow::openFolder(const QByteArray& folder)
+{
+    // As the page-change guard: no other folder while a page is being edited.
+    for (const DataPage* page : m_dataPages) {
+        if (page->isEditing())
+            return;
+    }
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::error_code error;
+    std::filesystem::current_path(folder.toStdString(), error);
+    if (error) {
+        showMessage(this, QStringLiteral("Внимание!\rПапка \"%1\" не найдена или недоступна.")
+                              .arg(folderShown(folder)));
+        return;
+    }
+    FolderLock lock;
+    if (lock.lock() == FolderLock::Result::Elsewhere) {
+        showMessage(this, toQ(folderInUseMessage()));
+        std::filesystem::current_path(previous, error);
+        return;
+    }
+    // The old folder is let go only once the new one is held; then everything is built and
+    // loaded again, as a start in the new folder would.
+    m_folderLock.unlock();
+    m_folderLock.take(lock);
+    m_folder = QByteArray::fromStdString(std::filesystem::current_path().string());
+    m_shortName.clear();
+    delete m_pages;
+    m_dataPages.clear();
+    buildPages(nullptr);
+    loadWorkingFiles();
+    showTitle();
+    rememberEnterprise();
 }

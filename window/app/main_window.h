@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/producer/producer_record.h"
 #include "core/workfile/folder_lock.h"
 
+#include <QByteArray>
 #include <QWidget>
 
 #include <vector>
@@ -12,9 +14,11 @@ class GuardedTabWidget;
 class RecordPrefetch;
 class Status;
 
-// The program's one window: a page control holding the pages. It builds them, has the data
-// pages fill themselves from the working files at start-up, passes on what they tell the
-// export page, and keeps the user on a data page while it is being edited.
+// The program's one window: a page control holding the pages. It works in the current
+// directory, the enterprise's folder: it builds the pages, has the data pages fill themselves
+// from the working files, passes on what they tell the export page, and keeps the user on a
+// data page while it is being edited. Its title names the enterprise and its folder, and the
+// page "О программе" offers to switch to another enterprise.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +28,9 @@ public:
     // False when another window already works in the folder: this one has said so and loaded
     // nothing, and the program should end.
     bool opened() const { return m_opened; }
+
+    // Puts the enterprise open in the window first in the list of enterprises opened before.
+    void rememberEnterprise();
 
 private:
     void buildPages(RecordPrefetch* prefetch);
@@ -35,11 +42,18 @@ private:
     void refuseChangesFrom(const DataPage* first, const Status& failure);
     bool mayLeavePage(int from) const;
     void pageShown(int index);
+    void producerChanged(const ProducerRecord& record);
+    void showTitle();
+    // Asks for another enterprise, and opens it as a start there would.
+    void chooseEnterprise();
+    void openFolder(const QByteArray& folder);
 
-    GuardedTabWidget* m_pages;
+    GuardedTabWidget* m_pages = nullptr;
     // The producer, production-waste and consumption-waste pages, in start-up order.
     std::vector<DataPage*> m_dataPages;
-    ExportPage* m_export;
+    ExportPage* m_export = nullptr;
     FolderLock m_folderLock;
     bool m_opened = false;
+    QByteArray m_folder;
+    QString m_shortName;
 };

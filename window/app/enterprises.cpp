@@ -1,0 +1,78 @@
+#include "window/app/enterprises.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr int kMostRemembered = 20;
+
+QSettings settings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarven"),
+                     QStringLiteral("enterprises"));
+}
+
+} // namespace
+
+std::vector<Enterprise> EnterpriseList::recent() const
+{
+    QSettings store = settings();
+    std::vector<Enterprise> list;
+    const int size = store.beginReadArray(QStringLiteral("enterprises"));
+    for (int i = 0; i < size; ++i) {
+        store.setArrayIndex(i);
+        list.push_back({store.value(QStringLiteral("folder")).toByteArray(),
+                        store.value(QStringLiteral("name")).toString()});
+    }
+    store.endArray();
+    return list;
+}
+
+void EnterpriseList::remember(const Enterprise& enterprise)
+{
+    std::vector<Enterprise> list = {enterprise};
+    for (const Enterprise& earlier : recent()) {
+        if (earlier.folder != enterprise.folder && list.size() < kMostRemembered)
+            list.push_back(earlier);
+    }
+    QSettings store = settings();
+    store.beginWriteArray(QStringLiteral("enterprises"), static_cast<int>(list.size()));
+    for (size_t i = 0; i < list.size(); ++i) {
+        store.setArrayIndex(static_cast<int>(i));
+        store.setValue(QStringLiteral("folder"), list[i].folder);
+        store.setValue(QStringLiteral("name"), list[i].shortName);
+    }
+    store.endArray();
+}
+
+QByteArray EnterpriseList::lastFolder() const
+{
+    const std::vector<Enterprise> list = recent();
+    if (list.empty() || !folderExists(list.front().folder))
+        return {};
+    return list.front().folder;
+}
+
+QString folderShown(const QByteArray& folder)
+{
+    return QDir::toNativeSeparators(QFile::decodeName(folder));
+}
+
+bool folderExists(const QByteArray& folder)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(folder.toStdString(), error);
+}
+
+QString enterpriseShown(const Enterprise& enterprise)
+{
+    if (!enterprise.shortName.trimmed().isEmpty())
+        return enterprise.shortName.trimmed();
+    return QFileInfo(QFile::decodeName(enterprise.folder)).fileName();
+}

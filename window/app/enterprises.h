@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// An enterprise opened before: its folder, by the bytes of its name, and the short name its
+// producer record held when it was last opened (empty when it had none).
+struct Enterprise {
+    QByteArray folder;
+    QString shortName;
+};
+
+// The enterprises opened from the menu or by the switch in the window, newest first, kept in
+// the user's configuration (tarven/enterprises.conf in the XDG configuration folder).
+class EnterpriseList {
+public:
+    std::vector<Enterprise> recent() const;
+    // Puts the enterprise first, in place of any earlier entry of its folder.
+    void remember(const Enterprise& enterprise);
+    // The folder of the enterprise used last, when it is still there; otherwise the user is to
+    // be asked.
+    QByteArray lastFolder() const;
+};
+
+// How a folder's name is shown.
+QString folderShown(const QByteArray& folder);
+// Whether the folder is there and can be entered.
+bool folderExists(const QByteArray& folder);
+// What names an enterprise in the window: its short name, or its folder's own name while it
+// has none.
+QString enterpriseShown(const Enterprise& enterprise);
