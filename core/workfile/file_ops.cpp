@@ -1,10 +1,9 @@
 #include "core/workfile/file_ops.h"
 
+#include "core/workfile/platform.h"
 #include "core/workfile/sys_io.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -20,8 +19,10 @@ std::string directoryOf(const std::string& path)
 
 Status syncDirectoryOf(const std::string& path)
 {
+    if (!platform::syncsDirectories())
+        return Status::ok();
     const SysIo& io = sysIo();
-    const int fd = io.open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    const int fd = io.open(directoryOf(path).c_str(), OpenAs::Directory);
     if (fd < 0)
         return Status::fromErrno(errno).about(path);
     Status status = Status::ok();
@@ -39,9 +40,9 @@ Status removeFile(const std::string& path)
     return syncDirectoryOf(path);
 }
 
-Status linkFile(const std::string& from, const std::string& to)
+Status placeNewFile(const std::string& from, const std::string& to)
 {
-    if (sysIo().link(from.c_str(), to.c_str()) != 0)
+    if (sysIo().renameNew(from.c_str(), to.c_str()) != 0)
         return Status::fromErrno(errno).about(to);
     return syncDirectoryOf(to);
 }
@@ -49,8 +50,7 @@ Status linkFile(const std::string& from, const std::string& to)
 Status moveFile(const std::string& from, const std::string& to)
 {
     // The folder lock keeps other windows out between this look and the rename.
-    struct stat info {};
-    if (::lstat(to.c_str(), &info) == 0)
+    if (platform::entryInfo(to).exists)
         return Status::fromErrno(EEXIST).about(to);
     if (sysIo().rename(from.c_str(), to.c_str()) != 0)
         return Status::fromErrno(errno).about(to);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The name of the lock file; it never looks like a working file.
@@ -28,9 +29,10 @@ public:
     void take(FolderLock& other);
 
 private:
-    int m_fd = -1;
-    // The directory locked, to find the lock file again wherever the current directory is.
-    int m_directory = -1;
+    // The system's handles of the lock file and of the directory locked, which finds the lock
+    // file again wherever the current directory is; -1 while nothing is held.
+    std::intptr_t m_lock = -1;
+    std::intptr_t m_directory = -1;
 };
 
 // Says that the folder is open in another window of the program.

@@ -2,12 +2,11 @@
 
 #include "core/workfile/cp1251.h"
 #include "core/workfile/limits.h"
+#include "core/workfile/platform.h"
 #include "core/workfile/sys_io.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -16,18 +15,17 @@ Status readAll(const std::string& path, std::string& bytes)
     const SysIo& io = sysIo();
     // Opening a FIFO without a writer would wait for ever: nothing blocks the open, and only
     // a regular file is read.
-    const int fd = io.open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0);
+    const int fd = io.open(path.c_str(), OpenAs::Read);
     if (fd < 0)
         return Status::fromErrno(errno);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!platform::isRegularFile(fd)) {
         io.close(fd);
         return Status::error(notARegularFileMessage(path));
     }
     bytes.clear();
     char buffer[16384];
     for (;;) {
-        const ssize_t got = io.read(fd, buffer, sizeof buffer);
+        const long got = io.read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR)
                 continue;

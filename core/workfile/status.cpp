@@ -14,7 +14,9 @@ Status Status::fromErrno(int err)
     case ETXTBSY:
     case EEXIST: return error("File access denied.");
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
     case EFBIG: return error("Disk full.");
     case ENAMETOOLONG:
     case EILSEQ: return error("Invalid filename.");

@@ -3,12 +3,10 @@
 #include "core/workfile/cp1251.h"
 #include "core/workfile/file_ops.h"
 #include "core/workfile/limits.h"
+#include "core/workfile/platform.h"
 #include "core/workfile/sys_io.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <optional>
 
@@ -19,7 +17,7 @@ Status writeAll(int fd, const std::string& bytes)
     const SysIo& io = sysIo();
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t put = io.write(fd, bytes.data() + done, bytes.size() - done);
+        const long put = io.write(fd, bytes.data() + done, bytes.size() - done);
         if (put < 0) {
             if (errno == EINTR)
                 continue;
@@ -32,52 +30,37 @@ Status writeAll(int fd, const std::string& bytes)
     return Status::ok();
 }
 
-// What a replaced file passes on to the file that takes its place.
-struct Kept {
-    mode_t mode;
-    uid_t owner;
-    gid_t group;
-};
-
 // Whether the file at `path` may be replaced, and what the new file keeps of it. A read-only
 // file is not replaced, as a program that opens the file for writing could not either, and
 // nothing but a regular file is.
-Status checkReplaceable(const std::string& path, std::optional<Kept>& kept)
+Status checkReplaceable(const std::string& path, std::optional<platform::EntryInfo>& kept)
 {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0)
+    const platform::EntryInfo entry = platform::entryInfo(path);
+    if (!entry.exists)
         return Status::ok();
-    if (!S_ISREG(info.st_mode))
+    if (!entry.regularFile)
         return Status::error(notARegularFileMessage(path)).about(path);
-    if ((info.st_mode & 0222) == 0)
+    if (entry.readOnly)
         return Status::fromErrno(EACCES).about(path);
-    kept = Kept{info.st_mode & 07777, info.st_uid, info.st_gid};
+    kept = entry;
     return Status::ok();
 }
 
 // Writes, syncs and closes the new temporary file.
 Status writeTemporary(const std::string& temporary, const std::string& bytes,
-                      const std::optional<Kept>& kept)
+                      const std::optional<platform::EntryInfo>& kept)
 {
     const SysIo& io = sysIo();
     // A file left under this name by an interrupted save, or a link planted there, goes
     // first; the new one is created afresh and never followed through a link.
-    struct stat info {};
-    if (::lstat(temporary.c_str(), &info) == 0)
+    if (platform::entryInfo(temporary).exists)
         io.unlink(temporary.c_str());
-    const int fd =
-        io.open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = io.open(temporary.c_str(), OpenAs::CreateNew);
     if (fd < 0)
         return Status::fromErrno(errno);
     Status status = Status::ok();
-    if (kept) {
-        // The owner stays where the process may set it; where it may not, the file becomes
-        // the writer's, as any new file would.
-        if (::fchown(fd, kept->owner, kept->group) != 0)
-            (void)::fchown(fd, static_cast<uid_t>(-1), kept->group);
-        if (::fchmod(fd, kept->mode) != 0)
-            status = Status::fromErrno(errno);
-    }
+    if (kept && !platform::keepAccess(fd, *kept))
+        status = Status::fromErrno(errno);
     if (status.isOk())
         status = writeAll(fd, bytes);
     if (status.isOk() && io.fsync(fd) != 0)
@@ -100,7 +83,7 @@ Status replaceFile(const std::string& path, const std::string& bytes, Existing e
 {
     const SysIo& io = sysIo();
     const std::string temporary = temporaryNameFor(path);
-    std::optional<Kept> kept;
+    std::optional<platform::EntryInfo> kept;
     if (existing == Existing::Replace) {
         const Status replaceable = checkReplaceable(path, kept);
         if (!replaceable.isOk())
@@ -108,9 +91,10 @@ Status replaceFile(const std::string& path, const std::string& bytes, Existing e
     }
     Status status = writeTemporary(temporary, bytes, kept);
     if (status.isOk() && existing == Existing::Keep) {
-        // The link fails when the name exists; either way the temporary name goes.
-        status = linkFile(temporary, path);
-        io.unlink(temporary.c_str());
+        // The name is taken only while it is free; otherwise the temporary file goes.
+        status = placeNewFile(temporary, path);
+        if (!status.isOk() && platform::entryInfo(temporary).exists)
+            io.unlink(temporary.c_str());
         return status;
     }
     if (status.isOk() && io.rename(temporary.c_str(), path.c_str()) != 0)

@@ -109,8 +109,8 @@ TEST_F(RecordDeleteTest, APersistentFailureAtAnyStepLeavesWholeRecords)
     for (const auto& c : cases) {
         std::map<DeleteOutcome, int> seen;
         for (auto call : {SysIoFault::Call::Open, SysIoFault::Call::Write, SysIoFault::Call::Fsync,
-                          SysIoFault::Call::Close, SysIoFault::Call::Rename, SysIoFault::Call::Link,
-                          SysIoFault::Call::Unlink}) {
+                          SysIoFault::Call::Close, SysIoFault::Call::Rename,
+                          SysIoFault::Call::RenameNew, SysIoFault::Call::Unlink}) {
             for (int err : {EIO, EACCES, ENOSPC, EPERM}) {
                 for (int skip = 0;; ++skip) {
                     clearDirectory();

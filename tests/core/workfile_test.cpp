@@ -168,11 +168,11 @@ namespace {
 
 // An open of the temporary file that finds a link planted after the old temporary file was
 // removed, as another program could plant it at that moment.
-int openAfterALinkIsPlanted(const char* path, int flags, mode_t mode)
+int openAfterALinkIsPlanted(const char* path, OpenAs how)
 {
     if (std::string_view(path).ends_with(".part"))
         std::filesystem::create_symlink("outside", path);
-    return realSysIo().open(path, flags, mode);
+    return realSysIo().open(path, how);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "core/workfile/sys_io.h"
 
-#include <unistd.h>
+#include <cstdlib>
 
 namespace {
 
@@ -11,20 +11,20 @@ int g_left = 0;
 void step()
 {
     if (g_left-- == 0)
-        ::_exit(SysIoCrash::kExitCode);
+        std::_Exit(SysIoCrash::kExitCode);
 }
 
-int crashOpen(const char* p, int f, mode_t m)
+int crashOpen(const char* p, OpenAs how)
 {
     step();
-    return realSysIo().open(p, f, m);
+    return realSysIo().open(p, how);
 }
-ssize_t crashRead(int fd, void* b, size_t n)
+long crashRead(int fd, void* b, std::size_t n)
 {
     step();
     return realSysIo().read(fd, b, n);
 }
-ssize_t crashWrite(int fd, const void* b, size_t n)
+long crashWrite(int fd, const void* b, std::size_t n)
 {
     step();
     return realSysIo().write(fd, b, n);
@@ -44,10 +44,10 @@ int crashRename(const char* a, const char* b)
     step();
     return realSysIo().rename(a, b);
 }
-int crashLink(const char* a, const char* b)
+int crashRenameNew(const char* a, const char* b)
 {
     step();
-    return realSysIo().link(a, b);
+    return realSysIo().renameNew(a, b);
 }
 int crashUnlink(const char* p)
 {
@@ -60,8 +60,8 @@ int crashUnlink(const char* p)
 SysIoCrash::SysIoCrash(int call)
 {
     g_left = call;
-    sysIo() = SysIo{crashOpen,  crashRead,   crashWrite, crashFsync,
-                    crashClose, crashRename, crashLink,  crashUnlink};
+    sysIo() = SysIo{crashOpen,  crashRead,   crashWrite,     crashFsync,
+                    crashClose, crashRename, crashRenameNew, crashUnlink};
 }
 
 SysIoCrash::~SysIoCrash()

@@ -22,15 +22,15 @@ bool shouldFail()
     return true;
 }
 
-int failOpen(const char* p, int f, mode_t m)
+int failOpen(const char* p, OpenAs how)
 {
-    return shouldFail() ? -1 : realSysIo().open(p, f, m);
+    return shouldFail() ? -1 : realSysIo().open(p, how);
 }
-ssize_t failRead(int fd, void* b, size_t n)
+long failRead(int fd, void* b, std::size_t n)
 {
     return shouldFail() ? -1 : realSysIo().read(fd, b, n);
 }
-ssize_t failWrite(int fd, const void* b, size_t n)
+long failWrite(int fd, const void* b, std::size_t n)
 {
     return shouldFail() ? -1 : realSysIo().write(fd, b, n);
 }
@@ -48,9 +48,9 @@ int failRename(const char* a, const char* b)
 {
     return shouldFail() ? -1 : realSysIo().rename(a, b);
 }
-int failLink(const char* a, const char* b)
+int failRenameNew(const char* a, const char* b)
 {
-    return shouldFail() ? -1 : realSysIo().link(a, b);
+    return shouldFail() ? -1 : realSysIo().renameNew(a, b);
 }
 int failUnlink(const char* p)
 {
@@ -73,7 +73,7 @@ SysIoFault::SysIoFault(Call call, int err, int skip, int times)
     case Call::Fsync: io.fsync = failFsync; break;
     case Call::Close: io.close = failClose; break;
     case Call::Rename: io.rename = failRename; break;
-    case Call::Link: io.link = failLink; break;
+    case Call::RenameNew: io.renameNew = failRenameNew; break;
     case Call::Unlink: io.unlink = failUnlink; break;
     }
 }

@@ -4,14 +4,15 @@
 #include "core/production_waste/record_delete.h"
 #include "core/workfile/directory.h"
 #include "core/workfile/folder_lock.h"
+#include "core/workfile/platform.h"
 #include "window/export/export_date.h"
 #include "window/widgets/text_convert.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
-#include <dirent.h>
-#include <unistd.h>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -93,13 +94,12 @@ bool enterDirectory(const std::string& directory, std::FILE* err)
 {
     if (directory.empty())
         return true;
-    DIR* readable = nullptr;
-    if (::chdir(directory.c_str()) == 0)
-        readable = ::opendir(".");
-    if (readable) {
-        ::closedir(readable);
+    std::error_code error;
+    std::filesystem::current_path(platform::pathOf(directory), error);
+    if (!error)
+        std::filesystem::directory_iterator readable(".", error);
+    if (!error)
         return true;
-    }
     std::fprintf(err, "Каталог \"%s\" не найден или недоступен.\n", directory.c_str());
     return false;
 }

@@ -3,7 +3,6 @@
 #include "window/widgets/message_box.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -106,7 +105,7 @@ void EnterpriseChooser::openOtherFolder()
 {
     const QString folder = m_askFolder(this);
     if (!folder.isEmpty())
-        choose(QFile::encodeName(folder));
+        choose(folderName(folder));
 }
 
 void EnterpriseChooser::createEnterprise()
@@ -131,5 +130,5 @@ void EnterpriseChooser::createEnterprise()
                             .arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    choose(QFile::encodeName(folder));
+    choose(folderName(folder));
 }

@@ -1,5 +1,7 @@
 #include "window/app/enterprises.h"
 
+#include "core/workfile/platform.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,20 +61,33 @@ QByteArray EnterpriseList::lastFolder() const
     return list.front().folder;
 }
 
+QByteArray folderName(const QString& shown)
+{
+#ifdef Q_OS_WIN
+    return QDir::fromNativeSeparators(shown).toUtf8();
+#else
+    return QFile::encodeName(shown);
+#endif
+}
+
 QString folderShown(const QByteArray& folder)
 {
-    return QDir::toNativeSeparators(QFile::decodeName(folder));
+#ifdef Q_OS_WIN
+    return QDir::toNativeSeparators(QString::fromUtf8(folder));
+#else
+    return QFile::decodeName(folder);
+#endif
 }
 
 bool folderExists(const QByteArray& folder)
 {
     std::error_code error;
-    return std::filesystem::is_directory(folder.toStdString(), error);
+    return std::filesystem::is_directory(platform::pathOf(folder.toStdString()), error);
 }
 
 QString enterpriseShown(const Enterprise& enterprise)
 {
     if (!enterprise.shortName.trimmed().isEmpty())
         return enterprise.shortName.trimmed();
-    return QFileInfo(QFile::decodeName(enterprise.folder)).fileName();
+    return QFileInfo(folderShown(enterprise.folder)).fileName();
 }

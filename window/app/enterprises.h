@@ -24,7 +24,9 @@ public:
     QByteArray lastFolder() const;
 };
 
-// How a folder's name is shown.
+// A folder's name as the file layer takes it (UTF-8 on Windows, the file system's own bytes
+// elsewhere), and as it is shown.
+QByteArray folderName(const QString& shown);
 QString folderShown(const QByteArray& folder);
 // Whether the folder is there and can be entered.
 bool folderExists(const QByteArray& folder);

@@ -1,6 +1,7 @@
 #include "window/app/main_window.h"
 
 #include "core/production_waste/record_delete.h"
+#include "core/workfile/platform.h"
 #include "core/workfile/status.h"
 #include "window/app/enterprise_chooser.h"
 #include "window/app/enterprises.h"
@@ -31,7 +32,7 @@ MainWindow::MainWindow(RecordPrefetch* prefetch, QWidget* parent) : QWidget(pare
     base.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     base.setPixelSize(11);
     setFont(base);
-    m_folder = QByteArray::fromStdString(std::filesystem::current_path().string());
+    m_folder = QByteArray::fromStdString(platform::nameOf(std::filesystem::current_path()));
     buildPages(prefetch);
     if (m_folderLock.lock() == FolderLock::Result::Elsewhere) {
         showMessage(this, toQ(folderInUseMessage()));
@@ -157,7 +158,7 @@ void MainWindow::openFolder(const QByteArray& folder)
     }
     const std::filesystem::path previous = std::filesystem::current_path();
     std::error_code error;
-    std::filesystem::current_path(folder.toStdString(), error);
+    std::filesystem::current_path(platform::pathOf(folder.toStdString()), error);
     if (error) {
         showMessage(this, QStringLiteral("Внимание!\rПапка \"%1\" не найдена или недоступна.")
                               .arg(folderShown(folder)));
@@ -173,7 +174,7 @@ void MainWindow::openFolder(const QByteArray& folder)
     // loaded again, as a start in the new folder would.
     m_folderLock.unlock();
     m_folderLock.take(lock);
-    m_folder = QByteArray::fromStdString(std::filesystem::current_path().string());
+    m_folder = QByteArray::fromStdString(platform::nameOf(std::filesystem::current_path()));
     m_shortName.clear();
     delete m_pages;
     m_dataPages.clear();

@@ -1,0 +1,51 @@
+#include "core/workfile/folder_lock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+FolderLock::Result FolderLock::lock()
+{
+    unlock();
+    // The holder removes the file when it lets go; a lock taken on a file removed meanwhile
+    // holds nothing, so the lock is taken again on the file that is there now.
+    for (;;) {
+        // Never through a link planted under the name, never blocking on what is no file,
+        // and past the calls tests make fail, as this is no working file.
+        const int fd =
+            ::open(kFolderLockName, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        if (fd < 0)
+            return Result::Unlockable;
+        // A lock on an open file description: a second one, even in this process, is refused.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool held = errno == EWOULDBLOCK;
+            ::close(fd);
+            return held ? Result::Elsewhere : Result::Unlockable;
+        }
+        struct stat locked {};
+        struct stat named {};
+        if (::fstat(fd, &locked) == 0 && ::lstat(kFolderLockName, &named) == 0 &&
+            locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
+            m_lock = fd;
+            m_directory = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            return Result::Locked;
+        }
+        ::close(fd);
+    }
+}
+
+void FolderLock::unlock()
+{
+    if (m_lock < 0)
+        return;
+    // Removed while still held, so that no one takes a lock on it in between.
+    if (m_directory >= 0) {
+        ::unlinkat(static_cast<int>(m_directory), kFolderLockName, 0);
+        ::close(static_cast<int>(m_directory));
+    }
+    ::close(static_cast<int>(m_lock));
+    m_lock = -1;
+    m_directory = -1;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// What the file layer asks of the system besides the calls of SysIo. Paths are UTF-8 on
+// Windows and the file system's own bytes elsewhere.
+namespace platform {
+
+// What is known of a directory entry, not following a link.
+struct EntryInfo {
+    bool exists = false;
+    bool regularFile = false;
+    bool readOnly = false;
+    // What a file that replaces this one keeps of it, where the system has it.
+    unsigned mode = 0;
+    long long owner = -1;
+    long long group = -1;
+};
+EntryInfo entryInfo(const std::string& path);
+
+// Whether the open file is a regular file.
+bool isRegularFile(int fd);
+
+// Gives the new file `fd` the permissions and, where the process may set it, the owner of the
+// file it replaces; false when the permissions could not be set.
+bool keepAccess(int fd, const EntryInfo& replaced);
+
+// The names of the entries of the current directory.
+std::vector<std::string> directoryNames();
+
+// Whether the system makes a directory's entries durable by syncing the directory.
+bool syncsDirectories();
+
+// A path from a name in the file layer's encoding, and back.
+std::filesystem::path pathOf(const std::string& name);
+std::string nameOf(const std::filesystem::path& path);
+
+} // namespace platform

@@ -1,0 +1,65 @@
+#include "core/workfile/platform.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+EntryInfo entryInfo(const std::string& path)
+{
+    struct stat info {};
+    EntryInfo entry;
+    if (::lstat(path.c_str(), &info) != 0)
+        return entry;
+    entry.exists = true;
+    entry.regularFile = S_ISREG(info.st_mode);
+    entry.readOnly = (info.st_mode & 0222) == 0;
+    entry.mode = info.st_mode & 07777;
+    entry.owner = info.st_uid;
+    entry.group = info.st_gid;
+    return entry;
+}
+
+bool isRegularFile(int fd)
+{
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool keepAccess(int fd, const EntryInfo& replaced)
+{
+    // Where the process may not give the file away, it becomes the writer's, as any new file.
+    if (::fchown(fd, static_cast<uid_t>(replaced.owner), static_cast<gid_t>(replaced.group)) != 0)
+        (void)::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(replaced.group));
+    return ::fchmod(fd, static_cast<mode_t>(replaced.mode)) == 0;
+}
+
+std::vector<std::string> directoryNames()
+{
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(".");
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir))
+        names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    return names;
+}
+
+bool syncsDirectories()
+{
+    return true;
+}
+
+std::filesystem::path pathOf(const std::string& name)
+{
+    return name;
+}
+
+std::string nameOf(const std::filesystem::path& path)
+{
+    return path.string();
+}
+
+} // namespace platform
