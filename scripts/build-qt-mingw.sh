@@ -37,17 +37,20 @@ if [ ! -d "$work/source" ]; then
 fi
 
 build="$work/build"
-rm -rf "$build"
 mkdir -p "$build"
 cd "$build"
-# Core, Gui, Widgets, Test and the windows and offscreen platform plugins; the +dfsg source
-# lacks the tablet support code, and nothing here needs the network, SQL, D-Bus or OpenGL.
-"$work/source/configure" -prefix "$prefix" -release -static -static-runtime \
-    -platform linux-g++ -xplatform win32-g++ -qt-host-path /usr \
-    -nomake examples -nomake tests -no-feature-tabletevent \
-    -no-feature-network -no-feature-sql -no-dbus -no-opengl -no-icu -no-feature-printsupport \
-    -- -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/mingw-toolchain.cmake" -G Ninja \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+# A build cut short is resumed; one that never finished configuring starts afresh.
+if [ ! -f build.ninja ]; then
+    rm -rf ./*
+    # Core, Gui, Widgets, Test and the windows and offscreen platform plugins; the +dfsg source
+    # lacks the tablet support code, and nothing here needs the network, SQL, D-Bus or OpenGL.
+    "$work/source/configure" -prefix "$prefix" -release -static -static-runtime \
+        -platform linux-g++ -xplatform win32-g++ -qt-host-path /usr \
+        -nomake examples -nomake tests -no-feature-tabletevent \
+        -no-feature-network -no-feature-sql -no-dbus -no-opengl -no-icu -no-feature-printsupport \
+        -- -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/mingw-toolchain.cmake" -G Ninja \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+fi
 cmake --build . --parallel "${TARVEN_JOBS:-2}"
 cmake --install .
 echo "$prefix"

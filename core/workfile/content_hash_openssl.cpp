@@ -2,17 +2,13 @@
 
 #include <openssl/evp.h>
 
-std::string sha256Hex(const std::string& bytes)
+std::optional<Sha256> sha256(const std::string& bytes)
 {
-    unsigned char digest[EVP_MAX_MD_SIZE];
+    Sha256 digest{};
     unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
-        return {};
-    static const char* const kHex = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += kHex[digest[i] >> 4];
-        hex += kHex[digest[i] & 0x0f];
-    }
-    return hex;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_sha256(), nullptr) !=
+            1 ||
+        length != digest.size())
+        return std::nullopt;
+    return digest;
 }

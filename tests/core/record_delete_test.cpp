@@ -9,8 +9,11 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -147,6 +150,8 @@ TEST_F(RecordDeleteTest, APersistentFailureAtAnyStepLeavesWholeRecords)
         EXPECT_GT(seen[DeleteOutcome::Interrupted], 0) << c.what;
     }
 }
+
+#ifndef _WIN32 // a process killed part-way is made with fork
 
 // The process killed before each step in turn, then started again: a deletion in the middle,
 // one of the last record, and the closing of a gap in the numbering.
@@ -328,6 +333,8 @@ TEST_F(RecordDeleteTest, ACopiedFolderFinishesTheDeletion)
     EXPECT_TRUE(finished);
     EXPECT_EQ(now(), after);
 }
+
+#endif
 
 TEST_F(RecordDeleteTest, ATransientFailurePutsEveryFileBack)
 {

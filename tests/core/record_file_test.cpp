@@ -46,9 +46,12 @@ TEST_F(RecordFileTest, ANameThatIsNoNumberFailsTheCount)
     writeBytes("tmp2.bak", "");
     int count = 0;
     EXPECT_EQ(countRecordFiles(count).text(), "'bak' is not a valid integer value.");
+#ifndef _WIN32
+    // Windows drops a trailing dot from a file name, so only other systems can hold this one.
     std::filesystem::remove("tmp2.bak");
     writeBytes("tmp2.", "");
     EXPECT_EQ(countRecordFiles(count).text(), "'' is not a valid integer value.");
+#endif
 }
 
 TEST_F(RecordFileTest, WritesAndReadsTheRecordLineByLine)

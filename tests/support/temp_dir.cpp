@@ -4,20 +4,32 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iconv.h>
 #include <iterator>
+#include <random>
 #include <stdexcept>
-#include <stdlib.h>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <iconv.h>
+#endif
 
 namespace fs = std::filesystem;
 
 TempDirectory::TempDirectory() : m_previous(fs::current_path())
 {
-    std::string pattern = (fs::temp_directory_path() / "tarven-test-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
+    std::random_device random;
+    for (int attempt = 0; m_path.empty(); ++attempt) {
+        if (attempt == 100)
+            throw std::runtime_error("no temporary directory could be made");
+        // A Cyrillic name, as a folder named after an enterprise has.
+        const std::string number = std::to_string(random());
+        const fs::path candidate = fs::temp_directory_path() /
+                                   (u8"тарвен-тест-" + std::u8string(number.begin(), number.end()));
+        if (fs::create_directory(candidate))
+            m_path = candidate;
+    }
     fs::current_path(m_path);
 }
 
@@ -45,6 +57,31 @@ bool fileExists(const std::string& name)
     return fs::exists(fs::symlink_status(name));
 }
 
+#ifdef _WIN32
+
+std::string cp1251Lines(const std::vector<std::string>& lines)
+{
+    // The system's converter, so that expected bytes never come from the program's own table.
+    std::string bytes;
+    for (const auto& line : lines) {
+        std::wstring wide(line.size(), L'\0');
+        wide.resize(static_cast<size_t>(::MultiByteToWideChar(
+            CP_UTF8, MB_ERR_INVALID_CHARS, line.data(), static_cast<int>(line.size()), wide.data(),
+            static_cast<int>(wide.size()))));
+        std::string out(wide.size(), '\0');
+        BOOL lost = FALSE;
+        out.resize(static_cast<size_t>(::WideCharToMultiByte(
+            1251, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), out.data(),
+            static_cast<int>(out.size()), nullptr, &lost)));
+        if (lost)
+            throw std::runtime_error("not Windows-1251 text: " + line);
+        bytes += out + "\r\n";
+    }
+    return bytes;
+}
+
+#else
+
 std::string cp1251Lines(const std::vector<std::string>& lines)
 {
     // The C library's converter, so that expected bytes never come from the program's own table.
@@ -69,6 +106,8 @@ std::string cp1251Lines(const std::vector<std::string>& lines)
     ::iconv_close(converter);
     return bytes;
 }
+
+#endif
 
 std::string directoryListing()
 {

@@ -1,0 +1,89 @@
+#include "core/workfile/sys_io.h"
+
+#include "core/workfile/windows_text.h"
+
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+
+namespace {
+
+int openFile(const char* path, OpenAs how)
+{
+    const std::wstring name = wideOf(path);
+    switch (how) {
+    case OpenAs::Read: return ::_wopen(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    case OpenAs::CreateNew:
+        return ::_wopen(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                        _S_IREAD | _S_IWRITE);
+    case OpenAs::Directory: break; // Windows keeps directory entries without a sync
+    }
+    errno = EINVAL;
+    return -1;
+}
+
+long readFile(int fd, void* buf, std::size_t count)
+{
+    return ::_read(fd, buf, static_cast<unsigned>(std::min<std::size_t>(count, INT_MAX)));
+}
+
+long writeFile(int fd, const void* buf, std::size_t count)
+{
+    return ::_write(fd, buf, static_cast<unsigned>(std::min<std::size_t>(count, INT_MAX)));
+}
+
+// Waits until the system has written the file's data and its size to the disk.
+int syncFile(int fd)
+{
+    return ::_commit(fd);
+}
+
+int closeFile(int fd)
+{
+    return ::_close(fd);
+}
+
+int move(const char* from, const char* to, DWORD flags)
+{
+    if (::MoveFileExW(wideOf(from).c_str(), wideOf(to).c_str(), flags | MOVEFILE_WRITE_THROUGH))
+        return 0;
+    errno = errnoForLastError();
+    return -1;
+}
+
+int renameFile(const char* from, const char* to)
+{
+    return move(from, to, MOVEFILE_REPLACE_EXISTING);
+}
+
+int renameNew(const char* from, const char* to)
+{
+    return move(from, to, 0);
+}
+
+int unlinkFile(const char* path)
+{
+    return ::_wunlink(wideOf(path).c_str());
+}
+
+const SysIo kReal{openFile,  readFile,   writeFile, syncFile,
+                  closeFile, renameFile, renameNew, unlinkFile};
+
+} // namespace
+
+const SysIo& realSysIo()
+{
+    return kReal;
+}
+
+SysIo& sysIo()
+{
+    static SysIo current = kReal;
+    return current;
+}
