@@ -2,8 +2,11 @@
 # Builds a static, release Qt for 64-bit Windows with MinGW, once, from Debian's source package of
 # the same qtbase version as the host's qt6-base-dev, into a cache folder outside the tree:
 # $TARVEN_QT_MINGW, by default ~/.cache/tarven/qt-<version>-mingw. A Qt found there is reused.
-# Prints the folder. The first build takes about 50 minutes on a free 2-core machine.
+# Prints the folder, alone on standard output. The first build takes about 50 minutes on a free
+# 2-core machine.
 set -euo pipefail
+# What the build says goes to standard error; standard output is the folder's alone.
+exec 3>&1 1>&2
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh" windows
 
@@ -11,7 +14,7 @@ version="$(dpkg-query -W -f='${Version}' qt6-base-dev)" # e.g. 6.4.2+dfsg-10
 upstream="${version%%+*}"
 prefix="${TARVEN_QT_MINGW:-$HOME/.cache/tarven/qt-$upstream-mingw}"
 if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-    echo "$prefix"
+    echo "$prefix" >&3
     exit 0
 fi
 
@@ -53,4 +56,4 @@ if [ ! -f build.ninja ]; then
 fi
 cmake --build . --parallel "${TARVEN_JOBS:-2}"
 cmake --install .
-echo "$prefix"
+echo "$prefix" >&3

@@ -8,8 +8,8 @@ packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libssl-dev fonts-dejav
           clang-format git clang libclang-rt-14-dev
           dpkg-dev file desktop-file-utils appstream poppler-utils)
 if [ "${1:-}" = windows ]; then
-    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 nsis xvfb
-               xauth dpkg-dev)
+    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 nsis
+               xvfb xauth x11-apps)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the source format, builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole test suite, window tests included, headless;
-# then builds the fuzz targets with clang and runs each over its seed corpus; last, builds the
-# Debian package from a release build and checks it.
+# then builds the fuzz targets with clang and runs each over its seed corpus; builds the Debian
+# package from a release build and checks it; last, cross-builds the core tests for Windows and
+# runs them under wine, with the window tests and the Windows program when a Qt for Windows has
+# been built (scripts/test-windows.sh).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -16,3 +18,4 @@ cmake --build "$root/build/fuzz" --parallel 2
 (cd "$root/build/fuzz" && ctest --output-on-failure --parallel 2)
 "$root/scripts/package.sh"
 "$root/scripts/check-package.sh"
+"$root/scripts/test-windows.sh" ci

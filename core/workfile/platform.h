@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// What the file layer asks of the system besides the calls of SysIo. Paths are UTF-8 on
-// Windows and the file system's own bytes elsewhere.
+// What the file layer, and the program as it starts, ask of the system besides the calls of
+// SysIo. Paths are UTF-8 on Windows and the file system's own bytes elsewhere.
 namespace platform {
 
 // What is known of a directory entry, not following a link.
@@ -36,5 +36,12 @@ bool syncsDirectories();
 // A path from a name in the file layer's encoding, and back.
 std::filesystem::path pathOf(const std::string& name);
 std::string nameOf(const std::filesystem::path& path);
+
+// The program's arguments, its name first: UTF-8 on Windows, the bytes as passed elsewhere, as
+// the names of the file layer are.
+std::vector<std::string> programArguments(int argc, char* argv[]);
+
+// Lets what the program prints reach the console or the file it was started with, as UTF-8.
+void printToStartingConsole();
 
 } // namespace platform

@@ -62,4 +62,14 @@ std::string nameOf(const std::filesystem::path& path)
     return path.string();
 }
 
+std::vector<std::string> programArguments(int argc, char* argv[])
+{
+    return std::vector<std::string>(argv, argv + argc);
+}
+
+void printToStartingConsole()
+{
+    // The standard streams are the terminal's or the file's already.
+}
+
 } // namespace platform

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
+#include <cstdio>
 #include <io.h>
 
 namespace platform {
@@ -63,6 +66,36 @@ std::string nameOf(const std::filesystem::path& path)
 {
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
+}
+
+std::vector<std::string> programArguments(int, char*[])
+{
+    // The arguments as typed, whatever the ANSI code page could hold of them.
+    int count = 0;
+    LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 0; wide && i < count; ++i)
+        arguments.push_back(utf8Of(wide[i]));
+    ::LocalFree(wide);
+    return arguments;
+}
+
+void printToStartingConsole()
+{
+    // A window program has no console of its own. Started from a command prompt it prints into
+    // that one; output redirected into a file or a pipe goes there as it is.
+    const auto unconnected = [](DWORD stream) {
+        return ::GetFileType(::GetStdHandle(stream)) == FILE_TYPE_UNKNOWN;
+    };
+    const bool out = unconnected(STD_OUTPUT_HANDLE);
+    const bool err = unconnected(STD_ERROR_HANDLE);
+    if ((out || err) && ::AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (out)
+            (void)std::freopen("CONOUT$", "w", stdout);
+        if (err)
+            (void)std::freopen("CONOUT$", "w", stderr);
+    }
+    ::SetConsoleOutputCP(CP_UTF8);
 }
 
 } // namespace platform

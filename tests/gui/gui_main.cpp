@@ -21,6 +21,9 @@ void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 int main(int argc, char* argv[])
 {
     g_standardHandler = qInstallMessageHandler(quietOffscreenNotes);
+    // Headless unless told otherwise; wine passes no QT_ variable to a Windows program.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // The user's own configuration is never touched: the enterprises opened go elsewhere.
     QTemporaryDir configuration;

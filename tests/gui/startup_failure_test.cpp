@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -63,10 +65,14 @@ const Trigger kTriggers[] = {
      "tmp2.3", Production},
     {"a huge tmp3.1", [] { writeBytes("tmp3.1", std::string(1024 * 1024 + 1, 'x')); }, nullptr,
      nullptr, "tmp3.1", Consumption},
-    {"a FIFO as tmp3.1",
+    {"a FIFO as tmp3.1, or a folder where there are no FIFOs",
      [] {
          std::filesystem::remove("tmp3.1");
+#ifdef _WIN32
+         std::filesystem::create_directory("tmp3.1");
+#else
          ASSERT_EQ(::mkfifo("tmp3.1", 0644), 0);
+#endif
      },
      nullptr, "\"tmp3.1\" не обычный файл, поэтому программа его не читает и не заменяет.",
      "tmp3.1", Consumption},

@@ -13,7 +13,8 @@ struct Enterprise {
 };
 
 // The enterprises opened from the menu or by the switch in the window, newest first, kept in
-// the user's configuration (tarven/enterprises.conf in the XDG configuration folder).
+// the user's configuration (tarven/enterprises.conf in the XDG configuration folder, or
+// tarven\enterprises.ini in the Windows application data folder).
 class EnterpriseList {
 public:
     std::vector<Enterprise> recent() const;

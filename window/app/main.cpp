@@ -1,4 +1,5 @@
 #include "core/production_waste/record_prefetch.h"
+#include "core/workfile/platform.h"
 #include "window/app/command_line.h"
 #include "window/app/enterprise_chooser.h"
 #include "window/app/enterprises.h"
@@ -12,14 +13,15 @@
 
 int main(int argc, char* argv[])
 {
-    const CommandLine command = parseCommandLine(std::vector<std::string>(argv, argv + argc));
+    platform::printToStartingConsole();
+    const CommandLine command = parseCommandLine(platform::programArguments(argc, argv));
     switch (command.action) {
     case CommandLine::Action::Help:
     case CommandLine::Action::Version:
-        std::printf("%s\n", command.text.toLocal8Bit().constData());
+        std::printf("%s\n", command.text.toUtf8().constData());
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "%s\n", command.text.toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", command.text.toUtf8().constData());
         return 2;
     case CommandLine::Action::Export:
     case CommandLine::Action::Window: break;

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Tests the Windows version under wine.
+#   scripts/test-windows.sh       builds Qt for Windows when the cache has none (about 50 minutes
+#                                 on a free 2-core machine), then tarven.exe, the installer and
+#                                 every test, and runs them all;
+#   scripts/test-windows.sh core  only the core tests, which need MinGW and GoogleTest alone;
+#   scripts/test-windows.sh ci    the core tests, and the rest when a built Qt is in the cache.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+mode="${1:-all}"
+"$root/scripts/install-deps.sh" windows
+
+source "$root/scripts/windows/wine-env.sh"
+runTests() {
+    (cd "$1" && ctest --output-on-failure --timeout 600)
+}
+
+core="$root/build/windows-core"
+cmake -S "$root" -B "$core" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/mingw-toolchain.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DTARVEN_WINDOW=OFF
+cmake --build "$core" --parallel "${TARVEN_JOBS:-2}"
+runTests "$core"
+
+[ "$mode" = core ] && exit 0
+version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+qt="${TARVEN_QT_MINGW:-$HOME/.cache/tarven/qt-${version%%+*}-mingw}"
+if [ "$mode" = ci ] && [ ! -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+    echo "No Qt for Windows in $qt: the window tests under wine are left out." \
+        "scripts/build-qt-mingw.sh builds it once (about 50 minutes on 2 cores)."
+    exit 0
+fi
+TARVEN_WINDOWS_TESTS=ON "$root/scripts/build-windows.sh"
+build="$root/build/windows"
+runTests "$build"
+"$root/scripts/windows/check-windows-build.sh" "$build"
