@@ -9,16 +9,21 @@ packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libssl-dev fonts-dejav
           dpkg-dev file desktop-file-utils appstream poppler-utils)
 if [ "${1:-}" = windows ]; then
     packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 nsis
-               xvfb xauth x11-apps)
+               xvfb xauth locales)
 fi
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# Wine takes the Russian Windows it plays from the system's Russian locale, which must exist
+# for it to name files in UTF-8.
+if [ "${1:-}" = windows ] && ! locale -a | grep -qx 'ru_RU.utf8'; then
+    $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+fi

@@ -24,11 +24,15 @@ int main(int argc, char** argv)
     std::filesystem::current_path(sample);
 
     QApplication app(argc, argv);
-    MainWindow form;
-    form.show();
-    form.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
-    QApplication::processEvents();
-    const bool saved = form.grab().save(QString::fromStdString(output.string()));
+    bool saved = false;
+    {
+        // The window lets go of the folder when it closes, before the folder is removed.
+        MainWindow form;
+        form.show();
+        form.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+        QApplication::processEvents();
+        saved = form.grab().save(QString::fromStdString(output.string()));
+    }
     std::filesystem::current_path(sample.parent_path());
     std::filesystem::remove_all(sample);
     return saved ? 0 : 1;

@@ -29,7 +29,10 @@ EntryInfo entryInfo(const std::string& path)
 bool isRegularFile(int fd)
 {
     const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
-    return handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) == FILE_TYPE_DISK;
+    BY_HANDLE_FILE_INFORMATION info{};
+    return handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) == FILE_TYPE_DISK &&
+           ::GetFileInformationByHandle(handle, &info) &&
+           (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
 bool keepAccess(int, const EntryInfo&)
@@ -64,7 +67,8 @@ std::filesystem::path pathOf(const std::string& name)
 
 std::string nameOf(const std::filesystem::path& path)
 {
-    const std::u8string text = path.u8string();
+    // With "/" as Qt writes paths, so that a folder has one name however it was reached.
+    const std::u8string text = path.generic_u8string();
     return std::string(text.begin(), text.end());
 }
 

@@ -18,7 +18,21 @@ int openFile(const char* path, OpenAs how)
 {
     const std::wstring name = wideOf(path);
     switch (how) {
-    case OpenAs::Read: return ::_wopen(name.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    case OpenAs::Read: {
+        // A folder opens too, as it does elsewhere, so that the reader can say what it found.
+        // Other programs may go on reading, writing, renaming and deleting the file meanwhile.
+        const HANDLE file = ::CreateFileW(
+            name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            errno = errnoForLastError();
+            return -1;
+        }
+        const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDONLY | _O_BINARY);
+        if (fd < 0)
+            ::CloseHandle(file);
+        return fd;
+    }
     case OpenAs::CreateNew:
         return ::_wopen(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                         _S_IREAD | _S_IWRITE);

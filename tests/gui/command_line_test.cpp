@@ -87,10 +87,17 @@ TEST(CommandLine, RefusesADirectoryThatIsNotThere)
     }
     EXPECT_EQ(err.text(), "Каталог \"missing\" не найден или недоступен.\n"
                           "Каталог \"file\" не найден или недоступен.\n");
-    const std::string windows1251 = "\xcf\xf0\xe8\xec\xe5\xf0"; // "Пример", no UTF-8
-    std::filesystem::create_directory(windows1251);
-    EXPECT_TRUE(enterDirectory(windows1251, err.stream()));
-    EXPECT_EQ(std::filesystem::current_path(), dir.path() / windows1251);
+    // A name as the system passes it: UTF-8 on Windows, any bytes elsewhere, here Windows-1251.
+#ifdef _WIN32
+    const std::string name = "Пример";
+    const std::filesystem::path folder = u8"Пример";
+#else
+    const std::string name = "\xcf\xf0\xe8\xec\xe5\xf0"; // "Пример", no UTF-8
+    const std::filesystem::path folder = name;
+#endif
+    std::filesystem::create_directory(folder);
+    EXPECT_TRUE(enterDirectory(name, err.stream()));
+    EXPECT_EQ(std::filesystem::current_path(), dir.path() / folder);
 }
 
 class CommandLineExport : public ::testing::Test {

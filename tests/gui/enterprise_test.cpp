@@ -20,14 +20,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A folder as the list keeps it: its name's bytes, which on Windows are UTF-8 with "/".
 QByteArray bytesOf(const fs::path& folder)
 {
-    return QByteArray::fromStdString(folder.string());
+    const std::u8string name = folder.generic_u8string();
+    return QByteArray(reinterpret_cast<const char*>(name.data()), qsizetype(name.size()));
+}
+
+// A folder as the window shows it, with the system's own separators.
+QString shown(const fs::path& folder)
+{
+    return QDir::toNativeSeparators(QString::fromUtf8(bytesOf(folder)));
+}
+
+QString nameOf(const fs::path& folder)
+{
+    return QString::fromUtf8(bytesOf(folder.filename()));
+}
+
+fs::path pathOf(const QString& folder)
+{
+    return fs::path(folder.toStdU16String());
 }
 
 QString titleFor(const QString& name, const fs::path& folder)
 {
-    return QStringLiteral("Тарвен — %1 — %2").arg(name, QString::fromStdString(folder.string()));
+    return QStringLiteral("Тарвен — %1 — %2").arg(name, shown(folder));
 }
 
 // Working files in `folder`, a folder other than the test's own.
@@ -64,8 +82,7 @@ protected:
 TEST_F(EnterpriseTest, TheTitleNamesTheEnterpriseAndItsFolder)
 {
     const fs::path folder = fs::current_path();
-    EXPECT_EQ(form().windowTitle(),
-              titleFor(QString::fromStdString(folder.filename().string()), folder));
+    EXPECT_EQ(form().windowTitle(), titleFor(nameOf(folder), folder));
     writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
     restart();
     EXPECT_EQ(form().windowTitle(), titleFor("ООО Пример", folder));
@@ -79,7 +96,7 @@ TEST_F(EnterpriseTest, TheTitleNamesTheEnterpriseAndItsFolder)
 TEST_F(EnterpriseTest, SwitchingLoadsTheOtherFolderAsAStartThere)
 {
     const fs::path first = fs::current_path();
-    const fs::path second = other.path().toStdString();
+    const fs::path second = pathOf(other.path());
     storeEnterprise(second, "ООО Второе");
     writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
     const std::string firstFiles = everyFile();
@@ -111,7 +128,7 @@ TEST_F(EnterpriseTest, SwitchingLoadsTheOtherFolderAsAStartThere)
 TEST_F(EnterpriseTest, AFolderOpenInAnotherWindowIsNotSwitchedTo)
 {
     const fs::path first = fs::current_path();
-    const fs::path second = other.path().toStdString();
+    const fs::path second = pathOf(other.path());
     EnterpriseList().remember({bytesOf(second), QString()});
     fs::current_path(second);
     FolderLock elsewhere;
@@ -122,14 +139,13 @@ TEST_F(EnterpriseTest, AFolderOpenInAnotherWindowIsNotSwitchedTo)
     chooseInDialog(0, "bOpenEnterprise");
     EXPECT_EQ(takeMessages().size(), 1);
     EXPECT_EQ(fs::current_path(), first);
-    EXPECT_EQ(form().windowTitle(),
-              titleFor(QString::fromStdString(first.filename().string()), first));
+    EXPECT_EQ(form().windowTitle(), titleFor(nameOf(first), first));
 }
 
 TEST_F(EnterpriseTest, TheChooserListsOpensAndCreatesEnterprises)
 {
-    const fs::path gone = fs::path(other.path().toStdString()) / "gone";
-    const fs::path kept = fs::path(other.path().toStdString()) / "kept";
+    const fs::path gone = pathOf(other.path()) / "gone";
+    const fs::path kept = pathOf(other.path()) / "kept";
     fs::create_directory(kept);
     EnterpriseList list;
     list.remember({bytesOf(kept), QStringLiteral("ООО Старое")});
@@ -137,10 +153,8 @@ TEST_F(EnterpriseTest, TheChooserListsOpensAndCreatesEnterprises)
     EnterpriseChooser chooser(nullptr, other.path());
     auto* rows = chooser.findChild<QListWidget*>("enterpriseList");
     ASSERT_EQ(rows->count(), 2);
-    EXPECT_EQ(rows->item(0)->text(),
-              QStringLiteral("gone — %1 (папки нет)").arg(QString::fromStdString(gone.string())));
-    EXPECT_EQ(rows->item(1)->text(),
-              QStringLiteral("ООО Старое — %1").arg(QString::fromStdString(kept.string())));
+    EXPECT_EQ(rows->item(0)->text(), QStringLiteral("gone — %1 (папки нет)").arg(shown(gone)));
+    EXPECT_EQ(rows->item(1)->text(), QStringLiteral("ООО Старое — %1").arg(shown(kept)));
 
     rows->setCurrentRow(0);
     chooser.findChild<QPushButton*>("bOpenEnterprise")->click();
@@ -151,7 +165,7 @@ TEST_F(EnterpriseTest, TheChooserListsOpensAndCreatesEnterprises)
     EXPECT_EQ(chooser.result(), QDialog::Accepted);
     EXPECT_EQ(chooser.chosenFolder(), bytesOf(kept));
 
-    chooser.setFolderAsker([&](QWidget*) { return QString::fromStdString(gone.string()); });
+    chooser.setFolderAsker([&](QWidget*) { return shown(gone); });
     chooser.findChild<QPushButton*>("bOpenFolder")->click();
     EXPECT_EQ(takeMessages().size(), 1);
 
@@ -162,7 +176,7 @@ TEST_F(EnterpriseTest, TheChooserListsOpensAndCreatesEnterprises)
     }
     chooser.setNameAsker([](QWidget*) { return QStringLiteral("  ООО Новое "); });
     chooser.findChild<QPushButton*>("bNewEnterprise")->click();
-    const fs::path created = fs::path(other.path().toStdString()) / "ООО Новое";
+    const fs::path created = pathOf(other.path()) / u8"ООО Новое";
     EXPECT_TRUE(fs::is_directory(created));
     EXPECT_EQ(chooser.chosenFolder(), bytesOf(created));
     chooser.findChild<QPushButton*>("bNewEnterprise")->click();
@@ -181,7 +195,7 @@ TEST_F(EnterpriseTest, OnlyAStartFromTheMenuLooksForTheEnterpriseUsedLast)
 
     EnterpriseList list;
     EXPECT_TRUE(list.lastFolder().isEmpty()) << "the first time, the user is asked";
-    const fs::path kept = other.path().toStdString();
+    const fs::path kept = pathOf(other.path());
     list.remember({bytesOf(kept), QString()});
     EXPECT_EQ(list.lastFolder(), bytesOf(kept));
     list.remember({bytesOf(kept / "gone"), QString()});

@@ -173,6 +173,7 @@ TEST_F(ExportPageTest, TheButtonAndTheCommandLineTakeTheStoredInnAlike)
         exportNow();
         EXPECT_EQ(takeMessages(), QStringList{QString::fromStdString(message)}) << c.innLine;
         const std::string afterButton = everyFile();
+        close();
         clearDirectory();
         writeBytes("tmp1.1", cp1251Lines(producer));
         writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));

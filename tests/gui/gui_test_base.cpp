@@ -45,6 +45,11 @@ MainWindow& GuiTest::form()
     return show();
 }
 
+void GuiTest::close()
+{
+    m_form.reset();
+}
+
 MainWindow& GuiTest::startReadingAhead()
 {
     m_form.reset(); // a window still open would hold the folder

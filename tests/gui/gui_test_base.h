@@ -54,6 +54,8 @@ protected:
     void openPage(int index);
     // Ends the running program and starts it again, as a user closing and reopening it would.
     MainWindow& restart();
+    // Ends the running program, which lets go of the folder.
+    void close();
 
     template <typename T = QWidget> T* find(const char* name)
     {

@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -33,9 +34,16 @@ std::string record(const std::string& name, const std::string& process,
                             .components = components});
 }
 
-// What a PDF reader finds in the file: its text, or its fonts.
-QString popplerOutput(const QString& tool, const QString& file)
+// What a PDF reader finds in the file: its text, or its fonts. A Windows build under wine
+// cannot start poppler's Linux tools: there nothing is read back, and the Linux build checks
+// the text that the same drawing code writes.
+std::optional<QString> popplerOutput(const QString& tool, const QString& file)
 {
+#ifdef _WIN32
+    (void)tool;
+    (void)file;
+    return std::nullopt;
+#else
     QProcess process;
     const QStringList arguments = tool == QLatin1String("pdffonts")
                                       ? QStringList{file}
@@ -45,6 +53,7 @@ QString popplerOutput(const QString& tool, const QString& file)
     EXPECT_EQ(process.exitCode(), 0) << tool.toStdString();
     // Words as a reader would see them, whatever line they were broken onto.
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+#endif
 }
 
 } // namespace
@@ -229,17 +238,19 @@ TEST_F(HelpersPageTest, ThePrintableReportIsAPdfWithEverythingSaved)
     EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rОтчет сохранен в файле \r1234567890.pdf"});
     EXPECT_EQ(fileBytes("1234567890.pdf").substr(0, 5), "%PDF-");
     EXPECT_EQ(directoryListing(), "1234567890.pdf tmp1.1 tmp2.1 tmp3.1");
-    const QString text = popplerOutput("pdftotext", "1234567890.pdf");
-    for (const char* expected :
-         {"Сведения о производителе отходов", "Общество с ограниченной ответственностью Пример",
-          "Пыль древесная", "Пожароопасность, Взрывоопасность", "4 — Малоопасные", "Древесина",
-          "Лампы люминесцентные отработанные", "Дата: "})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
-    const QString fonts = popplerOutput("pdffonts", "1234567890.pdf");
-    // Every font is embedded: the column after the encoding says so.
-    EXPECT_TRUE(fonts.contains(QStringLiteral("TrueType"))) << fonts.toStdString();
-    EXPECT_FALSE(fonts.contains(QRegularExpression(QStringLiteral("Identity-H +no"))))
-        << fonts.toStdString();
+    if (const auto text = popplerOutput("pdftotext", "1234567890.pdf")) {
+        for (const char* expected :
+             {"Сведения о производителе отходов", "Общество с ограниченной ответственностью Пример",
+              "Пыль древесная", "Пожароопасность, Взрывоопасность", "4 — Малоопасные", "Древесина",
+              "Лампы люминесцентные отработанные", "Дата: "})
+            EXPECT_TRUE(text->contains(QString::fromUtf8(expected))) << expected;
+    }
+    if (const auto fonts = popplerOutput("pdffonts", "1234567890.pdf")) {
+        // Every font is embedded: the column after the encoding says so.
+        EXPECT_TRUE(fonts->contains(QStringLiteral("TrueType"))) << fonts->toStdString();
+        EXPECT_FALSE(fonts->contains(QRegularExpression(QStringLiteral("Identity-H +no"))))
+            << fonts->toStdString();
+    }
 }
 
 // Values are text, never markup: what a renderer would take for a tag or an entity is printed
@@ -254,10 +265,11 @@ TEST_F(HelpersPageTest, TheReportPrintsMarkupAsText)
     openPage(kExportPage);
     click("bReport");
     EXPECT_EQ(takeMessages().size(), 1);
-    const QString text = popplerOutput("pdftotext", "1234567890.pdf");
-    for (const char* expected :
-         {"ООО <Пример> & сыновья", "1. Отход \"<b>жирный</b>\" &amp; прочее"})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    if (const auto text = popplerOutput("pdftotext", "1234567890.pdf")) {
+        for (const char* expected :
+             {"ООО <Пример> & сыновья", "1. Отход \"<b>жирный</b>\" &amp; прочее"})
+            EXPECT_TRUE(text->contains(QString::fromUtf8(expected))) << expected;
+    }
 }
 
 TEST_F(HelpersPageTest, AReportStoppedHalfWayLeavesNoFile)
@@ -302,9 +314,10 @@ TEST_F(HelpersPageTest, TheReportCoversAHundredRecordsAndFailsLikeTheExport)
     EXPECT_FALSE(fileExists("1234567890.pdf"));
     click("bReport");
     EXPECT_EQ(takeMessages().size(), 1);
-    const QString text = popplerOutput("pdftotext", "1234567890.pdf");
-    EXPECT_TRUE(text.contains(QStringLiteral("1. Отход 1")));
-    EXPECT_TRUE(text.contains(QStringLiteral("100. Отход 100")));
+    if (const auto text = popplerOutput("pdftotext", "1234567890.pdf")) {
+        EXPECT_TRUE(text->contains(QStringLiteral("1. Отход 1")));
+        EXPECT_TRUE(text->contains(QStringLiteral("100. Отход 100")));
+    }
 
     std::filesystem::remove("tmp3.1");
     click("bReport");

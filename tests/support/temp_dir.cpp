@@ -139,6 +139,9 @@ std::string everyFile()
 
 void clearDirectory()
 {
-    for (const auto& entry : fs::directory_iterator("."))
-        fs::remove_all(entry.path());
+    // The lock file stays with the window that holds it; Windows would not remove it anyway.
+    for (const auto& entry : fs::directory_iterator(".")) {
+        if (entry.path().filename() != kFolderLockName)
+            fs::remove_all(entry.path());
+    }
 }
