@@ -44,9 +44,3 @@ const SysIo& realSysIo()
 {
     return kReal;
 }
-
-SysIo& sysIo()
-{
-    static SysIo current = kReal;
-    return current;
-}

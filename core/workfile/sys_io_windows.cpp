@@ -95,9 +95,3 @@ const SysIo& realSysIo()
 {
     return kReal;
 }
-
-SysIo& sysIo()
-{
-    static SysIo current = kReal;
-    return current;
-}

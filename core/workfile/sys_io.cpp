@@ -1,0 +1,7 @@
+#include "core/workfile/sys_io.h"
+
+SysIo& sysIo()
+{
+    static SysIo current = realSysIo();
+    return current;
+}
