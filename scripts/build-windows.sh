@@ -11,7 +11,7 @@ version="$(sed -n 's/^project(Tarven VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLis
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/mingw-toolchain.cmake" \
-    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
+    -DTARVEN_QT_MINGW="$qt" -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DTARVEN_TESTS="${TARVEN_WINDOWS_TESTS:-OFF}"
 targets=(tarven)
