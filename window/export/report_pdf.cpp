@@ -52,7 +52,10 @@ private:
     QFont fontFor(Kind kind, bool heading) const
     {
         QFont font;
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        // Liberation Sans on Linux and Arial on Windows share their metrics, so that the report
+        // is laid out alike on both.
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                          QStringLiteral("DejaVu Sans")});
         const int points[] = {16, 13, 11, 10, 10};
         font.setPointSize(points[static_cast<int>(kind)]);
         font.setBold(kind == Kind::Title || kind == Kind::Heading || kind == Kind::Subheading ||
