@@ -6,6 +6,7 @@
 #include "sample/dataset.h"
 #include "window/app/main_window.h"
 #include "window/export/report_pdf.h"
+#include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
 
 #include <QAbstractButton>
@@ -183,8 +184,7 @@ void drawReportTextsOnly(const std::vector<ReportSection>& sections)
     QPdfWriter writer(&buffer);
     writer.setPageSize(QPageSize(QPageSize::A4));
     QPainter painter(&writer);
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont font = layout::programFont();
     font.setPointSize(10);
     painter.setFont(font);
     for (const ReportSection& section : sections) {

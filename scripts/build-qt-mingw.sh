@@ -3,7 +3,8 @@
 # the same qtbase version as the host's qt6-base-dev, into a cache folder outside the tree:
 # $TARVEN_QT_MINGW, by default ~/.cache/tarven/qt-<version>-mingw. A Qt found there is reused.
 # Prints the folder, alone on standard output. The first build takes about 50 minutes on a free
-# 2-core machine.
+# 2-core machine. With --built it builds nothing: it prints the folder when a Qt is there, and
+# fails otherwise.
 set -euo pipefail
 # What the build says goes to standard error; standard output is the folder's alone.
 exec 3>&1 1>&2
@@ -16,6 +17,10 @@ prefix="${TARVEN_QT_MINGW:-$HOME/.cache/tarven/qt-$upstream-mingw}"
 if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     echo "$prefix" >&3
     exit 0
+fi
+if [ "${1:-}" = --built ]; then
+    echo "No Qt for Windows in $prefix."
+    exit 1
 fi
 
 sudo=""

@@ -15,19 +15,16 @@ runTests() {
     (cd "$1" && ctest --output-on-failure --timeout 600)
 }
 
-core="$root/build/windows-core"
-cmake -S "$root" -B "$core" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/mingw-toolchain.cmake" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DTARVEN_WINDOW=OFF
-cmake --build "$core" --parallel "${TARVEN_JOBS:-2}"
-runTests "$core"
-
-[ "$mode" = core ] && exit 0
-version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
-qt="${TARVEN_QT_MINGW:-$HOME/.cache/tarven/qt-${version%%+*}-mingw}"
-if [ "$mode" = ci ] && [ ! -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]; then
-    echo "No Qt for Windows in $qt: the window tests under wine are left out." \
-        "scripts/build-qt-mingw.sh builds it once (about 50 minutes on 2 cores)."
+# With a Qt for Windows, one build holds the core tests and the rest; without, the core alone.
+if [ "$mode" = core ] || { [ "$mode" = ci ] && ! "$root/scripts/build-qt-mingw.sh" --built; }; then
+    core="$root/build/windows-core"
+    cmake -S "$root" -B "$core" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/mingw-toolchain.cmake" \
+        -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DTARVEN_WINDOW=OFF
+    cmake --build "$core" --parallel "${TARVEN_JOBS:-2}"
+    runTests "$core"
+    [ "$mode" = ci ] && echo "The window tests under wine are left out:" \
+        "scripts/build-qt-mingw.sh builds a Qt for Windows once (about 50 minutes on 2 cores)."
     exit 0
 fi
 TARVEN_WINDOWS_TESTS=ON "$root/scripts/build-windows.sh"

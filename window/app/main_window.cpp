@@ -28,11 +28,10 @@ MainWindow::MainWindow(RecordPrefetch* prefetch, QWidget* parent) : QWidget(pare
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(736, 513);
     // The nearest match of the classic 8-point dialog font that has Cyrillic letters.
-    QFont base;
-    base.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont base = layout::programFont();
     base.setPixelSize(11);
     setFont(base);
-    m_folder = QByteArray::fromStdString(platform::nameOf(std::filesystem::current_path()));
+    m_folder = currentFolder();
     buildPages(prefetch);
     if (m_folderLock.lock() == FolderLock::Result::Elsewhere) {
         showMessage(this, toQ(folderInUseMessage()));
@@ -172,9 +171,8 @@ void MainWindow::openFolder(const QByteArray& folder)
     }
     // The old folder is let go only once the new one is held; then everything is built and
     // loaded again, as a start in the new folder would.
-    m_folderLock.unlock();
     m_folderLock.take(lock);
-    m_folder = QByteArray::fromStdString(platform::nameOf(std::filesystem::current_path()));
+    m_folder = currentFolder();
     m_shortName.clear();
     delete m_pages;
     m_dataPages.clear();

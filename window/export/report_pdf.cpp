@@ -1,6 +1,7 @@
 #include "window/export/report_pdf.h"
 
 #include "core/workfile/writer.h"
+#include "window/widgets/layout.h"
 #include "window/widgets/long_text.h"
 
 #include <QBuffer>
@@ -51,16 +52,10 @@ public:
 private:
     QFont fontFor(Kind kind, bool heading) const
     {
-        QFont font;
-        // Liberation Sans on Linux and Arial on Windows share their metrics, so that the report
-        // is laid out alike on both.
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                          QStringLiteral("DejaVu Sans")});
         const int points[] = {16, 13, 11, 10, 10};
-        font.setPointSize(points[static_cast<int>(kind)]);
-        font.setBold(kind == Kind::Title || kind == Kind::Heading || kind == Kind::Subheading ||
-                     heading);
-        return font;
+        return layout::sized(layout::programFont(), points[static_cast<int>(kind)],
+                             kind == Kind::Title || kind == Kind::Heading ||
+                                 kind == Kind::Subheading || heading);
     }
     double gapAfter(Kind kind) const { return m_millimetre * (kind == Kind::Table ? 4 : 2); }
     double padding() const { return m_millimetre; }

@@ -110,4 +110,12 @@ QFont sized(QFont font, int points, bool bold)
     return font;
 }
 
+QFont programFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                      QStringLiteral("DejaVu Sans")});
+    return font;
+}
+
 } // namespace layout

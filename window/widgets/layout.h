@@ -42,4 +42,9 @@ ReadOnlyMemo* memo(QWidget* page, const char* name, QRect rect);
 // `font` at another size, bold or not.
 QFont sized(QFont font, int points, bool bold);
 
+// The program's font, on screen and in the report: Liberation Sans on Linux and Arial on
+// Windows, which share their metrics, so that every text takes the same room on both; DejaVu
+// Sans where neither is at hand.
+QFont programFont();
+
 } // namespace layout
