@@ -5,8 +5,12 @@
 #include "window/widgets/read_only_memo.h"
 #include "window/widgets/string_grid.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <cerrno>
 #include <filesystem>
@@ -163,6 +167,35 @@ TEST_F(ProducerPageTest, SavesACompleteRecordByteForByte)
     restart();
     EXPECT_EQ(value("ePoln"), " Общество \"Пример\" ");
     EXPECT_EQ(value("eOKONH"), "1    ");
+}
+
+// A click into the blank part of a digit field and a number pasted with its blanks leave
+// every digit entered in the file, and the export is named after the whole ИНН.
+TEST_F(ProducerPageTest, DigitsClickedIntoAndPastedAreSavedWhole)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    startEditing();
+    auto* okato = find<QLineEdit>("eOKATO");
+    okato->selectAll();
+    QTest::keyClick(okato, Qt::Key_Delete);
+    QTest::mouseClick(okato, Qt::LeftButton, {}, okato->rect().center());
+    QTest::keyClicks(okato, "45286560000");
+    auto* inn = find<QLineEdit>("eINN");
+    QApplication::clipboard()->setText("50 12 345 672");
+    QTest::mouseClick(inn, Qt::LeftButton, {}, QPoint(2, 10));
+    QTest::keyClick(inn, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(inn, Qt::Key_V, Qt::ControlModifier);
+    click("bSavePredpr");
+    EXPECT_TRUE(messages.empty());
+    std::vector<std::string> lines = example::producerLines();
+    lines[2] = "5012345672  ";
+    lines[5] = "45286560000";
+    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(lines));
+    clickTab(kExportPage);
+    click("ballsave");
+    EXPECT_TRUE(std::filesystem::exists("5012345672.out"));
 }
 
 TEST_F(ProducerPageTest, AFailedSaveKeepsTheOldFileAndTheInput)

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 // Each widget is tried in a small window of its own.
 class WidgetTest : public ::testing::Test {
@@ -60,6 +62,114 @@ TEST_F(WidgetTest, DigitFieldMakesStoredTextFit)
         edit.setValue(QString::fromUtf8(c.stored));
         EXPECT_EQ(edit.value(), QString::fromLatin1(c.shown)) << c.stored;
     }
+}
+
+// A click anywhere past the digits entered, or a digit typed there, continues right after
+// them; a digit that has no position left is not dropped without a word.
+TEST_F(WidgetTest, DigitFieldTypesOnFromItsLastDigitWhereverClicked)
+{
+    DigitEdit edit(11, &window);
+    edit.setAccessibleName("ОКАТО");
+    edit.setGeometry(10, 10, 121, 21);
+    edit.show();
+    for (const int x : {30, 60, 118}) {
+        edit.setValue(QString());
+        QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(x, 10));
+        QTest::keyClicks(&edit, "45286560000");
+        EXPECT_EQ(edit.value(), "45286560000") << "clicked at " << x;
+    }
+
+    edit.setValue("4528");
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(100, 10));
+    QTest::keyClicks(&edit, "65");
+    EXPECT_EQ(edit.value(), "452865     ");
+    QTest::keyClick(&edit, Qt::Key_End);
+    QTest::keyClicks(&edit, "6");
+    EXPECT_EQ(edit.value(), "4528656    ") << "End, then a digit";
+
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(2, 10));
+    QTest::keyClicks(&edit, "9");
+    EXPECT_EQ(edit.value(), "9528656    ") << "a click on a digit still overwrites it";
+
+    edit.setValue("45286560000");
+    EXPECT_TRUE(QToolTip::text().isEmpty());
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(118, 10));
+    QTest::keyClicks(&edit, "7");
+    EXPECT_EQ(edit.value(), "45286560000");
+    EXPECT_EQ(QToolTip::text(), "В поле «ОКАТО» не больше 11 цифр.");
+    QToolTip::hideText();
+}
+
+// A paste takes the digits of a number written with separators, or is refused with a notice.
+TEST_F(WidgetTest, DigitFieldTakesAPastedNumberWhole)
+{
+    const struct {
+        int positions;
+        const char* caption;
+        const char* before;
+        const char* pasted;
+        const char* after;  // the field's value after the paste
+        const char* notice; // empty when the paste was taken
+    } cases[] = {
+        {12, "ИНН", "", "50 12 345 672", "5012345672  ", ""},
+        {12, "ИНН", "", "5012-345-672\r\n", "5012345672  ", ""},
+        {12, "ИНН", "", "5012\u00a0345\u202f672", "5012345672  ", ""},
+        {9, "Код отхода по ФККО", "", "3 13 200 01 5", "313200015", ""},
+        {9, "Код отхода по ФККО", "", "4 71 101 01 52 1", "         ",
+         "Вставка отменена: в поле «Код отхода по ФККО» не больше 9 цифр, а во вставленном "
+         "числе их 11."},
+        {11, "ОКАТО", "", "45.286.560.000", "45286560000", ""},
+        {2, "ОКФС", "", "16", "16", ""},
+        {12, "ИНН", "7707", "83 893", "770783893   ", ""},
+        {5, "ОКПО", "", "12345678", "     ",
+         "Вставка отменена: в поле «ОКПО» не больше 5 цифр, а во вставленном числе их 8."},
+        {2, "ОКОПФ", "", "123", "  ",
+         "Вставка отменена: в поле «ОКОПФ» не больше 2 цифр, а во вставленном числе их 3."},
+        {9, "Код отхода", "1234567", "890", "1234567  ",
+         "Вставка отменена: с этого места в поле «Код отхода» помещается не больше 2 цифр, а во "
+         "вставленном числе их 3."},
+        {12, "ИНН", "", "ИНН 5012345672", "            ",
+         "Вставка отменена: в поле «ИНН» можно вставить только число — цифры, между которыми "
+         "могут стоять пробелы, дефисы или точки."},
+    };
+    for (const auto& c : cases) {
+        DigitEdit edit(c.positions, &window);
+        edit.setAccessibleName(QString::fromUtf8(c.caption));
+        edit.setGeometry(10, 10, 121, 21);
+        edit.show();
+        edit.setValue(QString::fromUtf8(c.before));
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(118, 10));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.value(), QString::fromUtf8(c.after)) << c.pasted;
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.notice)) << c.pasted;
+        QToolTip::hideText();
+    }
+
+    DigitEdit edit(12, &window);
+    edit.setGeometry(10, 10, 121, 21);
+    edit.show();
+    edit.setValue("770783893133");
+    QApplication::clipboard()->setText("50 12 345 672");
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(edit.value(), "5012345672  ") << "a selection is replaced";
+
+    edit.setValue(QString());
+    QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 10),
+                                edit.mapToGlobal(QPoint(5, 10)));
+    QApplication::sendEvent(&edit, &menuAsked);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (isPasteAction(action))
+            paste = action;
+    }
+    ASSERT_NE(paste, nullptr);
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(edit.value(), "5012345672  ") << "pasted from the context menu";
 }
 
 TEST_F(WidgetTest, TextFieldDoesNotSelectItsTextOnTab)

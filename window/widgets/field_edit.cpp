@@ -3,7 +3,72 @@
 #include "window/widgets/long_text.h"
 #include "window/widgets/single_line.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include <optional>
+
+namespace {
+
+bool isDigit(QChar ch)
+{
+    return ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+}
+
+// The position right after the last digit of `shown`, where the digits go on.
+int firstFreePosition(const QString& shown)
+{
+    int free = static_cast<int>(shown.size());
+    while (free > 0 && !isDigit(shown.at(free - 1)))
+        --free;
+    return free;
+}
+
+// What people write between the groups of a number: blanks of any kind, hyphens and dashes,
+// dots.
+bool separatesDigits(QChar ch)
+{
+    const char16_t code = ch.unicode();
+    return ch.isSpace() || ch == QLatin1Char('-') || ch == QLatin1Char('.') ||
+           (code >= 0x2010 && code <= 0x2013) || code == 0x2212;
+}
+
+// The digits of a pasted number; nothing when it holds anything but digits and separators.
+std::optional<QString> digitsOf(const QString& pasted)
+{
+    QString digits;
+    for (const QChar ch : pasted) {
+        if (isDigit(ch))
+            digits += ch;
+        else if (!separatesDigits(ch))
+            return std::nullopt;
+    }
+    return digits;
+}
+
+// "не больше 1 цифры", "не больше 12 цифр".
+QString atMostDigits(int count)
+{
+    const bool one = count % 10 == 1 && count % 100 != 11;
+    return QStringLiteral("не больше %1 %2")
+        .arg(count)
+        .arg(one ? QStringLiteral("цифры") : QStringLiteral("цифр"));
+}
+
+} // namespace
+
+bool isPasteAction(const QAction* action)
+{
+    // The standard menu names its actions by their texts alone, translated as here.
+    return action->text().section(QLatin1Char('\t'), 0, 0) == QLineEdit::tr("&Paste");
+}
 
 FieldEdit::FieldEdit(QWidget* parent) : QLineEdit(parent)
 {
@@ -24,6 +89,8 @@ DigitEdit::DigitEdit(int positions, QWidget* parent) : FieldEdit(parent), m_posi
 {
     setInputMask(QString(positions, QLatin1Char('0')) + QStringLiteral("; "));
     setValue(QString());
+    // A drop would be cut to the mask without a word; a paste says what it does.
+    setAcceptDrops(false);
 }
 
 QString DigitEdit::value() const
@@ -53,4 +120,111 @@ void DigitEdit::setValue(const QString& value)
     }
     if (displayText() != fitted)
         setText(fitted);
+}
+
+void DigitEdit::keepCursorOnDigits()
+{
+    const int free = firstFreePosition(value());
+    if (!hasSelectedText() && cursorPosition() > free)
+        setCursorPosition(free);
+}
+
+void DigitEdit::showNotice(const QString& text)
+{
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), text, this);
+}
+
+void DigitEdit::pasteNumber(const QString& pasted)
+{
+    if (isReadOnly())
+        return;
+    const QString field = accessibleName();
+    const std::optional<QString> digits = digitsOf(pasted);
+    if (!digits) {
+        showNotice(QStringLiteral("Вставка отменена: в поле «%1» можно вставить только число — "
+                                  "цифры, между которыми могут стоять пробелы, дефисы или точки.")
+                       .arg(field));
+        return;
+    }
+    if (digits->isEmpty())
+        return;
+    // Where the digits go: the selection is emptied first, and the digits go on right after
+    // the last one left.
+    QString kept = value();
+    int start = cursorPosition();
+    if (hasSelectedText()) {
+        start = selectionStart();
+        kept.replace(start, selectionLength(), QString(selectionLength(), QLatin1Char(' ')));
+    }
+    start = qMin(start, firstFreePosition(kept));
+    const int room = m_positions - start;
+    const int count = static_cast<int>(digits->size());
+    if (count > room) {
+        showNotice(start == 0 ? QStringLiteral("Вставка отменена: в поле «%1» %2, а во вставленном "
+                                               "числе их %3.")
+                                    .arg(field, atMostDigits(m_positions))
+                                    .arg(count)
+                              : QStringLiteral("Вставка отменена: с этого места в поле «%1» "
+                                               "помещается %2, а во вставленном числе их %3.")
+                                    .arg(field, atMostDigits(room))
+                                    .arg(count));
+        return;
+    }
+    if (hasSelectedText())
+        del();
+    setCursorPosition(start);
+    insert(*digits);
+}
+
+void DigitEdit::mousePressEvent(QMouseEvent* event)
+{
+    FieldEdit::mousePressEvent(event);
+    keepCursorOnDigits();
+}
+
+void DigitEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selected text where the system has such a selection.
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+        deselect();
+        pasteNumber(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    FieldEdit::mouseReleaseEvent(event);
+}
+
+void DigitEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteNumber(QGuiApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (!isReadOnly() && typed.size() == 1 && isDigit(typed.at(0)) && !hasSelectedText()) {
+        keepCursorOnDigits();
+        if (cursorPosition() >= m_positions) {
+            showNotice(
+                QStringLiteral("В поле «%1» %2.").arg(accessibleName(), atMostDigits(m_positions)));
+            event->accept();
+            return;
+        }
+    }
+    FieldEdit::keyPressEvent(event);
+}
+
+void DigitEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        if (isPasteAction(action)) {
+            action->disconnect();
+            connect(action, &QAction::triggered, this,
+                    [this] { pasteNumber(QGuiApplication::clipboard()->text()); });
+        }
+    }
+    menu->popup(event->globalPos());
 }

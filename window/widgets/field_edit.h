@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QAction;
+
 // A single-line field whose value is what the program stores, of any length a working file
 // can hold. It never selects its whole text when it gets the focus. A stored value too long
 // to show is shown cut short, cannot be changed here, and is kept whole.
@@ -23,6 +25,13 @@ private:
 
 // A field of exactly N positions, each a digit or a blank; its value is always N characters,
 // blanks kept wherever they stand.
+//
+// Typing overwrites in place. A click or a typed digit past the last digit entered lands right
+// after it, so that the digits always continue where they stopped, never after blanks nobody
+// typed. A paste takes a number as people write it, with blanks, hyphens or dots between its
+// groups, and puts in its digits alone; a paste that holds anything else, or more digits than
+// the positions left, is refused with a notice at the field, as is a digit typed into a full
+// field: no digit is ever dropped without a word. Nothing can be dropped into it.
 class DigitEdit : public FieldEdit {
     Q_OBJECT
 public:
@@ -33,6 +42,22 @@ public:
     // positions past N are dropped, missing ones are blank.
     void setValue(const QString& value) override;
 
+    // Puts the number `pasted` in at the cursor, as a paste does.
+    void pasteNumber(const QString& pasted);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    // The cursor moved back to the first free position when it stands past it.
+    void keepCursorOnDigits();
+    void showNotice(const QString& text);
+
     int m_positions;
 };
+
+// Whether `action` is "Paste" of a field's standard context menu.
+bool isPasteAction(const QAction* action);
