@@ -3,13 +3,12 @@
 # argument "windows", also those that cross-build the Windows version and test it under wine.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev libgtest-dev libssl-dev fonts-dejavu-core
-          fonts-liberation2
+packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n libgtest-dev libssl-dev
+          fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool
           clang-format git clang libclang-rt-14-dev
-          dpkg-dev file desktop-file-utils appstream poppler-utils)
+          dpkg-dev file desktop-file-utils appstream poppler-utils locales)
 if [ "${1:-}" = windows ]; then
-    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 nsis
-               xvfb xauth locales)
+    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 nsis)
 fi
 missing=()
 for p in "${packages[@]}"; do
@@ -22,8 +21,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo apt-get update
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-# Wine takes the Russian Windows it plays from the system's Russian locale, which must exist
-# for it to name files in UTF-8.
-if [ "${1:-}" = windows ] && ! locale -a | grep -qx 'ru_RU.utf8'; then
+# The tests run the C library in Russian, as the window does on a Russian desktop; wine takes
+# the Russian Windows it plays from the same locale, which it needs to name files in UTF-8.
+if ! locale -a | grep -qx 'ru_RU.utf8'; then
     $sudo localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 fi

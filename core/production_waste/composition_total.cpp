@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -22,12 +21,14 @@ bool parseQuantity(const std::string& text, double& value)
     return error == std::errc() && end == number.data() + number.size();
 }
 
-// 97.5 as "97,5", 100 as "100", 33.333 as "33,33".
+// 97.5 as "97,5", 100 as "100", 33.333 as "33,33", whatever the C library's locale says of
+// the decimal point.
 std::string formatPercent(double value)
 {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    std::string text = buffer;
+    char buffer[400]; // room for the largest double written out in full
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2).ptr;
+    std::string text(buffer, end);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.')
         text.pop_back();

@@ -91,3 +91,8 @@ std::string exportNotLoadedMessage(const std::string& fileName)
 {
     return unreadAtStart(fileName) + ", поэтому экспортный файл не записан." + kRestart;
 }
+
+std::string reportNotLoadedMessage(const std::string& fileName)
+{
+    return unreadAtStart(fileName) + ", поэтому отчет PDF не записан." + kRestart;
+}

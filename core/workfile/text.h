@@ -34,3 +34,5 @@ bool parseInteger(std::string_view text, int& value);
 std::string sectionNotLoadedMessage(const std::string& fileName);
 // Refuses the export after such a failure.
 std::string exportNotLoadedMessage(const std::string& fileName);
+// Refuses the PDF report after such a failure.
+std::string reportNotLoadedMessage(const std::string& fileName);

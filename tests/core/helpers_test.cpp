@@ -7,6 +7,22 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+
+namespace {
+
+// The C library's Russian locale, under the name each system gives it.
+bool setRussianLocale()
+{
+    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "Russian_Russia.1251", "Russian"}) {
+        if (std::setlocale(LC_ALL, name))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 TEST(InnHint, ChecksTheDigitsOfTenAndTwelveDigitNumbers)
 {
     const std::string badDigits = "Контрольное число ИНН не сходится";
@@ -35,7 +51,9 @@ TEST(InnHint, ChecksTheDigitsOfTenAndTwelveDigitNumbers)
         EXPECT_EQ(innHint(c.inn), c.hint) << c.inn;
 }
 
-TEST(CompositionTotal, AddsThePercentagesThatAreNumbers)
+// Whatever locale the window set in the C library, the total is written with a comma and
+// no separator after its last digit.
+TEST(CompositionTotal, AddsThePercentagesThatAreNumbersInAnyLocale)
 {
     const struct {
         std::vector<Component> components;
@@ -49,18 +67,27 @@ TEST(CompositionTotal, AddsThePercentagesThatAreNumbers)
         // 0.05 away from 100: over the tolerance of 0.01, so it is marked.
         {{{"Вода", "99,95", "%"}}, "Итого: 99,95 %", true},
         {{{"Вода", "100,05", "%"}}, "Итого: 100,05 %", true},
+        {{{"Вода", "10", "%"}}, "Итого: 10 %", true},
+        {{{"Вода", "0,5", "%"}}, "Итого: 0,5 %", true},
         {{{"Вода", "-", "%"}, {"Песок", "20", "кг"}, {"Глина", "30", " % "}},
          "Итого: 30 %; не учтено строк: 2",
          true},
         {{{"", "", ""}}, "", true},
     };
-    for (const auto& c : cases) {
-        const CompositionTotal total = compositionTotal(c.components);
-        EXPECT_EQ(compositionTotalText(total), c.text);
-        if (total.counted > 0) {
-            EXPECT_EQ(total.isOff(), c.off) << c.text;
+    for (const char* locale : {"C", "ru"}) {
+        if (std::string(locale) == "ru") {
+            ASSERT_TRUE(setRussianLocale()) << "no Russian locale in the C library";
+            ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+        }
+        for (const auto& c : cases) {
+            const CompositionTotal total = compositionTotal(c.components);
+            EXPECT_EQ(compositionTotalText(total), c.text) << locale;
+            if (total.counted > 0) {
+                EXPECT_EQ(total.isOff(), c.off) << c.text << " " << locale;
+            }
         }
     }
+    std::setlocale(LC_ALL, "C");
 }
 
 TEST(UsedTexts, GathersTheOtherRecordsTexts)

@@ -1,5 +1,6 @@
-// Whatever the user pastes stays on one line of its working file: line breaks and tabs become
-// blanks and other control characters are dropped, on every page with text to enter.
+// Whatever the user pastes stays on one line of its working file: line breaks (CR LF as one)
+// and tabs become blanks and other control characters are dropped, on every page with text to
+// enter.
 #include "gui/gui_test_base.h"
 #include "support/worked_example.h"
 #include "window/widgets/mode_combo.h"
@@ -12,7 +13,7 @@
 namespace {
 
 const QString kPasted = QStringLiteral("Первая строка\r\nВторая\tстрока\x01\x1b\x7f конец");
-const std::string kOnOneLine = "Первая строка  Вторая строка конец";
+const std::string kOnOneLine = "Первая строка Вторая строка конец";
 
 } // namespace
 

@@ -40,10 +40,12 @@ std::string sectionRefusal(const std::string& file)
            "ошибки и запустите программу заново.";
 }
 
-std::string exportRefusal(const std::string& file)
+// The refusal of the export or of the report, `notWritten` naming which.
+std::string exportRefusal(const std::string& file, const std::string& notWritten)
 {
-    return "Внимание!\rПри запуске программы не удалось прочитать файл \"" + file +
-           "\", поэтому экспортный файл не записан.\rУстраните причину ошибки и запустите "
+    return "Внимание!\rПри запуске программы не удалось прочитать файл \"" + file + "\", поэтому " +
+           notWritten +
+           " не записан.\rУстраните причину ошибки и запустите "
            "программу заново.";
 }
 
@@ -127,7 +129,12 @@ TEST_P(StartupTriggerTest, NoSectionLeftUnreadCanBeSavedOver)
     }
     clickTab(kExportPage);
     click("ballsave");
-    EXPECT_EQ(takeMessages(), QStringList{QString::fromStdString(exportRefusal(t.unread))})
+    EXPECT_EQ(takeMessages(),
+              QStringList{QString::fromStdString(exportRefusal(t.unread, "экспортный файл"))})
+        << t.what;
+    click("bReport");
+    EXPECT_EQ(takeMessages(),
+              QStringList{QString::fromStdString(exportRefusal(t.unread, "отчет PDF"))})
         << t.what;
     EXPECT_EQ(everyFile(), stored) << t.what;
 }

@@ -193,7 +193,7 @@ TEST_F(WidgetTest, EveryWayTextEntersAFieldKeepsItOnOneLine)
     edit.setGeometry(10, 10, 150, 21);
     edit.show();
     const QString entered = QStringLiteral("а\r\nб\tв\x01\x1fг\x7f\u0085д");
-    const QString oneLine = QStringLiteral("а  б вгд");
+    const QString oneLine = QStringLiteral("а б вгд");
 
     QApplication::clipboard()->setText(entered);
     QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(2, 10));

@@ -89,7 +89,8 @@ void ExportPage::showRecordsPreview()
 
 void ExportPage::refuseExport(const std::string& unreadFile)
 {
-    m_lock.lock(exportNotLoadedMessage(unreadFile));
+    m_exportLock.lock(exportNotLoadedMessage(unreadFile));
+    m_reportLock.lock(reportNotLoadedMessage(unreadFile));
 }
 
 void ExportPage::showConsumption(const std::vector<ConsumptionEntry>& entries)
@@ -99,14 +100,14 @@ void ExportPage::showConsumption(const std::vector<ConsumptionEntry>& entries)
 
 void ExportPage::saveExportFile()
 {
-    if (!m_lock.allows(this))
+    if (!m_exportLock.allows(this))
         return;
     showOutcome(this, exportWorkingFiles(fromQ(todayForExport())));
 }
 
 void ExportPage::saveReport()
 {
-    if (!m_lock.allows(this))
+    if (!m_reportLock.allows(this))
         return;
     std::string inn;
     std::string fileName;

@@ -18,7 +18,7 @@ class ExportPage : public QWidget {
 public:
     explicit ExportPage(QWidget* parent);
 
-    // After a start-up failure at `unreadFile`: the export is refused.
+    // After a start-up failure at `unreadFile`: the export and the report are refused.
     void refuseExport(const std::string& unreadFile);
 
 public slots:
@@ -50,5 +50,6 @@ private:
     // than the save itself.
     StoredRecords m_records;
     bool m_recordsPreviewStale = false;
-    SectionLock m_lock;
+    SectionLock m_exportLock;
+    SectionLock m_reportLock;
 };

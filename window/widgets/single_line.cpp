@@ -20,6 +20,11 @@ QValidator::State SingleLineValidator::validate(QString& input, int& position) c
     int keptBeforeCursor = 0;
     for (int i = 0; i < input.size(); ++i) {
         const QChar ch = input.at(i);
+        // A line break written as CR LF is one break, and becomes one blank.
+        const bool lineFeedAfterReturn =
+            ch == QLatin1Char('\n') && i > 0 && input.at(i - 1) == QLatin1Char('\r');
+        if (lineFeedAfterReturn)
+            continue;
         if (breaksLine(ch))
             kept += QLatin1Char(' ');
         else if (ch.category() != QChar::Other_Control)
