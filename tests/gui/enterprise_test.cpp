@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <filesystem>
 
@@ -150,7 +151,7 @@ TEST_F(EnterpriseTest, TheChooserListsOpensAndCreatesEnterprises)
     EnterpriseList list;
     list.remember({bytesOf(kept), QStringLiteral("ООО Старое")});
     list.remember({bytesOf(gone), QString()});
-    EnterpriseChooser chooser(nullptr, other.path());
+    EnterpriseChooser chooser(nullptr, bytesOf(pathOf(other.path())));
     auto* rows = chooser.findChild<QListWidget*>("enterpriseList");
     ASSERT_EQ(rows->count(), 2);
     EXPECT_EQ(rows->item(0)->text(), QStringLiteral("gone — %1 (папки нет)").arg(shown(gone)));
@@ -169,11 +170,6 @@ TEST_F(EnterpriseTest, TheChooserListsOpensAndCreatesEnterprises)
     chooser.findChild<QPushButton*>("bOpenFolder")->click();
     EXPECT_EQ(takeMessages().size(), 1);
 
-    for (const char* refused : {"..", "a/b"}) {
-        chooser.setNameAsker([&](QWidget*) { return QString::fromUtf8(refused); });
-        chooser.findChild<QPushButton*>("bNewEnterprise")->click();
-        EXPECT_EQ(takeMessages().size(), 1) << refused;
-    }
     chooser.setNameAsker([](QWidget*) { return QStringLiteral("  ООО Новое "); });
     chooser.findChild<QPushButton*>("bNewEnterprise")->click();
     const fs::path created = pathOf(other.path()) / u8"ООО Новое";
@@ -181,6 +177,137 @@ TEST_F(EnterpriseTest, TheChooserListsOpensAndCreatesEnterprises)
     EXPECT_EQ(chooser.chosenFolder(), bytesOf(created));
     chooser.findChild<QPushButton*>("bNewEnterprise")->click();
     EXPECT_EQ(takeMessages().size(), 1) << "an existing folder is not taken as new";
+}
+
+// A new enterprise's folder is made only under a name that stays in the Documents folder and
+// that the file system takes; every other name is refused with its reason, and nothing is made.
+TEST_F(EnterpriseTest, ANewEnterpriseNameIsRefusedWithItsReason)
+{
+    const QString separators = "Внимание!\rВ названии папки не может быть знаков «/» и «\\», и "
+                               "оно не может быть «.» или «..».";
+    const QString control = "Внимание!\rВ названии папки не может быть управляющих знаков, "
+                            "например табуляции или перевода строки.";
+    const QString blank = "Внимание!\rВведите название папки нового предприятия.";
+#ifdef _WIN32
+    const QString tooLong = "Внимание!\rНазвание папки слишком длинное: файловая система "
+                            "принимает не более 255 знаков, а в нем 256. Сократите название.";
+    const QString longest = QString(255, QChar(0x0416));
+    const QString overLong = QString(256, QChar(0x0416));
+#else
+    const QString tooLong = "Внимание!\rНазвание папки слишком длинное: файловая система "
+                            "принимает не более 255 байт (русская буква — два байта), а в нем "
+                            "256. Сократите название.";
+    const QString longest = QString(127, QChar(0x0416)) + "a";
+    const QString overLong = QString(128, QChar(0x0416));
+#endif
+    const struct {
+        QString name;
+        QString refusal;
+    } cases[] = {
+        {".", separators},
+        {"..", separators},
+        {" .. ", separators},
+        {"../ООО", separators},
+        {"ООО/Новое", separators},
+        {"ООО\\Новое", separators},
+        {"ООО\tНовое", control},
+        {"ООО\nНовое", control},
+        {"ООО\x01", control},
+        {"", blank},
+        {"   ", blank},
+        {overLong, tooLong},
+    };
+    const fs::path documents = pathOf(other.path());
+    for (const auto& c : cases) {
+        EnterpriseChooser chooser(nullptr, bytesOf(documents));
+        chooser.setNameAsker([&](QWidget*) { return c.name; });
+        chooser.findChild<QPushButton*>("bNewEnterprise")->click();
+        EXPECT_EQ(takeMessages(), QStringList{c.refusal}) << c.name.toStdString();
+        EXPECT_NE(chooser.result(), QDialog::Accepted) << c.name.toStdString();
+        EXPECT_TRUE(fs::is_empty(documents)) << c.name.toStdString();
+    }
+
+    EnterpriseChooser chooser(nullptr, bytesOf(documents));
+    chooser.setNameAsker([](QWidget*) { return std::nullopt; });
+    chooser.findChild<QPushButton*>("bNewEnterprise")->click();
+    EXPECT_TRUE(messages.empty()) << "giving up is no mistake";
+    chooser.setNameAsker([&](QWidget*) { return longest; });
+    chooser.findChild<QPushButton*>("bNewEnterprise")->click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(chooser.result(), QDialog::Accepted) << "the longest name is taken";
+    EXPECT_TRUE(fs::is_directory(documents / longest.toStdU16String()));
+}
+
+#ifndef _WIN32
+// A home folder whose name is not UTF-8 is where the new enterprise goes all the same.
+TEST_F(EnterpriseTest, ANewEnterpriseGoesIntoAHomeNamedInAnyEncoding)
+{
+    const std::string home = bytesOf(pathOf(other.path())).toStdString() + "/\xcf\xf0\xe8\xec";
+    fs::create_directory(home);
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(home));
+    qunsetenv("XDG_CONFIG_HOME");
+    EnterpriseChooser chooser(nullptr);
+    chooser.setNameAsker([](QWidget*) { return QStringLiteral("ООО Новое"); });
+    chooser.findChild<QPushButton*>("bNewEnterprise")->click();
+    qputenv("HOME", savedHome);
+    if (!savedConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    EXPECT_TRUE(messages.empty());
+    const std::string created = home + "/Documents/" + "ООО Новое";
+    EXPECT_TRUE(fs::is_directory(created));
+    EXPECT_EQ(chooser.chosenFolder().toStdString(), created);
+    EXPECT_EQ(std::distance(fs::directory_iterator(pathOf(other.path())), {}), 1)
+        << "nothing beside the real home";
+    fs::remove_all(home); // a name Qt cannot remove
+}
+#endif
+
+// The chooser opens the enterprise chosen on Enter, names an enterprise by the short name it
+// was last saved under, and marks one that another window holds, which it does not open.
+TEST_F(EnterpriseTest, TheChooserOpensOnEnterShowsNewNamesAndMarksBusyFolders)
+{
+    const fs::path busy = pathOf(other.path()) / "busy";
+    fs::create_directory(busy);
+    const fs::path here = fs::current_path();
+    EnterpriseList().remember({bytesOf(busy), QString()});
+    EnterpriseList().remember({bytesOf(here), QString()});
+    openPage(kProducerPage);
+    click("beditPredpr");
+    type("ePoln", "Общество");
+    type("eKratk", "ООО Сохраненное");
+    type("eINN", "7707083893");
+    type("eOKPO", "1");
+    type("eOKFS", "1");
+    type("eOKATO", "1");
+    type("eOKONH", "1");
+    type("eOKOPF", "1");
+    type("eJur", "а");
+    type("ePocht", "б");
+    type("ePhone", "1");
+    type("eRuk", "в");
+    click("bSavePredpr");
+    ASSERT_TRUE(messages.empty());
+
+    EnterpriseChooser chooser(nullptr);
+    chooser.markOpenElsewhere({bytesOf(busy)});
+    chooser.show();
+    auto* rows = chooser.findChild<QListWidget*>("enterpriseList");
+    ASSERT_EQ(rows->count(), 2);
+    EXPECT_EQ(rows->item(0)->text(), QStringLiteral("ООО Сохраненное — %1").arg(shown(here)));
+    EXPECT_EQ(rows->item(1)->text(),
+              QStringLiteral("busy — %1 (открыто в другом окне)").arg(shown(busy)));
+
+    rows->setCurrentRow(1);
+    rows->setFocus();
+    QTest::keyClick(rows, Qt::Key_Return);
+    EXPECT_EQ(takeMessages().size(), 1) << "a folder another window holds is not opened";
+    EXPECT_EQ(chooser.result(), QDialog::Rejected);
+    rows->setCurrentRow(0);
+    QTest::keyClick(rows, Qt::Key_Return);
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_EQ(chooser.chosenFolder(), bytesOf(here));
 }
 
 TEST_F(EnterpriseTest, OnlyAStartFromTheMenuLooksForTheEnterpriseUsedLast)

@@ -1,3 +1,5 @@
+#include "window/app/qt_translations.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,6 +27,7 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    loadQtTranslations();
     // The user's own configuration is never touched: the enterprises opened go elsewhere.
     QTemporaryDir configuration;
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuration.path());

@@ -6,12 +6,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
+
+#include <memory>
 
 // Each widget is tried in a small window of its own.
 class WidgetTest : public ::testing::Test {
@@ -170,6 +174,22 @@ TEST_F(WidgetTest, DigitFieldTakesAPastedNumberWhole)
     paste->trigger();
     menu->close();
     EXPECT_EQ(edit.value(), "5012345672  ") << "pasted from the context menu";
+}
+
+// Qt's own texts speak Russian: a field's context menu and the standard dialog buttons.
+TEST_F(WidgetTest, QtsOwnTextsAreRussian)
+{
+    FieldEdit edit(&window);
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    EXPECT_EQ(texts, (QStringList{"&Отменить действие", "&Повторить действие", "&Вырезать",
+                                  "&Копировать", "В&ставить", "Удалить", "Выделить всё"}));
+    const QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), "Отмена");
 }
 
 TEST_F(WidgetTest, TextFieldDoesNotSelectItsTextOnTab)

@@ -68,8 +68,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& rawArguments)
     if (parser.isSet(help)) {
         command.action = CommandLine::Action::Help;
         command.text =
-            parser.helpText()
-                .replace(QRegularExpression(QStringLiteral("^Usage: \\S+ \\[options\\]")),
+            parser
+                .helpText()
+                // Qt's words, in English or, where its translations are loaded, in Russian.
+                .replace(QRegularExpression(QStringLiteral(
+                             "^(Usage|Использование): \\S+ \\[(options|параметры)\\]")),
                          QStringLiteral("Использование: tarven [параметры]"))
                 .replace(QStringLiteral("\nOptions:\n"), QStringLiteral("\nПараметры:\n"))
                 .replace(QStringLiteral("\nArguments:\n"), QStringLiteral("\nАргументы:\n"));

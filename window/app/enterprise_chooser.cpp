@@ -1,10 +1,13 @@
 #include "window/app/enterprise_chooser.h"
 
+#include "core/workfile/folder_lock.h"
+#include "core/workfile/platform.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/text_convert.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -12,6 +15,10 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -23,47 +30,82 @@ QPushButton* namedButton(QWidget* parent, const char* name, const QString& capti
     return button;
 }
 
-// A new enterprise's folder name: not empty, and nothing that would lead elsewhere.
-bool usableName(const QString& name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar ch : name) {
-        if (ch == QLatin1Char('/') || ch == QLatin1Char('\\') ||
-            ch.category() == QChar::Other_Control)
-            return false;
-    }
-    return true;
-}
+// The longest name of a folder the file systems take: 255 bytes on Linux, 255 UTF-16 units on
+// Windows.
+constexpr int kLongestFolderName = 255;
 
 } // namespace
 
-EnterpriseChooser::EnterpriseChooser(QWidget* parent, QString newFolders)
+QString newFolderNameRefusal(const QString& typed)
+{
+    const QString name = typed.trimmed();
+    if (name.isEmpty())
+        return QStringLiteral("Внимание!\rВведите название папки нового предприятия.");
+    for (const QChar ch : name) {
+        if (ch.category() == QChar::Other_Control)
+            return QStringLiteral("Внимание!\rВ названии папки не может быть управляющих знаков, "
+                                  "например табуляции или перевода строки.");
+    }
+    if (name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QStringLiteral("Внимание!\rВ названии папки не может быть знаков «/» и «\\», и "
+                              "оно не может быть «.» или «..».");
+#ifdef Q_OS_WIN
+    const qsizetype length = name.size();
+    const QString unit = QStringLiteral("знаков");
+#else
+    const qsizetype length = folderName(name).size();
+    const QString unit = QStringLiteral("байт (русская буква — два байта)");
+#endif
+    if (length > kLongestFolderName)
+        return QStringLiteral("Внимание!\rНазвание папки слишком длинное: файловая система "
+                              "принимает не более %1 %2, а в нем %3. Сократите название.")
+            .arg(kLongestFolderName)
+            .arg(unit)
+            .arg(length);
+    return {};
+}
+
+QByteArray documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#ifndef Q_OS_WIN
+    // Qt reads the home folder's path as UTF-8; one in another encoding would come back as
+    // another path, so the home folder's own bytes are put back in front.
+    const QByteArray home = qgetenv("HOME");
+    const QString homeShown = QDir::homePath();
+    if (!home.isEmpty() && documents.startsWith(homeShown + QLatin1Char('/')))
+        return home + QFile::encodeName(documents.mid(homeShown.size()));
+#endif
+    return folderName(documents);
+}
+
+EnterpriseChooser::EnterpriseChooser(QWidget* parent, QByteArray newFolders)
     : QDialog(parent), m_recent(EnterpriseList().recent()), m_newFolders(std::move(newFolders))
 {
     setObjectName(QStringLiteral("enterpriseChooser"));
     setWindowTitle(QStringLiteral("Тарвен — выбор предприятия"));
     if (m_newFolders.isEmpty())
-        m_newFolders = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    m_askFolder = [](QWidget* from) {
-        return QFileDialog::getExistingDirectory(from, QStringLiteral("Папка предприятия"));
+        m_newFolders = documentsFolder();
+    m_askFolder = [](QWidget* from) -> std::optional<QString> {
+        const QString folder =
+            QFileDialog::getExistingDirectory(from, QStringLiteral("Папка предприятия"));
+        return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
     };
-    m_askName = [](QWidget* from) {
-        return QInputDialog::getText(from, QStringLiteral("Новое предприятие"),
-                                     QStringLiteral("Название папки нового предприятия:"));
+    m_askName = [](QWidget* from) -> std::optional<QString> {
+        bool given = false;
+        const QString name =
+            QInputDialog::getText(from, QStringLiteral("Новое предприятие"),
+                                  QStringLiteral("Название папки нового предприятия:"),
+                                  QLineEdit::Normal, QString(), &given);
+        return given ? std::optional<QString>(name) : std::nullopt;
     };
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(new QLabel(QStringLiteral("Предприятия, с которыми вы работали:"), this));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("enterpriseList"));
-    for (const Enterprise& enterprise : m_recent) {
-        QString text =
-            enterpriseShown(enterprise) + QStringLiteral(" — ") + folderShown(enterprise.folder);
-        if (!folderExists(enterprise.folder))
-            text += QStringLiteral(" (папки нет)");
-        m_list->addItem(text);
-    }
+    listEnterprises();
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
     column->addWidget(m_list);
@@ -76,6 +118,8 @@ EnterpriseChooser::EnterpriseChooser(QWidget* parent, QString newFolders)
         buttons->addWidget(button);
     column->addLayout(buttons);
     open->setEnabled(m_list->count() > 0);
+    // Enter opens the enterprise chosen in the list.
+    open->setDefault(true);
     connect(open, &QPushButton::clicked, this, &EnterpriseChooser::openSelected);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &EnterpriseChooser::openSelected);
     connect(folder, &QPushButton::clicked, this, &EnterpriseChooser::openOtherFolder);
@@ -84,8 +128,34 @@ EnterpriseChooser::EnterpriseChooser(QWidget* parent, QString newFolders)
     resize(640, 320);
 }
 
+void EnterpriseChooser::listEnterprises()
+{
+    const int row = m_list->currentRow();
+    m_list->clear();
+    for (const Enterprise& enterprise : m_recent) {
+        QString text =
+            enterpriseShown(enterprise) + QStringLiteral(" — ") + folderShown(enterprise.folder);
+        if (!folderExists(enterprise.folder))
+            text += QStringLiteral(" (папки нет)");
+        else if (std::count(m_openElsewhere.begin(), m_openElsewhere.end(), enterprise.folder))
+            text += QStringLiteral(" (открыто в другом окне)");
+        m_list->addItem(text);
+    }
+    m_list->setCurrentRow(row);
+}
+
+void EnterpriseChooser::markOpenElsewhere(const std::vector<QByteArray>& folders)
+{
+    m_openElsewhere = folders;
+    listEnterprises();
+}
+
 void EnterpriseChooser::choose(const QByteArray& folder)
 {
+    if (std::count(m_openElsewhere.begin(), m_openElsewhere.end(), folder)) {
+        showMessage(this, toQ(folderInUseMessage()));
+        return;
+    }
     if (!folderExists(folder)) {
         showMessage(this, QStringLiteral("Внимание!\rПапки \"%1\" нет.").arg(folderShown(folder)));
         return;
@@ -103,32 +173,33 @@ void EnterpriseChooser::openSelected()
 
 void EnterpriseChooser::openOtherFolder()
 {
-    const QString folder = m_askFolder(this);
-    if (!folder.isEmpty())
-        choose(folderName(folder));
+    if (const std::optional<QString> folder = m_askFolder(this))
+        choose(folderName(*folder));
 }
 
 void EnterpriseChooser::createEnterprise()
 {
-    const QString name = m_askName(this).trimmed();
-    if (name.isEmpty())
+    const std::optional<QString> typed = m_askName(this);
+    if (!typed)
         return;
-    if (!usableName(name)) {
-        showMessage(this, QStringLiteral("Внимание!\rВ названии папки не может быть знаков «/» "
-                                         "и «\\», и оно не может быть «.» или «..»."));
+    const QString refusal = newFolderNameRefusal(*typed);
+    if (!refusal.isEmpty()) {
+        showMessage(this, refusal);
         return;
     }
-    const QString folder = QDir(m_newFolders).filePath(name);
-    if (QFileInfo::exists(folder)) {
+    const QByteArray folder = m_newFolders + '/' + folderName(typed->trimmed());
+    const std::filesystem::path path = platform::pathOf(folder.toStdString());
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
         showMessage(this, QStringLiteral("Внимание!\rПапка \"%1\" уже есть. Откройте ее кнопкой "
                                          "«Открыть папку…» или выберите другое название.")
-                              .arg(QDir::toNativeSeparators(folder)));
+                              .arg(folderShown(folder)));
         return;
     }
-    if (!QDir().mkpath(folder)) {
-        showError(this, QStringLiteral("Папку \"%1\" создать не удалось.")
-                            .arg(QDir::toNativeSeparators(folder)));
+    if (!std::filesystem::create_directories(path, error)) {
+        showError(this,
+                  QStringLiteral("Папку \"%1\" создать не удалось.").arg(folderShown(folder)));
         return;
     }
-    choose(folderName(folder));
+    choose(folder);
 }

@@ -5,6 +5,8 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QListWidget;
 
@@ -14,14 +16,18 @@ class QListWidget;
 class EnterpriseChooser : public QDialog {
     Q_OBJECT
 public:
-    // New enterprises get their folders in `newFolders` (the Documents folder by default).
-    explicit EnterpriseChooser(QWidget* parent, QString newFolders = QString());
+    // New enterprises get their folders in `newFolders`, named as the file layer takes it (the
+    // Documents folder by default).
+    explicit EnterpriseChooser(QWidget* parent, QByteArray newFolders = QByteArray());
 
     QByteArray chosenFolder() const { return m_chosen; }
 
+    // Marks the folders another window holds, which cannot be opened here.
+    void markOpenElsewhere(const std::vector<QByteArray>& folders);
+
     // How the user is asked for a folder and for a new enterprise's name; by default the
-    // system's folder dialog and a line to type into. Empty means the user gave up.
-    using Asker = std::function<QString(QWidget* parent)>;
+    // system's folder dialog and a line to type into. Nothing means the user gave up.
+    using Asker = std::function<std::optional<QString>(QWidget* parent)>;
     void setFolderAsker(Asker asker) { m_askFolder = std::move(asker); }
     void setNameAsker(Asker asker) { m_askName = std::move(asker); }
 
@@ -30,11 +36,20 @@ private:
     void openOtherFolder();
     void createEnterprise();
     void choose(const QByteArray& folder);
+    void listEnterprises();
 
     std::vector<Enterprise> m_recent;
+    std::vector<QByteArray> m_openElsewhere;
     QListWidget* m_list;
-    QString m_newFolders;
+    QByteArray m_newFolders;
     Asker m_askFolder;
     Asker m_askName;
     QByteArray m_chosen;
 };
+
+// Why `name`, as the user typed it, cannot name a new enterprise's folder: a message, or empty
+// when it can.
+QString newFolderNameRefusal(const QString& name);
+
+// The user's Documents folder, named as the file layer takes it.
+QByteArray documentsFolder();

@@ -20,6 +20,18 @@ QSettings settings()
                      QStringLiteral("enterprises"));
 }
 
+void store(const std::vector<Enterprise>& list)
+{
+    QSettings store = settings();
+    store.beginWriteArray(QStringLiteral("enterprises"), static_cast<int>(list.size()));
+    for (size_t i = 0; i < list.size(); ++i) {
+        store.setArrayIndex(static_cast<int>(i));
+        store.setValue(QStringLiteral("folder"), list[i].folder);
+        store.setValue(QStringLiteral("name"), list[i].shortName);
+    }
+    store.endArray();
+}
+
 } // namespace
 
 std::vector<Enterprise> EnterpriseList::recent() const
@@ -43,14 +55,21 @@ void EnterpriseList::remember(const Enterprise& enterprise)
         if (earlier.folder != enterprise.folder && list.size() < kMostRemembered)
             list.push_back(earlier);
     }
-    QSettings store = settings();
-    store.beginWriteArray(QStringLiteral("enterprises"), static_cast<int>(list.size()));
-    for (size_t i = 0; i < list.size(); ++i) {
-        store.setArrayIndex(static_cast<int>(i));
-        store.setValue(QStringLiteral("folder"), list[i].folder);
-        store.setValue(QStringLiteral("name"), list[i].shortName);
+    store(list);
+}
+
+void EnterpriseList::rename(const Enterprise& enterprise)
+{
+    std::vector<Enterprise> list = recent();
+    bool renamed = false;
+    for (Enterprise& entry : list) {
+        if (entry.folder == enterprise.folder && entry.shortName != enterprise.shortName) {
+            entry.shortName = enterprise.shortName;
+            renamed = true;
+        }
     }
-    store.endArray();
+    if (renamed)
+        store(list);
 }
 
 QByteArray EnterpriseList::lastFolder() const

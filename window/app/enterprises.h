@@ -13,13 +13,15 @@ struct Enterprise {
 };
 
 // The enterprises opened from the menu or by the switch in the window, newest first, kept in
-// the user's configuration (tarven/enterprises.conf in the XDG configuration folder, or
+// the user's configuration (tarven/enterprises.ini in the XDG configuration folder, or
 // tarven\enterprises.ini in the Windows application data folder).
 class EnterpriseList {
 public:
     std::vector<Enterprise> recent() const;
     // Puts the enterprise first, in place of any earlier entry of its folder.
     void remember(const Enterprise& enterprise);
+    // Gives the entry of the enterprise's folder, where there is one, its short name, in place.
+    void rename(const Enterprise& enterprise);
     // The folder of the enterprise used last, when it is still there; otherwise the user is to
     // be asked.
     QByteArray lastFolder() const;

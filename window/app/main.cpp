@@ -1,15 +1,30 @@
 #include "core/production_waste/record_prefetch.h"
+#include "core/workfile/folder_lock.h"
 #include "core/workfile/platform.h"
 #include "window/app/command_line.h"
 #include "window/app/enterprise_chooser.h"
 #include "window/app/enterprises.h"
 #include "window/app/main_window.h"
+#include "window/app/qt_translations.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/text_convert.h"
 
 #include <QApplication>
 #include <QIcon>
 
 #include <memory>
+#include <vector>
+
+namespace {
+
+// Whether another window or export holds the current directory.
+bool heldElsewhere()
+{
+    FolderLock probe;
+    return probe.lock() == FolderLock::Result::Elsewhere;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -29,11 +44,10 @@ int main(int argc, char* argv[])
     // Started from the menu the program never works silently in whatever folder it was
     // started in: it opens the enterprise used last, or asks.
     std::string directory = command.directory;
-    const bool fromMenu = command.action == CommandLine::Action::Window && command.lastEnterprise &&
-                          directory.empty();
-    if (fromMenu)
+    const bool fromMenu = command.action == CommandLine::Action::Window && command.lastEnterprise;
+    if (fromMenu && directory.empty())
         directory = EnterpriseList().lastFolder().toStdString();
-    const bool ask = fromMenu && directory.empty();
+    bool ask = fromMenu && directory.empty();
     if (!ask && !enterDirectory(directory, stderr))
         return 2;
     // The export needs no window and no display.
@@ -46,16 +60,31 @@ int main(int argc, char* argv[])
         prefetch = std::make_unique<RecordPrefetch>();
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
+    loadQtTranslations();
     QIcon icon;
     for (const char* size : {"48", "256"})
         icon.addFile(QStringLiteral(":/icons/ru.tarven.Tarven-%1.png").arg(QLatin1String(size)));
     QApplication::setWindowIcon(icon);
-    if (ask) {
+    // From the menu, an enterprise open in another window is not the end: the user is asked
+    // for another one, and the busy ones are marked.
+    std::vector<QByteArray> openElsewhere;
+    if (fromMenu && !ask && heldElsewhere()) {
+        openElsewhere.push_back(currentFolder());
+        prefetch.reset();
+        ask = true;
+    }
+    while (ask) {
         EnterpriseChooser chooser(nullptr);
+        chooser.markOpenElsewhere(openElsewhere);
         if (chooser.exec() != QDialog::Accepted)
             return 0;
         if (!enterDirectory(chooser.chosenFolder().toStdString(), stderr))
             return 2;
+        ask = heldElsewhere();
+        if (ask) {
+            showMessage(nullptr, toQ(folderInUseMessage()));
+            openElsewhere.push_back(chooser.chosenFolder());
+        }
     }
     MainWindow window(prefetch.get());
     if (!window.opened())

@@ -125,6 +125,8 @@ void MainWindow::producerChanged(const ProducerRecord& record)
 {
     m_shortName = toQ(record[1]);
     showTitle();
+    // The list of enterprises names it by its new short name at once.
+    EnterpriseList().rename({m_folder, m_shortName.trimmed()});
 }
 
 void MainWindow::showTitle()
