@@ -20,7 +20,8 @@ public:
     enum class Result {
         Locked,     // this object holds the folder
         Elsewhere,  // another window or export holds it
-        Unlockable, // no lock file can be made there; nothing can be saved there either
+        ReadOnly,   // the folder cannot be written: no lock file, and no working file either
+        Unlockable, // no lock file can be made there for another reason
     };
     // Locks the current directory, letting go of any folder held before.
     Result lock();
@@ -29,6 +30,9 @@ public:
     void take(FolderLock& other);
 
 private:
+    // What a failure to open the lock file with the error `err` means.
+    static Result lockFailure(int err);
+
     // The system's handles of the lock file and of the directory locked, which finds the lock
     // file again wherever the current directory is; -1 while nothing is held.
     std::intptr_t m_lock = -1;
@@ -37,3 +41,8 @@ private:
 
 // Says that the folder is open in another window of the program.
 std::string folderInUseMessage();
+// Says, once at start, that the folder `folder` cannot be written.
+std::string readOnlyFolderMessage(const std::string& folder);
+// Refuses a change, the export or the report (`what` names which is not written) in a folder
+// that cannot be written.
+std::string readOnlyRefusal(const std::string& what);

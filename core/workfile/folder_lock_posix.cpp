@@ -1,8 +1,9 @@
 #include "core/workfile/folder_lock.h"
 
+#include "core/workfile/sys_io.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,18 +13,10 @@ FolderLock::Result FolderLock::lock()
     // The holder removes the file when it lets go; a lock taken on a file removed meanwhile
     // holds nothing, so the lock is taken again on the file that is there now.
     for (;;) {
-        // Never through a link planted under the name, never blocking on what is no file,
-        // and past the calls tests make fail, as this is no working file.
-        const int fd =
-            ::open(kFolderLockName, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+        // Never through a link planted under the name, never blocking on what is no file.
+        const int fd = sysIo().openLock(kFolderLockName);
         if (fd < 0)
-            return Result::Unlockable;
-        // A lock on an open file description: a second one, even in this process, is refused.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const bool held = errno == EWOULDBLOCK;
-            ::close(fd);
-            return held ? Result::Elsewhere : Result::Unlockable;
-        }
+            return lockFailure(errno);
         struct stat locked {};
         struct stat named {};
         if (::fstat(fd, &locked) == 0 && ::lstat(kFolderLockName, &named) == 0 &&

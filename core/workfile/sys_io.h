@@ -23,6 +23,9 @@ struct SysIo {
     // Gives `from` the name `to`, failing when `to` exists.
     int (*renameNew)(const char* from, const char* to);
     int (*unlink)(const char* path);
+    // Opens the folder's lock file, made when missing, for this process alone, without
+    // following a link or waiting; fails with EWOULDBLOCK while another holds it.
+    int (*openLock)(const char* path);
 };
 
 SysIo& sysIo();

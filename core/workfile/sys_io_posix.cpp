@@ -1,7 +1,9 @@
 #include "core/workfile/sys_io.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -36,7 +38,23 @@ int renameNew(const char* from, const char* to)
     return 0;
 }
 
-const SysIo kReal{openFile, readFile, writeFile, ::fsync, ::close, ::rename, renameNew, ::unlink};
+// A lock on the open file description: a second one, even in this process, is refused.
+int openLock(const char* path)
+{
+    const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    if (fd < 0)
+        return -1;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    return fd;
+}
+
+const SysIo kReal{openFile, readFile,  writeFile, ::fsync, ::close,
+                  ::rename, renameNew, ::unlink,  openLock};
 
 } // namespace
 

@@ -86,8 +86,26 @@ int unlinkFile(const char* path)
     return ::_wunlink(wideOf(path).c_str());
 }
 
-const SysIo kReal{openFile,  readFile,   writeFile, syncFile,
-                  closeFile, renameFile, renameNew, unlinkFile};
+// Opened for this process alone: a second open, even in this process, fails with a sharing
+// violation. The system closes the file when the process ends however it ends, and the file
+// goes with it.
+int openLock(const char* path)
+{
+    const HANDLE file =
+        ::CreateFileW(wideOf(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                      FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        errno = ::GetLastError() == ERROR_SHARING_VIOLATION ? EWOULDBLOCK : errnoForLastError();
+        return -1;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_RDWR | _O_BINARY);
+    if (fd < 0)
+        ::CloseHandle(file);
+    return fd;
+}
+
+const SysIo kReal{openFile,   readFile,  writeFile,  syncFile, closeFile,
+                  renameFile, renameNew, unlinkFile, openLock};
 
 } // namespace
 

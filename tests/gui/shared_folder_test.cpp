@@ -7,6 +7,10 @@
 #include "support/worked_example.h"
 #include "window/app/command_line.h"
 
+#include "support/sys_io_fault.h"
+#include "window/app/enterprises.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 
@@ -113,4 +117,54 @@ TEST_F(SharedFolderTest, ARecordMovedByAnotherProgramIsNotOverwritten)
     EXPECT_TRUE(pageIsHeld()) << "the entry is kept to be given up or saved elsewhere";
     click("bDelOthod");
     EXPECT_FALSE(pageIsHeld());
+}
+
+// A folder that cannot be written says so once at start; the window shows what is there, and
+// every change, the export and the report are refused with a message, writing nothing.
+TEST_F(SharedFolderTest, AFolderThatCannotBeWrittenSaysSoAndRefusesEveryChange)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    const std::string stored = everyFile();
+    for (const int err : {EACCES, EROFS}) {
+        {
+            SysIoFault readOnly(SysIoFault::Call::OpenLock, err);
+            restart();
+        }
+        EXPECT_EQ(takeMessages(),
+                  QStringList{QStringLiteral(
+                                  "Внимание!\rВ папку \"%1\" нельзя записывать: она доступна "
+                                  "только для чтения.\rСведения можно просматривать, но сохранить "
+                                  "изменения, экспортный файл и отчет PDF в этой папке нельзя.")
+                                  .arg(folderShown(currentFolder()))});
+        EXPECT_EQ(value("eKratk"), "ООО Пример") << "what is there is shown";
+        const auto refusal = [](const char* what) {
+            return QStringLiteral("Внимание!\rПапка доступна только для чтения, поэтому %1 "
+                                  "сохранить нельзя.\rЧтобы работать с этими сведениями, откройте "
+                                  "папку, в которую можно записывать.")
+                .arg(QString::fromUtf8(what));
+        };
+        const struct {
+            int page;
+            const char* button;
+            const char* what;
+        } refused[] = {
+            {kProducerPage, "beditPredpr", "изменения"},
+            {kProductionWastePage, "bNewOthod", "изменения"},
+            {kConsumptionWastePage, "bNewPer", "изменения"},
+            {kExportPage, "ballsave", "экспортный файл"},
+            {kExportPage, "bReport", "отчет PDF"},
+        };
+        for (const auto& r : refused) {
+            clickTab(r.page);
+            click(r.button);
+            EXPECT_EQ(takeMessages(), QStringList{refusal(r.what)}) << r.button << " " << err;
+            EXPECT_FALSE(pageIsHeld()) << r.button;
+        }
+        EXPECT_EQ(everyFile(), stored);
+    }
+
+    restart();
+    EXPECT_TRUE(takeMessages().isEmpty()) << "a folder that can be written says nothing";
 }

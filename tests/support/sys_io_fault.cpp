@@ -57,6 +57,11 @@ int failUnlink(const char* p)
     return shouldFail() ? -1 : realSysIo().unlink(p);
 }
 
+int failOpenLock(const char* p)
+{
+    return shouldFail() ? -1 : realSysIo().openLock(p);
+}
+
 } // namespace
 
 SysIoFault::SysIoFault(Call call, int err, int skip, int times)
@@ -75,6 +80,7 @@ SysIoFault::SysIoFault(Call call, int err, int skip, int times)
     case Call::Rename: io.rename = failRename; break;
     case Call::RenameNew: io.renameNew = failRenameNew; break;
     case Call::Unlink: io.unlink = failUnlink; break;
+    case Call::OpenLock: io.openLock = failOpenLock; break;
     }
 }
 

@@ -7,7 +7,7 @@
 // call goes to the system.
 class SysIoFault {
 public:
-    enum class Call { Open, Read, Write, Fsync, Close, Rename, RenameNew, Unlink };
+    enum class Call { Open, Read, Write, Fsync, Close, Rename, RenameNew, Unlink, OpenLock };
     SysIoFault(Call call, int err, int skip = 0, int times = -1);
     ~SysIoFault();
     SysIoFault(const SysIoFault&) = delete;

@@ -33,13 +33,13 @@ MainWindow::MainWindow(RecordPrefetch* prefetch, QWidget* parent) : QWidget(pare
     setFont(base);
     m_folder = currentFolder();
     buildPages(prefetch);
-    if (m_folderLock.lock() == FolderLock::Result::Elsewhere) {
+    const FolderLock::Result locked = m_folderLock.lock();
+    if (locked == FolderLock::Result::Elsewhere) {
         showMessage(this, toQ(folderInUseMessage()));
         return;
     }
     m_opened = true;
-    loadWorkingFiles();
-    showTitle();
+    loadFolder(locked);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -75,6 +75,20 @@ void MainWindow::buildPages(RecordPrefetch* prefetch)
     m_pages->setChangeGuard([this](int from, int /*to*/) { return mayLeavePage(from); });
     connect(m_pages, &GuardedTabWidget::pageShown, this, &MainWindow::pageShown);
     m_pages->show();
+}
+
+void MainWindow::loadFolder(FolderLock::Result locked)
+{
+    const bool readOnly = locked == FolderLock::Result::ReadOnly;
+    if (readOnly)
+        showMessage(this, toQ(readOnlyFolderMessage(fromQ(folderShown(m_folder)))));
+    loadWorkingFiles();
+    if (readOnly) {
+        for (DataPage* page : m_dataPages)
+            page->lockChanges(readOnlyRefusal("изменения"));
+        m_export->lockWriting(readOnlyRefusal("экспортный файл"), readOnlyRefusal("отчет PDF"));
+    }
+    showTitle();
 }
 
 void MainWindow::loadWorkingFiles()
@@ -166,7 +180,8 @@ void MainWindow::openFolder(const QByteArray& folder)
         return;
     }
     FolderLock lock;
-    if (lock.lock() == FolderLock::Result::Elsewhere) {
+    const FolderLock::Result locked = lock.lock();
+    if (locked == FolderLock::Result::Elsewhere) {
         showMessage(this, toQ(folderInUseMessage()));
         std::filesystem::current_path(previous, error);
         return;
@@ -179,7 +194,6 @@ void MainWindow::openFolder(const QByteArray& folder)
     delete m_pages;
     m_dataPages.clear();
     buildPages(nullptr);
-    loadWorkingFiles();
-    showTitle();
+    loadFolder(locked);
     rememberEnterprise();
 }

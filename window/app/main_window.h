@@ -34,8 +34,11 @@ public:
 
 private:
     void buildPages(RecordPrefetch* prefetch);
-    // Start-up: the data pages load in order, each telling the export page what it shows;
-    // the first file failure stops it.
+    // Start-up in the folder just locked with the result `locked`: a folder that cannot be
+    // written is said so, the working files are loaded, and nothing may be saved there.
+    void loadFolder(FolderLock::Result locked);
+    // The data pages load in order, each telling the export page what it shows; the first
+    // file failure stops it.
     void loadWorkingFiles();
     // After `failure` at start-up: the data pages from `first` on were not loaded, so they
     // may not be saved over, and the export is refused.

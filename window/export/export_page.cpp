@@ -89,8 +89,13 @@ void ExportPage::showRecordsPreview()
 
 void ExportPage::refuseExport(const std::string& unreadFile)
 {
-    m_exportLock.lock(exportNotLoadedMessage(unreadFile));
-    m_reportLock.lock(reportNotLoadedMessage(unreadFile));
+    lockWriting(exportNotLoadedMessage(unreadFile), reportNotLoadedMessage(unreadFile));
+}
+
+void ExportPage::lockWriting(const std::string& exportRefusal, const std::string& reportRefusal)
+{
+    m_exportLock.lock(exportRefusal);
+    m_reportLock.lock(reportRefusal);
 }
 
 void ExportPage::showConsumption(const std::vector<ConsumptionEntry>& entries)

@@ -20,6 +20,9 @@ public:
 
     // After a start-up failure at `unreadFile`: the export and the report are refused.
     void refuseExport(const std::string& unreadFile);
+    // Refuses the export and the report from now on, each with its message; the first reasons
+    // given stay.
+    void lockWriting(const std::string& exportRefusal, const std::string& reportRefusal);
 
 public slots:
     // The producer preview, from the record the producer page holds.

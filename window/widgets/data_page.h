@@ -31,12 +31,12 @@ public:
 
     // After a start-up failure at `unreadFile`: nothing the page shows may be saved over.
     void refuseChanges(const std::string& unreadFile);
+    // Refuses changes from now on, for `refusal`; the first reason given stays.
+    void lockChanges(const std::string& refusal);
 
 protected:
     // Shows why changes are refused and answers false while they are; true otherwise.
     bool changesAllowed();
-    // Refuses changes from now on, for `refusal`; the first reason given stays.
-    void lockChanges(const std::string& refusal);
 
     // Sets whether each control is enabled. The controls to be enabled are enabled first;
     // when the focus is on a control to be disabled it moves to `focusHome` before any is
