@@ -22,6 +22,10 @@ for path in ./usr/bin/tarven ./usr/share/applications/ru.tarven.Tarven.desktop \
     grep -q " $path\$" <<< "$listing" || fail "the package lacks $path"
 done
 
+# Qt's Russian texts are found at run time, so the package names them itself.
+dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' ||
+    fail "the package does not depend on Qt's translations"
+
 dpkg-deb -x "$deb" "$work/root"
 tarven() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C "$work/root/usr/bin/tarven" "$@"; }
 [ "$(tarven --version)" = "Тарвен 3.1.0" ] || fail "--version"
