@@ -32,7 +32,8 @@ protected:
     QString valueOnceItIs(const char* name, const QString& expected)
     {
         auto* field = find<FieldEdit>(name);
-        QTest::qWaitFor([&] { return field->value() == expected; }, 5000);
+        // The caller compares what it holds then.
+        static_cast<void>(QTest::qWaitFor([&] { return field->value() == expected; }, 5000));
         return field->value();
     }
 };
@@ -60,7 +61,7 @@ TEST_F(X11InputTest, DigitsTypedAfterAClickAndAPastedNumberReachTheFile)
     QApplication::clipboard()->setText(QStringLiteral("12345678"));
     clickAt(okpo, okpo->rect().center());
     xdotool({"key", "ctrl+a", "ctrl+v"});
-    QTest::qWaitFor([] { return !QToolTip::text().isEmpty(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::text().isEmpty(); }, 5000));
     EXPECT_EQ(QToolTip::text(), "Вставка отменена: в поле «ОКПО» не больше 5 цифр, а во "
                                 "вставленном числе их 8.");
     EXPECT_EQ(okpo->value(), "12345") << "the stored code is kept";
