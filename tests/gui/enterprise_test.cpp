@@ -239,14 +239,15 @@ TEST_F(EnterpriseTest, ANewEnterpriseNameIsRefusedWithItsReason)
 }
 
 #ifndef _WIN32
-// A home folder whose name is not UTF-8 is where the new enterprise goes all the same.
+// A home folder whose name is not UTF-8 is where the new enterprise goes all the same, named
+// without a doubled separator.
 TEST_F(EnterpriseTest, ANewEnterpriseGoesIntoAHomeNamedInAnyEncoding)
 {
     const std::string home = bytesOf(pathOf(other.path())).toStdString() + "/\xcf\xf0\xe8\xec";
     fs::create_directory(home);
     const QByteArray savedHome = qgetenv("HOME");
     const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QByteArray::fromStdString(home));
+    qputenv("HOME", QByteArray::fromStdString(home + "/")); // as a profile may set it
     qunsetenv("XDG_CONFIG_HOME");
     EnterpriseChooser chooser(nullptr);
     chooser.setNameAsker([](QWidget*) { return QStringLiteral("ООО Новое"); });

@@ -72,7 +72,9 @@ QByteArray documentsFolder()
 #ifndef Q_OS_WIN
     // Qt reads the home folder's path as UTF-8; one in another encoding would come back as
     // another path, so the home folder's own bytes are put back in front.
-    const QByteArray home = qgetenv("HOME");
+    QByteArray home = qgetenv("HOME");
+    while (home.size() > 1 && home.endsWith('/'))
+        home.chop(1);
     const QString homeShown = QDir::homePath();
     if (!home.isEmpty() && documents.startsWith(homeShown + QLatin1Char('/')))
         return home + QFile::encodeName(documents.mid(homeShown.size()));
@@ -137,11 +139,17 @@ void EnterpriseChooser::listEnterprises()
             enterpriseShown(enterprise) + QStringLiteral(" — ") + folderShown(enterprise.folder);
         if (!folderExists(enterprise.folder))
             text += QStringLiteral(" (папки нет)");
-        else if (std::count(m_openElsewhere.begin(), m_openElsewhere.end(), enterprise.folder))
+        else if (isOpenElsewhere(enterprise.folder))
             text += QStringLiteral(" (открыто в другом окне)");
         m_list->addItem(text);
     }
     m_list->setCurrentRow(row);
+}
+
+bool EnterpriseChooser::isOpenElsewhere(const QByteArray& folder) const
+{
+    return std::find(m_openElsewhere.begin(), m_openElsewhere.end(), folder) !=
+           m_openElsewhere.end();
 }
 
 void EnterpriseChooser::markOpenElsewhere(const std::vector<QByteArray>& folders)
@@ -152,7 +160,7 @@ void EnterpriseChooser::markOpenElsewhere(const std::vector<QByteArray>& folders
 
 void EnterpriseChooser::choose(const QByteArray& folder)
 {
-    if (std::count(m_openElsewhere.begin(), m_openElsewhere.end(), folder)) {
+    if (isOpenElsewhere(folder)) {
         showMessage(this, toQ(folderInUseMessage()));
         return;
     }

@@ -37,6 +37,7 @@ private:
     void createEnterprise();
     void choose(const QByteArray& folder);
     void listEnterprises();
+    bool isOpenElsewhere(const QByteArray& folder) const;
 
     std::vector<Enterprise> m_recent;
     std::vector<QByteArray> m_openElsewhere;
