@@ -3,6 +3,7 @@
 //   tarven_bench [runs]
 #include "core/export/report.h"
 #include "core/production_waste/record_prefetch.h"
+#include "core/workfile/platform.h"
 #include "sample/dataset.h"
 #include "window/app/main_window.h"
 #include "window/export/report_pdf.h"
@@ -80,14 +81,21 @@ ChildRun runChild(const std::string& self, const std::vector<std::string>& args)
     return {millisecondsSince(start), usage.ru_maxrss};
 }
 
+// The folder `dir` as the program opens it.
+std::unique_ptr<WorkFolder> workIn(const fs::path& dir)
+{
+    return std::make_unique<WorkFolder>(Folder(platform::nameOf(fs::absolute(dir))));
+}
+
 // Child mode: the program started in `dir`, until its window is shown and idle.
 int startupChild(int argc, char** argv, const char* dir)
 {
-    fs::current_path(dir);
-    RecordPrefetch prefetch; // as the program's entry does
+    // As the program's entry does: the folder locked, then read ahead while Qt starts.
+    auto work = workIn(dir);
+    RecordPrefetch prefetch(work->folder());
     QApplication app(argc, argv);
     setMessageHook([](MessageKind, const QString&, const QString&) {});
-    MainWindow form(&prefetch);
+    MainWindow form(std::move(work), &prefetch);
     form.show();
     QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
@@ -162,8 +170,7 @@ double clickAndPaint(QWidget& form, const char* name)
 // and saved unchanged, each with the repaint after it.
 double showEditAndSave(const fs::path& dir)
 {
-    fs::current_path(dir);
-    MainWindow form;
+    MainWindow form(workIn(dir));
     form.show();
     QApplication::processEvents();
     const auto start = Clock::now();
@@ -269,7 +276,7 @@ int main(int argc, char** argv)
     fs::current_path(big);
     Figures save, saveRef, saveRatio, exportFig, exportRef, exportRatio;
     {
-        MainWindow form;
+        MainWindow form(workIn(big));
         form.show();
         QApplication::processEvents();
         auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
@@ -306,18 +313,17 @@ int main(int argc, char** argv)
     writeLongValueDataset(longValue);
     Figures longFig, ordinaryFig, longRatio, reportFig, reportRef, reportRatio;
     std::vector<ReportSection> sections;
-    fs::current_path(big);
-    if (!reportSections("01.01.2026", sections).isOk())
+    const Folder bigFolder(platform::nameOf(big));
+    if (!reportSections(bigFolder, "01.01.2026", sections).isOk())
         std::abort();
     for (int r = 0; r < runs; ++r) {
         longFig.values.push_back(showEditAndSave(longValue));
         ordinaryFig.values.push_back(showEditAndSave(root / "10"));
         longRatio.values.push_back(longFig.values.back() / ordinaryFig.values.back());
-        fs::current_path(big);
         auto start = Clock::now();
         bool stopped = false;
         if (!writeReportPdf(
-                 "report.pdf", sections, [](int, int) { return true; }, stopped)
+                 bigFolder, "report.pdf", sections, [](int, int) { return true; }, stopped)
                  .isOk())
             std::abort();
         reportFig.values.push_back(millisecondsSince(start));
@@ -344,11 +350,10 @@ int main(int argc, char** argv)
     // The window built in each directory, in this process, without reading ahead: the time each
     // record adds must stay the same as records are added.
     const auto buildMs = [&](const fs::path& dir) {
-        fs::current_path(dir);
         Figures build;
         for (int r = 0; r < runs; ++r) {
             const auto start = Clock::now();
-            MainWindow form;
+            MainWindow form(workIn(dir));
             build.values.push_back(millisecondsSince(start));
         }
         return build.min();

@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::ofstream(nameOfPart(part), std::ios::binary) << input.substr(start, end - start);
         start = end + 1;
     }
-    const Status status = writeExportFile("1", "01.01.2001");
+    static const Folder here(".");
+    const Status status = writeExportFile(here, "1", "01.01.2001");
     std::ifstream written("1.out");
     if (status.isOk() != written.good() || std::ifstream("~1.out.part").good())
         std::abort();

@@ -19,36 +19,37 @@ void parseConsumption(LineReader& lines, std::vector<ConsumptionEntry>& entries)
     }
 }
 
-Status readConsumptionFile(std::vector<ConsumptionEntry>& entries, LineText text,
-                           KnownContent* known)
+Status readConsumptionFile(const Folder& folder, std::vector<ConsumptionEntry>& entries,
+                           LineText text, KnownContent* known)
 {
     return parseFile(
-        kConsumptionFileName, text, [&](LineReader& lines) { parseConsumption(lines, entries); },
-        known);
+        folder, kConsumptionFileName, text,
+        [&](LineReader& lines) { parseConsumption(lines, entries); }, known);
 }
 
-Status writeConsumptionFile(const std::vector<ConsumptionEntry>& entries, KnownContent* known)
+Status writeConsumptionFile(const Folder& folder, const std::vector<ConsumptionEntry>& entries,
+                            KnownContent* known)
 {
     std::vector<std::string> lines;
     for (const auto& entry : entries) {
         lines.push_back(entry.code);
         lines.push_back(entry.name);
     }
-    return writeWorkFile(kConsumptionFileName, lines, Existing::Replace, known);
+    return writeWorkFile(folder, kConsumptionFileName, lines, Existing::Replace, known);
 }
 
-Status removeConsumptionFile(KnownContent* known)
+Status removeConsumptionFile(const Folder& folder, KnownContent* known)
 {
     if (known) {
-        const Status unchanged = checkUnchanged(kConsumptionFileName, *known);
+        const Status unchanged = checkUnchanged(folder, kConsumptionFileName, *known);
         if (!unchanged.isOk())
             return unchanged;
     }
-    if (sysIo().unlink(kConsumptionFileName) != 0 && errno != ENOENT)
+    if (sysIo().unlink(folder, kConsumptionFileName) != 0 && errno != ENOENT)
         return Status::fromErrno(errno);
     if (known)
         known->reset();
-    return syncDirectoryOf(kConsumptionFileName);
+    return syncFolder(folder, kConsumptionFileName);
 }
 
 std::string missingConsumptionValues(const ConsumptionEntry& entry)

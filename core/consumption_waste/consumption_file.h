@@ -18,15 +18,15 @@ struct ConsumptionEntry {
 void parseConsumption(LineReader& lines, std::vector<ConsumptionEntry>& entries);
 // Reads "tmp3.1". `known`, here and below, is what the window knows of the file, when given:
 // see KnownContent.
-Status readConsumptionFile(std::vector<ConsumptionEntry>& entries,
+Status readConsumptionFile(const Folder& folder, std::vector<ConsumptionEntry>& entries,
                            LineText text = LineText::Decoded, KnownContent* known = nullptr);
 
 // Rewrites "tmp3.1" whole, two lines per entry in list order.
-Status writeConsumptionFile(const std::vector<ConsumptionEntry>& entries,
+Status writeConsumptionFile(const Folder& folder, const std::vector<ConsumptionEntry>& entries,
                             KnownContent* known = nullptr);
 
 // Removes "tmp3.1" once the list holds no entry; a file that is already gone is no failure.
-Status removeConsumptionFile(KnownContent* known = nullptr);
+Status removeConsumptionFile(const Folder& folder, KnownContent* known = nullptr);
 
 // "Код отхода" and "Наименование отхода" when empty after trimming, each followed by "\r".
 std::string missingConsumptionValues(const ConsumptionEntry& entry);

@@ -2,6 +2,7 @@
 
 #include "core/consumption_waste/consumption_file.h"
 #include "core/producer/producer_record.h"
+#include "core/production_waste/record_delete.h"
 #include "core/production_waste/record_file.h"
 #include "core/workfile/cp1251.h"
 #include "core/workfile/directory.h"
@@ -37,10 +38,10 @@ private:
     std::string m_bytes;
 };
 
-Status addProducer(ExportLines& out)
+Status addProducer(const Folder& folder, ExportLines& out)
 {
     ProducerRecord record;
-    const Status status = readProducerFile(record, LineText::Raw);
+    const Status status = readProducerFile(folder, record, LineText::Raw);
     if (!status.isOk())
         return status;
     for (int k = 1; k <= kProducerValueCount; ++k)
@@ -49,10 +50,11 @@ Status addProducer(ExportLines& out)
 }
 
 // Keys follow the order of the fields, so the composition comes before the aggregate state.
-Status addRecord(ExportLines& out, int n)
+Status addRecord(const Folder& folder, ExportLines& out, int n)
 {
     RecordFile record;
-    const Status status = readRecordFile(n, FirstPropertyLine::Taken, record, LineText::Raw);
+    const Status status =
+        readRecordFile(folder, n, FirstPropertyLine::Taken, record, LineText::Raw);
     if (!status.isOk())
         return status;
     if (!record.markerFound) {
@@ -81,10 +83,10 @@ Status addRecord(ExportLines& out, int n)
     return Status::ok();
 }
 
-Status addConsumption(ExportLines& out)
+Status addConsumption(const Folder& folder, ExportLines& out)
 {
     std::vector<ConsumptionEntry> entries;
-    const Status status = readConsumptionFile(entries, LineText::Raw);
+    const Status status = readConsumptionFile(folder, entries, LineText::Raw);
     if (!status.isOk())
         return status;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -97,10 +99,10 @@ Status addConsumption(ExportLines& out)
 
 } // namespace
 
-SavedSections savedSections()
+SavedSections savedSections(const Folder& folder)
 {
-    return {entryExists(kProducerFileName), entryExists(recordFileName(1)),
-            entryExists(kConsumptionFileName)};
+    return {entryExists(folder, kProducerFileName), entryExists(folder, recordFileName(1)),
+            entryExists(folder, kConsumptionFileName)};
 }
 
 std::string missingSectionsMessage(const SavedSections& saved)
@@ -134,28 +136,35 @@ Status exportFileName(const std::string& inn, std::string& fileName)
     return fileNameForInn(inn, ".out", fileName);
 }
 
-Status writeExportFile(const std::string& inn, const std::string& dateLine)
+Status writeExportFile(const Folder& folder, const std::string& inn, const std::string& dateLine)
 {
     std::string fileName;
     Status named = exportFileName(inn, fileName);
     if (!named.isOk())
         return named;
     ExportLines out;
-    Status status = addProducer(out);
+    Status status = addProducer(folder, out);
     int count = 0;
     if (status.isOk())
-        status = countRecordFiles(count);
+        status = countRecordFiles(folder, count);
     for (int n = 1; status.isOk() && n <= count; ++n)
-        status = addRecord(out, n);
+        status = addRecord(folder, out, n);
     if (status.isOk())
-        status = addConsumption(out);
+        status = addConsumption(folder, out);
     if (!status.isOk())
         return status;
     const auto date = cp1251::encode(dateLine);
     if (!date)
         return Status::error("Текст нельзя сохранить в кодировке Windows-1251.");
     out.addLine(*date);
-    return replaceFile(fileName, out.bytes());
+    return replaceFile(folder, fileName, out.bytes());
+}
+
+std::string unfinishedDeletionRefusal(Product product)
+{
+    return std::string("Внимание!\rУдаление отхода производства не завершено, поэтому ") +
+           (product == Product::Export ? "экспортный файл" : "отчет PDF") +
+           " не записан.\rЗапустите программу заново: при запуске она завершит удаление.";
 }
 
 std::string exportDoneMessage(const std::string& fileName)
@@ -163,34 +172,38 @@ std::string exportDoneMessage(const std::string& fileName)
     return "Внимание!\rВсе введенные вами данные сохранены в файле \r" + fileName;
 }
 
-ExportOutcome checkSectionsAndInn(const std::string& extension, std::string& inn,
+ExportOutcome checkSectionsAndInn(const Folder& folder, Product product, std::string& inn,
                                   std::string& fileName)
 {
     using Kind = ExportOutcome::Kind;
-    const std::string missing = missingSectionsMessage(savedSections());
+    // Until an interrupted deletion is finished the records are out of order.
+    if (entryExists(folder, kDeleteJournal))
+        return {Kind::Refused, unfinishedDeletionRefusal(product)};
+    const std::string missing = missingSectionsMessage(savedSections(folder));
     if (!missing.empty())
         return {Kind::Refused, missing};
     ProducerRecord producer;
-    const Status read = readProducerFile(producer, LineText::Raw);
+    const Status read = readProducerFile(folder, producer, LineText::Raw);
     if (!read.isOk())
         return {Kind::Failed, read.text()};
     inn = producer[kInnLine];
     if (trimBlanks(inn).empty())
         return {Kind::Refused, "Введите ИНН предприятия!"};
-    const Status named = fileNameForInn(inn, extension, fileName);
+    const Status named =
+        fileNameForInn(inn, product == Product::Export ? ".out" : ".pdf", fileName);
     if (!named.isOk())
         return {Kind::Failed, named.text()};
-    return {Kind::Written, {}};
+    return {Kind::Passed, {}};
 }
 
-ExportOutcome exportWorkingFiles(const std::string& dateLine)
+ExportOutcome exportWorkingFiles(const Folder& folder, const std::string& dateLine)
 {
     std::string inn;
     std::string fileName;
-    const ExportOutcome checked = checkSectionsAndInn(".out", inn, fileName);
-    if (checked.kind != ExportOutcome::Kind::Written)
+    const ExportOutcome checked = checkSectionsAndInn(folder, Product::Export, inn, fileName);
+    if (checked.kind != ExportOutcome::Kind::Passed)
         return checked;
-    const Status status = writeExportFile(inn, dateLine);
+    const Status status = writeExportFile(folder, inn, dateLine);
     if (!status.isOk())
         return {ExportOutcome::Kind::Failed, status.text()};
     return {ExportOutcome::Kind::Written, exportDoneMessage(fileName)};

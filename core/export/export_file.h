@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/workfile/folder.h"
 #include "core/workfile/status.h"
 
 #include <cstddef>
@@ -15,7 +16,7 @@ struct SavedSections {
     bool consumption = false; // "tmp3.1"
 };
 
-SavedSections savedSections();
+SavedSections savedSections(const Folder& folder);
 
 // The message naming every missing section, or empty when all are saved.
 std::string missingSectionsMessage(const SavedSections& saved);
@@ -30,7 +31,16 @@ Status exportFileName(const std::string& inn, std::string& fileName);
 
 // Writes the export file named after `inn` from the working files, `dateLine` last. The file
 // appears only when complete: on any failure an earlier file of that name stays as it was.
-Status writeExportFile(const std::string& inn, const std::string& dateLine);
+Status writeExportFile(const Folder& folder, const std::string& inn, const std::string& dateLine);
+
+// The files written from the working files, each named after the ИНН.
+enum class Product {
+    Export, // "<ИНН>.out"
+    Report  // "<ИНН>.pdf"
+};
+
+// Refuses to write `product` while an interrupted deletion waits to be finished.
+std::string unfinishedDeletionRefusal(Product product);
 
 // The closing message that names the file written.
 std::string exportDoneMessage(const std::string& fileName);
@@ -38,8 +48,10 @@ std::string exportDoneMessage(const std::string& fileName);
 // How an export ended, and the message that says so.
 struct ExportOutcome {
     enum class Kind {
-        Written, // the closing message
-        Refused, // a section is missing or the ИНН is empty; nothing was written
+        Passed,  // the checks before writing passed; no message
+        Written, // the file was written: the closing message
+        Refused, // a deletion waits to be finished, a section is missing or the ИНН is empty;
+                 // nothing was written
         Failed   // a file failure or an ИНН that names no file; nothing was written
     };
     Kind kind;
@@ -47,12 +59,12 @@ struct ExportOutcome {
 };
 
 // The checks before a file named after the producer's ИНН is written from the working files:
-// every section saved, and the ИНН as "tmp1.1" stores it (its line 3, which the export copies)
-// given and naming a file. Written means they passed; `inn` is the line and `fileName` the
-// name.
-ExportOutcome checkSectionsAndInn(const std::string& extension, std::string& inn,
+// no deletion waiting to be finished, every section saved, and the ИНН as "tmp1.1" stores it
+// (its line 3, which the export copies) given and naming a file. When they pass, `inn` is the
+// line and `fileName` the name.
+ExportOutcome checkSectionsAndInn(const Folder& folder, Product product, std::string& inn,
                                   std::string& fileName);
 
 // The export, the same from the button and from the command line: the sections check, the
 // ИНН check, then the file.
-ExportOutcome exportWorkingFiles(const std::string& dateLine);
+ExportOutcome exportWorkingFiles(const Folder& folder, const std::string& dateLine);

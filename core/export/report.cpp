@@ -60,17 +60,18 @@ ReportSection recordSection(int number, const RecordFile& record)
 
 } // namespace
 
-Status reportSections(const std::string& date, std::vector<ReportSection>& sections)
+Status reportSections(const Folder& folder, const std::string& date,
+                      std::vector<ReportSection>& sections)
 {
     ProducerRecord producer;
-    Status status = readProducerFile(producer);
+    Status status = readProducerFile(folder, producer);
     int count = 0;
     StoredRecords records;
     if (status.isOk())
-        status = loadStoredRecords(count, records);
+        status = loadStoredRecords(folder, count, records);
     std::vector<ConsumptionEntry> consumption;
     if (status.isOk())
-        status = readConsumptionFile(consumption);
+        status = readConsumptionFile(folder, consumption);
     if (!status.isOk())
         return status;
 

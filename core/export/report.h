@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/workfile/folder.h"
 #include "core/workfile/status.h"
 
 #include <string>
@@ -28,7 +29,8 @@ inline constexpr int kConsumptionRowsPerSection = 40;
 // properties and its composition, the consumption wastes as a table, and `date`. It comes in
 // sections: the producer, each waste, and the consumption table in parts of
 // kConsumptionRowsPerSection rows. Values are plain text, as stored.
-Status reportSections(const std::string& date, std::vector<ReportSection>& sections);
+Status reportSections(const Folder& folder, const std::string& date,
+                      std::vector<ReportSection>& sections);
 
 // The closing message that names the report file written.
 std::string reportDoneMessage(const std::string& fileName);

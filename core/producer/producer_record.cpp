@@ -43,16 +43,19 @@ void parseProducer(LineReader& lines, ProducerRecord& record)
         value = lines.readLine();
 }
 
-Status readProducerFile(ProducerRecord& record, LineText text, KnownContent* known)
+Status readProducerFile(const Folder& folder, ProducerRecord& record, LineText text,
+                        KnownContent* known)
 {
     return parseFile(
-        kProducerFileName, text, [&](LineReader& lines) { parseProducer(lines, record); }, known);
+        folder, kProducerFileName, text, [&](LineReader& lines) { parseProducer(lines, record); },
+        known);
 }
 
-Status writeProducerFile(const ProducerRecord& record, KnownContent* known)
+Status writeProducerFile(const Folder& folder, const ProducerRecord& record, KnownContent* known)
 {
-    return writeWorkFile(kProducerFileName, std::vector<std::string>(record.begin(), record.end()),
-                         Existing::Replace, known);
+    return writeWorkFile(folder, kProducerFileName,
+                         std::vector<std::string>(record.begin(), record.end()), Existing::Replace,
+                         known);
 }
 
 std::string missingProducerValues(const ProducerRecord& record)

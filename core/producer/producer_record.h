@@ -26,9 +26,10 @@ using ProducerRecord = std::array<std::string, kProducerValueCount>;
 // Takes 14 lines; a short file leaves the remaining values empty.
 void parseProducer(LineReader& lines, ProducerRecord& record);
 // `known`, when given, is what the window knows of the file: see KnownContent.
-Status readProducerFile(ProducerRecord& record, LineText text = LineText::Decoded,
-                        KnownContent* known = nullptr);
-Status writeProducerFile(const ProducerRecord& record, KnownContent* known = nullptr);
+Status readProducerFile(const Folder& folder, ProducerRecord& record,
+                        LineText text = LineText::Decoded, KnownContent* known = nullptr);
+Status writeProducerFile(const Folder& folder, const ProducerRecord& record,
+                         KnownContent* known = nullptr);
 
 // The names of the missing mandatory values, each followed by "\r".
 std::string missingProducerValues(const ProducerRecord& record);

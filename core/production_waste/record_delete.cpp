@@ -5,7 +5,6 @@
 #include "core/workfile/directory.h"
 #include "core/workfile/file_ops.h"
 #include "core/workfile/reader.h"
-#include "core/workfile/sys_io.h"
 #include "core/workfile/text.h"
 #include "core/workfile/writer.h"
 
@@ -63,13 +62,13 @@ std::string asideName(int number)
 }
 
 // What the file `name` holds now, or nothing when there is no such entry.
-Status fingerprintOf(const std::string& name, Entry& entry)
+Status fingerprintOf(const Folder& folder, const std::string& name, Entry& entry)
 {
     entry.reset();
-    if (!entryExists(name))
+    if (!entryExists(folder, name))
         return Status::ok();
     std::string bytes;
-    Status status = readFileBytes(name, bytes);
+    Status status = readFileBytes(folder, name, bytes);
     if (!status.isOk())
         return status;
     const std::string digest = sha256Hex(bytes);
@@ -79,13 +78,13 @@ Status fingerprintOf(const std::string& name, Entry& entry)
     return Status::ok();
 }
 
-Status writeJournal(const Journal& journal)
+Status writeJournal(const Folder& folder, const Journal& journal)
 {
     std::vector<std::string> lines = {kJournalFormat, std::to_string(journal.number),
                                       std::to_string(journal.count)};
     for (const Entry& entry : journal.entries)
         lines.push_back(entry ? entry->size + " " + entry->digest : "-");
-    return writeWorkFile(kDeleteJournal, lines);
+    return writeWorkFile(folder, kDeleteJournal, lines);
 }
 
 bool parseEntry(const std::string& line, Entry& entry)
@@ -105,10 +104,10 @@ bool parseEntry(const std::string& line, Entry& entry)
     return true;
 }
 
-Status readJournal(Journal& journal)
+Status readJournal(const Folder& folder, Journal& journal)
 {
     WorkFile file;
-    Status status = file.open(kDeleteJournal);
+    Status status = file.open(folder, kDeleteJournal);
     if (!status.isOk())
         return status;
     if (file.readLine() != kJournalFormat || !parseInteger(file.readLine(), journal.number) ||
@@ -134,26 +133,31 @@ public:
     virtual Status move(const std::string& from, const std::string& to) = 0;
 };
 
-class Folder : public Files {
+class Disk : public Files {
 public:
+    explicit Disk(const Folder& folder) : m_folder(folder) {}
     Status holds(const std::string& name, const Entry& expected, bool& same) override
     {
         Entry now;
-        const Status status = fingerprintOf(name, now);
+        const Status status = fingerprintOf(m_folder, name, now);
         same = status.isOk() && now == expected;
         return status;
     }
-    bool exists(const std::string& name) override { return entryExists(name); }
+    bool exists(const std::string& name) override { return entryExists(m_folder, name); }
     Status move(const std::string& from, const std::string& to) override
     {
-        return moveFile(from, to);
+        return moveFile(m_folder, from, to);
     }
+
+private:
+    const Folder& m_folder;
 };
 
 // The folder as it is read once, with the moves made only in memory: a deletion is finished
 // for real only when a trial run shows that every file is where some point of it left it.
 class Trial : public Files {
 public:
+    explicit Trial(const Folder& folder) : m_folder(folder) {}
     Status holds(const std::string& name, const Entry& expected, bool& same) override
     {
         const Entry* now = nullptr;
@@ -179,7 +183,7 @@ private:
         auto it = m_seen.find(name);
         if (it == m_seen.end()) {
             Entry entry;
-            const Status status = fingerprintOf(name, entry);
+            const Status status = fingerprintOf(m_folder, name, entry);
             if (!status.isOk())
                 return status;
             it = m_seen.emplace(name, entry).first;
@@ -187,6 +191,7 @@ private:
         now = &it->second;
         return Status::ok();
     }
+    const Folder& m_folder;
     std::map<std::string, Entry> m_seen;
 };
 
@@ -223,115 +228,117 @@ Status moveForward(Files& files, const Journal& j)
 
 // The deletion done to its end, then the journal taken away. The file set aside goes only
 // after the journal, so that a journal always finds the deleted record kept.
-Status rollForward(const Journal& j)
+Status rollForward(const Folder& folder, const Journal& j)
 {
-    Folder folder;
-    Status status = moveForward(folder, j);
+    Disk disk(folder);
+    Status status = moveForward(disk, j);
     if (status.isOk())
-        status = removeFile(kDeleteJournal);
+        status = removeFile(folder, kDeleteJournal);
     return status;
 }
 
 // Every file back under its own name, from any point the deletion had reached, in descending
 // order, so that a name is always free again before a record moves back into it.
-Status rollBack(const Journal& j)
+Status rollBack(const Folder& folder, const Journal& j)
 {
-    Folder folder;
+    Disk disk(folder);
     Status status = Status::ok();
     for (int n = j.count; status.isOk() && n > j.number; --n)
-        status = move(folder, recordFileName(n - 1), recordFileName(n), j.entryOf(n));
+        status = move(disk, recordFileName(n - 1), recordFileName(n), j.entryOf(n));
     if (status.isOk())
-        status = move(folder, asideName(j.number), recordFileName(j.number), j.entryOf(j.number));
+        status = move(disk, asideName(j.number), recordFileName(j.number), j.entryOf(j.number));
     if (status.isOk())
-        status = removeFile(kDeleteJournal);
+        status = removeFile(folder, kDeleteJournal);
     return status;
 }
 
 // Files set aside by a deletion whose journal is gone, or left by a save cut short: their
 // records are deleted or still in place, so they are only in the way.
-void removeLeftovers()
+void removeLeftovers(const Folder& folder)
 {
-    for (const std::string& name : entriesStartingWith("~tmp2.")) {
-        if (name.size() > 5 && name.ends_with(".part"))
-            sysIo().unlink(name.c_str());
+    for (const std::string& name :
+         entriesStartingWith(folder, temporaryNameStart(kRecordFilePrefix))) {
+        if (isTemporaryName(name))
+            removeFileQuietly(folder, name);
     }
 }
 
 } // namespace
 
-DeleteOutcome deleteRecord(int number, int count, Status& status)
+DeleteOutcome deleteRecord(const Folder& folder, int number, int count, Status& status)
 {
     Journal journal{number, count, {}};
     for (int n = number; n <= count; ++n) {
         Entry entry;
-        status = fingerprintOf(recordFileName(n), entry);
+        status = fingerprintOf(folder, recordFileName(n), entry);
         if (!status.isOk())
             return DeleteOutcome::Unchanged;
         journal.entries.push_back(entry);
     }
-    if (entryExists(asideName(number)))
-        sysIo().unlink(asideName(number).c_str());
-    status = writeJournal(journal);
+    if (entryExists(folder, asideName(number)))
+        removeFileQuietly(folder, asideName(number));
+    status = writeJournal(folder, journal);
     if (status.isOk()) {
-        status = rollForward(journal);
+        status = rollForward(folder, journal);
         if (status.isOk()) {
-            if (entryExists(asideName(number)))
-                status = removeFile(asideName(number));
+            if (entryExists(folder, asideName(number)))
+                status = removeFile(folder, asideName(number));
             return DeleteOutcome::Deleted;
         }
         // Only the sync after the journal's removal failed: the deletion is done.
-        if (!entryExists(kDeleteJournal))
+        if (!entryExists(folder, kDeleteJournal))
             return DeleteOutcome::Deleted;
-        rollBack(journal);
-    } else if (entryExists(kDeleteJournal)) {
+        rollBack(folder, journal);
+    } else if (entryExists(folder, kDeleteJournal)) {
         // Nothing has moved; the journal only has to go again.
-        removeFile(kDeleteJournal);
+        removeFile(folder, kDeleteJournal);
     }
     // `status` keeps the first failure; a journal still there means the files may be half
     // moved until the next start finishes the deletion.
-    return entryExists(kDeleteJournal) ? DeleteOutcome::Interrupted : DeleteOutcome::Unchanged;
+    return entryExists(folder, kDeleteJournal) ? DeleteOutcome::Interrupted
+                                               : DeleteOutcome::Unchanged;
 }
 
-Status finishDeletion(bool& finished)
+Status finishDeletion(const Folder& folder, bool& finished)
 {
     finished = false;
     // A journal whose writing a crash cut short never took effect.
-    if (entryExists(temporaryNameFor(kDeleteJournal)))
-        sysIo().unlink(temporaryNameFor(kDeleteJournal).c_str());
-    if (!entryExists(kDeleteJournal)) {
-        removeLeftovers();
+    if (entryExists(folder, temporaryNameFor(kDeleteJournal)))
+        removeFileQuietly(folder, temporaryNameFor(kDeleteJournal));
+    if (!entryExists(folder, kDeleteJournal)) {
+        removeLeftovers(folder);
         return Status::ok();
     }
     Journal journal;
-    Status status = readJournal(journal);
+    Status status = readJournal(folder, journal);
     // Nothing moves unless the whole deletion can be finished.
-    Trial trial;
+    Trial trial(folder);
     if (status.isOk())
         status = moveForward(trial, journal);
     if (status.isOk())
-        status = rollForward(journal);
-    finished = !entryExists(kDeleteJournal);
+        status = rollForward(folder, journal);
+    finished = !entryExists(folder, kDeleteJournal);
     if (finished)
-        removeLeftovers();
+        removeLeftovers(folder);
     return status;
 }
 
-int numberingGapAt(const Status& failure, int count)
+int numberingGapAt(const Folder& folder, const Status& failure, int count)
 {
     const std::string& name = failure.fileName();
     const std::string_view prefix = kRecordFilePrefix;
     int number = 0;
     if (failure.isOk() || !name.starts_with(prefix) ||
         !parseInteger(std::string_view(name).substr(prefix.size()), number) || number < 1 ||
-        number >= count || entryExists(name))
+        number >= count || entryExists(folder, name))
         return 0;
     return number;
 }
 
-DeleteOutcome closeNumberingGap(int missing, int count, Status& status)
+DeleteOutcome closeNumberingGap(const Folder& folder, int missing, int count, Status& status)
 {
     // A deletion of a record that has no file moves the later ones down and removes nothing.
-    return deleteRecord(missing, count, status);
+    return deleteRecord(folder, missing, count, status);
 }
 
 std::string numberingGapQuestion(int missing)

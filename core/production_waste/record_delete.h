@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/workfile/folder.h"
 #include "core/workfile/status.h"
 
 // The journal of a deletion under way; its name never looks like a record file.
@@ -24,23 +25,23 @@ enum class DeleteOutcome {
 // journal removed (Unchanged); when that fails too, the journal stays for finishDeletion
 // (Interrupted). `status` holds the failure, which can come with Deleted too when only the last
 // steps, after the journal was gone, failed.
-DeleteOutcome deleteRecord(int number, int count, Status& status);
+DeleteOutcome deleteRecord(const Folder& folder, int number, int count, Status& status);
 
 // Finishes a deletion that a crash or a failure interrupted, as the journal describes it, and
 // removes what such a deletion or a save cut short left behind. `finished` tells whether a
 // deletion was finished. When the record files are no longer what the journal says, nothing
 // moves, the journal stays, and the failure names the file.
-Status finishDeletion(bool& finished);
+Status finishDeletion(const Folder& folder, bool& finished);
 
 // The number of the record file whose absence stopped loading `count` records (`failure` names
 // it) when a record file with a higher number exists: a gap the numbering can be closed over.
 // 0 for any other failure.
-int numberingGapAt(const Status& failure, int count);
+int numberingGapAt(const Folder& folder, const Status& failure, int count);
 
 // Closes the gap at record `missing` of `count`: each later record file moves one number down,
 // through the same journaled moves as a deletion, so that a failure or a crash at any step
 // loses and doubles nothing.
-DeleteOutcome closeNumberingGap(int missing, int count, Status& status);
+DeleteOutcome closeNumberingGap(const Folder& folder, int missing, int count, Status& status);
 
 // Asks whether to close the gap at record `missing`.
 std::string numberingGapQuestion(int missing);

@@ -51,9 +51,10 @@ RecordFile parseStoredRecord(const std::string& bytes)
     return record;
 }
 
-Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record, LineText text)
+Status readRecordFile(const Folder& folder, int number, FirstPropertyLine firstLine,
+                      RecordFile& record, LineText text)
 {
-    return parseFile(recordFileName(number), text,
+    return parseFile(folder, recordFileName(number), text,
                      [&](LineReader& lines) { parseRecord(lines, firstLine, record); });
 }
 
@@ -78,9 +79,10 @@ std::vector<std::string> recordLines(const RecordFile& record)
 
 } // namespace
 
-Status writeRecordFile(int number, const RecordFile& record, Existing existing, KnownContent* known)
+Status writeRecordFile(const Folder& folder, int number, const RecordFile& record,
+                       Existing existing, KnownContent* known)
 {
-    return writeWorkFile(recordFileName(number), recordLines(record), existing, known);
+    return writeWorkFile(folder, recordFileName(number), recordLines(record), existing, known);
 }
 
 std::string recordBytes(const RecordFile& record)
@@ -90,13 +92,13 @@ std::string recordBytes(const RecordFile& record)
     return bytes;
 }
 
-Status loadStoredRecords(int& count, StoredRecords& records)
+Status loadStoredRecords(const Folder& folder, int& count, StoredRecords& records)
 {
     records.clear();
-    Status status = countRecordFiles(count);
+    Status status = countRecordFiles(folder, count);
     for (int n = 1; status.isOk() && n <= count; ++n) {
         std::string bytes;
-        status = readFileBytes(recordFileName(n), bytes);
+        status = readFileBytes(folder, recordFileName(n), bytes);
         if (status.isOk())
             records.push_back(std::make_shared<const std::string>(std::move(bytes)));
     }
@@ -109,10 +111,10 @@ std::string firstLine(const std::string& bytes)
     return cp1251::decode(std::string_view(bytes).substr(0, end));
 }
 
-Status countRecordFiles(int& count)
+Status countRecordFiles(const Folder& folder, int& count)
 {
     count = 0;
-    for (const auto& name : entriesStartingWith(kRecordFilePrefix)) {
+    for (const auto& name : entriesStartingWith(folder, kRecordFilePrefix)) {
         const std::string suffix = name.substr(std::string_view(kRecordFilePrefix).size(), 3);
         int number = 0;
         if (!parseInteger(suffix, number))

@@ -57,18 +57,18 @@ void parseRecord(LineReader& lines, FirstPropertyLine firstLine, RecordFile& rec
 // A record from its file's bytes, as the page reads it.
 RecordFile parseStoredRecord(const std::string& bytes);
 // Reads "tmp2.N".
-Status readRecordFile(int number, FirstPropertyLine firstLine, RecordFile& record,
-                      LineText text = LineText::Decoded);
+Status readRecordFile(const Folder& folder, int number, FirstPropertyLine firstLine,
+                      RecordFile& record, LineText text = LineText::Decoded);
 
 // Writes "tmp2.N" whole. No properties give one empty property line; no components give
 // one empty triple. A new record passes Existing::Keep, so that it never replaces a file.
 // `known`, when given, is what the window knows of the file: see KnownContent.
-Status writeRecordFile(int number, const RecordFile& record, Existing existing = Existing::Replace,
-                       KnownContent* known = nullptr);
+Status writeRecordFile(const Folder& folder, int number, const RecordFile& record,
+                       Existing existing = Existing::Replace, KnownContent* known = nullptr);
 
 // The highest record number among the names beginning with "tmp2.", reading at most three
 // characters after the prefix; 0 when there is none.
-Status countRecordFiles(int& count);
+Status countRecordFiles(const Folder& folder, int& count);
 
 // The bytes of the record files "tmp2.1" to "tmp2.N" as read or last written, shared so that a
 // copy of the whole list costs little.
@@ -76,7 +76,7 @@ using StoredRecords = std::vector<std::shared_ptr<const std::string>>;
 
 // Reads each record file once, in number order, N from countRecordFiles. On a failure
 // `records` holds the files read before it.
-Status loadStoredRecords(int& count, StoredRecords& records);
+Status loadStoredRecords(const Folder& folder, int& count, StoredRecords& records);
 
 // The lines a record file of these bytes holds, as the program writes them.
 std::string recordBytes(const RecordFile& record);

@@ -3,11 +3,13 @@
 #include "core/production_waste/record_delete.h"
 #include "core/workfile/directory.h"
 
-RecordPrefetch::RecordPrefetch() : m_started(!entryExists(kDeleteJournal))
+RecordPrefetch::RecordPrefetch(const Folder& folder)
+    : m_folder(folder), m_started(!entryExists(folder, kDeleteJournal))
 {
     if (m_started)
-        m_thread = std::thread(
-            [this] { m_loaded.status = loadStoredRecords(m_loaded.count, m_loaded.records); });
+        m_thread = std::thread([this] {
+            m_loaded.status = loadStoredRecords(m_folder, m_loaded.count, m_loaded.records);
+        });
 }
 
 RecordPrefetch::~RecordPrefetch()

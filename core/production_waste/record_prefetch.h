@@ -16,7 +16,7 @@ struct LoadedRecords {
 // while a deletion journal waits to be finished, since the files are not in order then.
 class RecordPrefetch {
 public:
-    RecordPrefetch();
+    explicit RecordPrefetch(const Folder& folder);
     ~RecordPrefetch();
     RecordPrefetch(const RecordPrefetch&) = delete;
     RecordPrefetch& operator=(const RecordPrefetch&) = delete;
@@ -25,6 +25,7 @@ public:
     bool take(LoadedRecords& loaded);
 
 private:
+    Folder m_folder;
     std::thread m_thread;
     LoadedRecords m_loaded;
     bool m_started = false;

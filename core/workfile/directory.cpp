@@ -3,22 +3,22 @@
 #include "core/workfile/platform.h"
 #include "core/workfile/sys_io.h"
 
-bool entryExists(const std::string& name)
+bool entryExists(const Folder& folder, const std::string& name)
 {
-    return platform::entryInfo(name).exists;
+    return platform::entryInfo(folder, name).exists;
 }
 
-std::vector<std::string> entriesStartingWith(const std::string& prefix)
+std::vector<std::string> entriesStartingWith(const Folder& folder, const std::string& prefix)
 {
     std::vector<std::string> names;
-    for (std::string& name : platform::directoryNames()) {
+    for (std::string& name : platform::directoryNames(folder)) {
         if (name.compare(0, prefix.size(), prefix) == 0)
             names.push_back(std::move(name));
     }
     return names;
 }
 
-void removeFileQuietly(const std::string& name)
+void removeFileQuietly(const Folder& folder, const std::string& name)
 {
-    sysIo().unlink(name.c_str());
+    sysIo().unlink(folder, name.c_str());
 }

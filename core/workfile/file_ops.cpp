@@ -5,54 +5,42 @@
 
 #include <cerrno>
 
-namespace {
-
-std::string directoryOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-} // namespace
-
-Status syncDirectoryOf(const std::string& path)
+Status syncFolder(const Folder& folder, const std::string& name)
 {
     if (!platform::syncsDirectories())
         return Status::ok();
     const SysIo& io = sysIo();
-    const int fd = io.open(directoryOf(path).c_str(), OpenAs::Directory);
+    const int fd = io.open(folder, ".", OpenAs::Directory);
     if (fd < 0)
-        return Status::fromErrno(errno).about(path);
+        return Status::fromErrno(errno).about(name);
     Status status = Status::ok();
     if (io.fsync(fd) != 0)
-        status = Status::fromErrno(errno).about(path);
+        status = Status::fromErrno(errno).about(name);
     if (io.close(fd) != 0 && status.isOk())
-        status = Status::fromErrno(errno).about(path);
+        status = Status::fromErrno(errno).about(name);
     return status;
 }
 
-Status removeFile(const std::string& path)
+Status removeFile(const Folder& folder, const std::string& name)
 {
-    if (sysIo().unlink(path.c_str()) != 0)
-        return Status::fromErrno(errno).about(path);
-    return syncDirectoryOf(path);
+    if (sysIo().unlink(folder, name.c_str()) != 0)
+        return Status::fromErrno(errno).about(name);
+    return syncFolder(folder, name);
 }
 
-Status placeNewFile(const std::string& from, const std::string& to)
+Status placeNewFile(const Folder& folder, const std::string& from, const std::string& to)
 {
-    if (sysIo().renameNew(from.c_str(), to.c_str()) != 0)
+    if (sysIo().renameNew(folder, from.c_str(), to.c_str()) != 0)
         return Status::fromErrno(errno).about(to);
-    return syncDirectoryOf(to);
+    return syncFolder(folder, to);
 }
 
-Status moveFile(const std::string& from, const std::string& to)
+Status moveFile(const Folder& folder, const std::string& from, const std::string& to)
 {
     // The folder lock keeps other windows out between this look and the rename.
-    if (platform::entryInfo(to).exists)
+    if (platform::entryInfo(folder, to).exists)
         return Status::fromErrno(EEXIST).about(to);
-    if (sysIo().rename(from.c_str(), to.c_str()) != 0)
+    if (sysIo().rename(folder, from.c_str(), to.c_str()) != 0)
         return Status::fromErrno(errno).about(to);
-    return syncDirectoryOf(to);
+    return syncFolder(folder, to);
 }

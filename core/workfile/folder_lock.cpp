@@ -23,7 +23,7 @@ void FolderLock::take(FolderLock& other)
 {
     unlock();
     std::swap(m_lock, other.m_lock);
-    std::swap(m_directory, other.m_directory);
+    std::swap(m_folder, other.m_folder);
 }
 
 std::string folderInUseMessage()

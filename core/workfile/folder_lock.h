@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/workfile/folder.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // The name of the lock file; it never looks like a working file.
@@ -23,8 +26,8 @@ public:
         ReadOnly,   // the folder cannot be written: no lock file, and no working file either
         Unlockable, // no lock file can be made there for another reason
     };
-    // Locks the current directory, letting go of any folder held before.
-    Result lock();
+    // Locks `folder`, letting go of any folder held before.
+    Result lock(const Folder& folder);
     void unlock();
     // Holds what `other` held; `other` then holds nothing.
     void take(FolderLock& other);
@@ -33,10 +36,9 @@ private:
     // What a failure to open the lock file with the error `err` means.
     static Result lockFailure(int err);
 
-    // The system's handles of the lock file and of the directory locked, which finds the lock
-    // file again wherever the current directory is; -1 while nothing is held.
+    // The system's handle of the lock file, -1 while nothing is held, and the folder locked.
     std::intptr_t m_lock = -1;
-    std::intptr_t m_directory = -1;
+    std::optional<Folder> m_folder;
 };
 
 // Says that the folder is open in another window of the program.

@@ -7,22 +7,24 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-FolderLock::Result FolderLock::lock()
+FolderLock::Result FolderLock::lock(const Folder& folder)
 {
     unlock();
+    const int dir = static_cast<int>(folder.handle());
     // The holder removes the file when it lets go; a lock taken on a file removed meanwhile
     // holds nothing, so the lock is taken again on the file that is there now.
     for (;;) {
         // Never through a link planted under the name, never blocking on what is no file.
-        const int fd = sysIo().openLock(kFolderLockName);
+        const int fd = sysIo().openLock(folder, kFolderLockName);
         if (fd < 0)
             return lockFailure(errno);
         struct stat locked {};
         struct stat named {};
-        if (::fstat(fd, &locked) == 0 && ::lstat(kFolderLockName, &named) == 0 &&
+        if (::fstat(fd, &locked) == 0 &&
+            ::fstatat(dir, kFolderLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
             m_lock = fd;
-            m_directory = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            m_folder = folder;
             return Result::Locked;
         }
         ::close(fd);
@@ -34,11 +36,8 @@ void FolderLock::unlock()
     if (m_lock < 0)
         return;
     // Removed while still held, so that no one takes a lock on it in between.
-    if (m_directory >= 0) {
-        ::unlinkat(static_cast<int>(m_directory), kFolderLockName, 0);
-        ::close(static_cast<int>(m_directory));
-    }
+    ::unlinkat(static_cast<int>(m_folder->handle()), kFolderLockName, 0);
     ::close(static_cast<int>(m_lock));
     m_lock = -1;
-    m_directory = -1;
+    m_folder.reset();
 }

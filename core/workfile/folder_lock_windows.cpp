@@ -6,13 +6,14 @@
 
 #include <cerrno>
 
-FolderLock::Result FolderLock::lock()
+FolderLock::Result FolderLock::lock(const Folder& folder)
 {
     unlock();
-    const int fd = sysIo().openLock(kFolderLockName);
+    const int fd = sysIo().openLock(folder, kFolderLockName);
     if (fd < 0)
         return lockFailure(errno);
     m_lock = fd;
+    m_folder = folder;
     return Result::Locked;
 }
 
@@ -23,4 +24,5 @@ void FolderLock::unlock()
     // The file goes with its last handle.
     ::_close(static_cast<int>(m_lock));
     m_lock = -1;
+    m_folder.reset();
 }

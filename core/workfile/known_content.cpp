@@ -3,14 +3,14 @@
 #include "core/workfile/directory.h"
 #include "core/workfile/reader.h"
 
-Status checkUnchanged(const std::string& path, const KnownContent& known)
+Status checkUnchanged(const Folder& folder, const std::string& path, const KnownContent& known)
 {
-    const bool present = entryExists(path);
+    const bool present = entryExists(folder, path);
     bool same = !present && !known;
     if (present && known) {
         // A file that cannot be read now is no longer the one the window knows.
         std::string bytes;
-        same = readFileBytes(path, bytes).isOk() && bytes == *known;
+        same = readFileBytes(folder, path, bytes).isOk() && bytes == *known;
     }
     if (same)
         return Status::ok();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/workfile/folder.h"
 #include "core/workfile/status.h"
 
 #include <optional>
@@ -10,6 +11,6 @@
 // what another program changed in the meantime is never overwritten unseen.
 using KnownContent = std::optional<std::string>;
 
-// Refuses, naming the file, when `path` no longer holds `known`: it was changed, made or
+// Refuses, naming the file, when `name` no longer holds `known`: it was changed, made or
 // removed since the window read or wrote it.
-Status checkUnchanged(const std::string& path, const KnownContent& known);
+Status checkUnchanged(const Folder& folder, const std::string& name, const KnownContent& known);

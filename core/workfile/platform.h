@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class Folder;
+
 // What the file layer, and the program as it starts, ask of the system besides the calls of
 // SysIo. Paths are UTF-8 on Windows and the file system's own bytes elsewhere.
 namespace platform {
@@ -18,7 +20,7 @@ struct EntryInfo {
     long long owner = -1;
     long long group = -1;
 };
-EntryInfo entryInfo(const std::string& path);
+EntryInfo entryInfo(const Folder& folder, const std::string& name);
 
 // Whether the open file is a regular file.
 bool isRegularFile(int fd);
@@ -27,8 +29,8 @@ bool isRegularFile(int fd);
 // file it replaces; false when the permissions could not be set.
 bool keepAccess(int fd, const EntryInfo& replaced);
 
-// The names of the entries of the current directory.
-std::vector<std::string> directoryNames();
+// The names of the folder's entries.
+std::vector<std::string> directoryNames(const Folder& folder);
 
 // Whether the system makes a directory's entries durable by syncing the directory.
 bool syncsDirectories();

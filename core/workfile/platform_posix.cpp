@@ -1,16 +1,19 @@
 #include "core/workfile/platform.h"
 
+#include "core/workfile/folder.h"
+
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
 
-EntryInfo entryInfo(const std::string& path)
+EntryInfo entryInfo(const Folder& folder, const std::string& name)
 {
     struct stat info {};
     EntryInfo entry;
-    if (::lstat(path.c_str(), &info) != 0)
+    if (::fstatat(static_cast<int>(folder.handle()), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return entry;
     entry.exists = true;
     entry.regularFile = S_ISREG(info.st_mode);
@@ -35,12 +38,19 @@ bool keepAccess(int fd, const EntryInfo& replaced)
     return ::fchmod(fd, static_cast<mode_t>(replaced.mode)) == 0;
 }
 
-std::vector<std::string> directoryNames()
+std::vector<std::string> directoryNames(const Folder& folder)
 {
     std::vector<std::string> names;
-    DIR* dir = ::opendir(".");
-    if (!dir)
+    // A descriptor of its own, which the listing closes.
+    const int fd =
+        ::openat(static_cast<int>(folder.handle()), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
         return names;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return names;
+    }
     while (const dirent* entry = ::readdir(dir))
         names.emplace_back(entry->d_name);
     ::closedir(dir);

@@ -1,5 +1,7 @@
 #include "core/workfile/platform.h"
 
+#include "core/workfile/folder.h"
+
 #include "core/workfile/windows_text.h"
 
 #include <windows.h>
@@ -11,11 +13,11 @@
 
 namespace platform {
 
-EntryInfo entryInfo(const std::string& path)
+EntryInfo entryInfo(const Folder& folder, const std::string& name)
 {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     EntryInfo entry;
-    if (!::GetFileAttributesExW(wideOf(path).c_str(), GetFileExInfoStandard, &data))
+    if (!::GetFileAttributesExW(wideOf(folder.pathOf(name)).c_str(), GetFileExInfoStandard, &data))
         return entry;
     const DWORD attributes = data.dwFileAttributes;
     entry.exists = true;
@@ -41,11 +43,11 @@ bool keepAccess(int, const EntryInfo&)
     return true;
 }
 
-std::vector<std::string> directoryNames()
+std::vector<std::string> directoryNames(const Folder& folder)
 {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW(L"*", &found);
+    const HANDLE search = ::FindFirstFileW(wideOf(folder.pathOf("*")).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return names;
     do

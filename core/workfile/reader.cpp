@@ -10,12 +10,12 @@
 
 namespace {
 
-Status readAll(const std::string& path, std::string& bytes)
+Status readAll(const Folder& folder, const std::string& path, std::string& bytes)
 {
     const SysIo& io = sysIo();
     // Opening a FIFO without a writer would wait for ever: nothing blocks the open, and only
     // a regular file is read.
-    const int fd = io.open(path.c_str(), OpenAs::Read);
+    const int fd = io.open(folder, path.c_str(), OpenAs::Read);
     if (fd < 0)
         return Status::fromErrno(errno);
     if (!platform::isRegularFile(fd)) {
@@ -51,9 +51,9 @@ Status readAll(const std::string& path, std::string& bytes)
 
 } // namespace
 
-Status readFileBytes(const std::string& path, std::string& bytes)
+Status readFileBytes(const Folder& folder, const std::string& path, std::string& bytes)
 {
-    Status status = readAll(path, bytes);
+    Status status = readAll(folder, path, bytes);
     if (!status.isOk())
         return std::move(status).about(path);
     return status;
@@ -81,10 +81,10 @@ std::string LineReader::readLine()
     return line;
 }
 
-Status WorkFile::open(const std::string& path)
+Status WorkFile::open(const Folder& folder, const std::string& path)
 {
     std::string bytes;
-    const Status status = readFileBytes(path, bytes);
+    const Status status = readFileBytes(folder, path, bytes);
     if (status.isOk())
         m_reader = LineReader(std::move(bytes));
     return status;

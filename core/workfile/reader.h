@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/workfile/folder.h"
 #include "core/workfile/known_content.h"
 #include "core/workfile/status.h"
 
@@ -7,7 +8,7 @@
 
 // Reads the whole of a working file into memory; the error names what failed and carries the
 // file's name. A file over the working-file limits is refused.
-Status readFileBytes(const std::string& path, std::string& bytes);
+Status readFileBytes(const Folder& folder, const std::string& name, std::string& bytes);
 
 // How lines come back: decoded from Windows-1251 to UTF-8 for the window, or as the bytes
 // stand for the export, which copies them unchanged.
@@ -28,13 +29,14 @@ private:
     size_t m_pos = 0;
 };
 
-// Reads the working file `path` whole and gives its lines to `parse`, which is not called
+// Reads the working file `name` whole and gives its lines to `parse`, which is not called
 // when the file cannot be read; `known`, when given, gets the bytes read.
 template <typename Parse>
-Status parseFile(const std::string& path, LineText text, Parse parse, KnownContent* known = nullptr)
+Status parseFile(const Folder& folder, const std::string& name, LineText text, Parse parse,
+                 KnownContent* known = nullptr)
 {
     std::string bytes;
-    Status status = readFileBytes(path, bytes);
+    Status status = readFileBytes(folder, name, bytes);
     if (status.isOk()) {
         if (known)
             *known = bytes;
@@ -47,7 +49,7 @@ Status parseFile(const std::string& path, LineText text, Parse parse, KnownConte
 // Opens a working file for line-by-line reading.
 class WorkFile {
 public:
-    Status open(const std::string& path);
+    Status open(const Folder& folder, const std::string& name);
     std::string readLine() { return m_reader.readLine(); }
     bool atEnd() const { return m_reader.atEnd(); }
 

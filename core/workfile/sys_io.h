@@ -2,30 +2,33 @@
 
 #include <cstddef>
 
+class Folder;
+
 // How the file layer opens a file.
 enum class OpenAs {
     Read,      // an existing file, to read it; the open never waits, whatever the entry is
     CreateNew, // a new file to write: fails when the name exists, and never follows a link
-    Directory, // a directory, to sync it
+    Directory, // the folder itself, named ".", to sync it
 };
 
 // The system calls through which every working file and export file is read and written, one
-// table for each system. Tests replace single entries to make a call fail the way a full disk
-// or a locked file would. Each returns -1 and sets errno on failure.
+// table for each system; each names its files inside `at`. Tests replace single entries to make
+// a call fail the way a full disk or a locked file would. Each returns -1 and sets errno on
+// failure.
 struct SysIo {
-    int (*open)(const char* path, OpenAs how);
+    int (*open)(const Folder& at, const char* name, OpenAs how);
     long (*read)(int fd, void* buf, std::size_t count);
     long (*write)(int fd, const void* buf, std::size_t count);
     int (*fsync)(int fd);
     int (*close)(int fd);
     // Gives `from` the name `to` in one step, in place of any file named `to`.
-    int (*rename)(const char* from, const char* to);
+    int (*rename)(const Folder& at, const char* from, const char* to);
     // Gives `from` the name `to`, failing when `to` exists.
-    int (*renameNew)(const char* from, const char* to);
-    int (*unlink)(const char* path);
+    int (*renameNew)(const Folder& at, const char* from, const char* to);
+    int (*unlink)(const Folder& at, const char* name);
     // Opens the folder's lock file, made when missing, for this process alone, without
     // following a link or waiting; fails with EWOULDBLOCK while another holds it.
-    int (*openLock)(const char* path);
+    int (*openLock)(const Folder& at, const char* name);
 };
 
 SysIo& sysIo();

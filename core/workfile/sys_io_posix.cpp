@@ -1,5 +1,7 @@
 #include "core/workfile/sys_io.h"
 
+#include "core/workfile/folder.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>
@@ -8,13 +10,19 @@
 
 namespace {
 
-int openFile(const char* path, OpenAs how)
+int dirOf(const Folder& at)
+{
+    return static_cast<int>(at.handle());
+}
+
+int openFile(const Folder& at, const char* name, OpenAs how)
 {
     switch (how) {
-    case OpenAs::Read: return ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    case OpenAs::Read: return ::openat(dirOf(at), name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     case OpenAs::CreateNew:
-        return ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    case OpenAs::Directory: return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        return ::openat(dirOf(at), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                        0644);
+    case OpenAs::Directory: return ::openat(dirOf(at), name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     }
     return -1;
 }
@@ -30,18 +38,29 @@ long writeFile(int fd, const void* buf, std::size_t count)
 }
 
 // A second name first, so that an existing `to` makes it fail, then the old name goes.
-int renameNew(const char* from, const char* to)
+int renameNew(const Folder& at, const char* from, const char* to)
 {
-    if (::link(from, to) != 0)
+    if (::linkat(dirOf(at), from, dirOf(at), to, 0) != 0)
         return -1;
-    ::unlink(from);
+    ::unlinkat(dirOf(at), from, 0);
     return 0;
 }
 
-// A lock on the open file description: a second one, even in this process, is refused.
-int openLock(const char* path)
+int renameFile(const Folder& at, const char* from, const char* to)
 {
-    const int fd = ::open(path, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    return ::renameat(dirOf(at), from, dirOf(at), to);
+}
+
+int unlinkFile(const Folder& at, const char* name)
+{
+    return ::unlinkat(dirOf(at), name, 0);
+}
+
+// A lock on the open file description: a second one, even in this process, is refused.
+int openLock(const Folder& at, const char* name)
+{
+    const int fd =
+        ::openat(dirOf(at), name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0)
         return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -53,8 +72,8 @@ int openLock(const char* path)
     return fd;
 }
 
-const SysIo kReal{openFile, readFile,  writeFile, ::fsync, ::close,
-                  ::rename, renameNew, ::unlink,  openLock};
+const SysIo kReal{openFile,   readFile,  writeFile,  ::fsync, ::close,
+                  renameFile, renameNew, unlinkFile, openLock};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "core/workfile/sys_io.h"
 
+#include "core/workfile/folder.h"
 #include "core/workfile/windows_text.h"
 
 #include <windows.h>
@@ -14,9 +15,15 @@
 
 namespace {
 
-int openFile(const char* path, OpenAs how)
+// The wide path of the file `name` in the folder.
+std::wstring wideIn(const Folder& at, const char* name)
 {
-    const std::wstring name = wideOf(path);
+    return wideOf(at.pathOf(name));
+}
+
+int openFile(const Folder& at, const char* fileName, OpenAs how)
+{
+    const std::wstring name = wideIn(at, fileName);
     switch (how) {
     case OpenAs::Read: {
         // A folder opens too, as it does elsewhere, so that the reader can say what it found.
@@ -63,37 +70,38 @@ int closeFile(int fd)
     return ::_close(fd);
 }
 
-int move(const char* from, const char* to, DWORD flags)
+int move(const Folder& at, const char* from, const char* to, DWORD flags)
 {
-    if (::MoveFileExW(wideOf(from).c_str(), wideOf(to).c_str(), flags | MOVEFILE_WRITE_THROUGH))
+    if (::MoveFileExW(wideIn(at, from).c_str(), wideIn(at, to).c_str(),
+                      flags | MOVEFILE_WRITE_THROUGH))
         return 0;
     errno = errnoForLastError();
     return -1;
 }
 
-int renameFile(const char* from, const char* to)
+int renameFile(const Folder& at, const char* from, const char* to)
 {
-    return move(from, to, MOVEFILE_REPLACE_EXISTING);
+    return move(at, from, to, MOVEFILE_REPLACE_EXISTING);
 }
 
-int renameNew(const char* from, const char* to)
+int renameNew(const Folder& at, const char* from, const char* to)
 {
-    return move(from, to, 0);
+    return move(at, from, to, 0);
 }
 
-int unlinkFile(const char* path)
+int unlinkFile(const Folder& at, const char* name)
 {
-    return ::_wunlink(wideOf(path).c_str());
+    return ::_wunlink(wideIn(at, name).c_str());
 }
 
 // Opened for this process alone: a second open, even in this process, fails with a sharing
 // violation. The system closes the file when the process ends however it ends, and the file
 // goes with it.
-int openLock(const char* path)
+int openLock(const Folder& at, const char* name)
 {
     const HANDLE file =
-        ::CreateFileW(wideOf(path).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                      FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        ::CreateFileW(wideIn(at, name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                      OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         errno = ::GetLastError() == ERROR_SHARING_VIOLATION ? EWOULDBLOCK : errnoForLastError();
         return -1;

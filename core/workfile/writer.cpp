@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -33,9 +34,10 @@ Status writeAll(int fd, const std::string& bytes)
 // Whether the file at `path` may be replaced, and what the new file keeps of it. A read-only
 // file is not replaced, as a program that opens the file for writing could not either, and
 // nothing but a regular file is.
-Status checkReplaceable(const std::string& path, std::optional<platform::EntryInfo>& kept)
+Status checkReplaceable(const Folder& folder, const std::string& path,
+                        std::optional<platform::EntryInfo>& kept)
 {
-    const platform::EntryInfo entry = platform::entryInfo(path);
+    const platform::EntryInfo entry = platform::entryInfo(folder, path);
     if (!entry.exists)
         return Status::ok();
     if (!entry.regularFile)
@@ -47,15 +49,15 @@ Status checkReplaceable(const std::string& path, std::optional<platform::EntryIn
 }
 
 // Writes, syncs and closes the new temporary file.
-Status writeTemporary(const std::string& temporary, const std::string& bytes,
+Status writeTemporary(const Folder& folder, const std::string& temporary, const std::string& bytes,
                       const std::optional<platform::EntryInfo>& kept)
 {
     const SysIo& io = sysIo();
     // A file left under this name by an interrupted save, or a link planted there, goes
     // first; the new one is created afresh and never followed through a link.
-    if (platform::entryInfo(temporary).exists)
-        io.unlink(temporary.c_str());
-    const int fd = io.open(temporary.c_str(), OpenAs::CreateNew);
+    if (platform::entryInfo(folder, temporary).exists)
+        io.unlink(folder, temporary.c_str());
+    const int fd = io.open(folder, temporary.c_str(), OpenAs::CreateNew);
     if (fd < 0)
         return Status::fromErrno(errno);
     Status status = Status::ok();
@@ -72,36 +74,53 @@ Status writeTemporary(const std::string& temporary, const std::string& bytes,
 
 } // namespace
 
-std::string temporaryNameFor(const std::string& path)
+namespace {
+
+constexpr std::string_view kTemporaryStart = "~";
+constexpr std::string_view kTemporaryEnd = ".part";
+
+} // namespace
+
+std::string temporaryNameFor(const std::string& name)
 {
-    const size_t slash = path.rfind('/');
-    const size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    return path.substr(0, nameStart) + "~" + path.substr(nameStart) + ".part";
+    return std::string(kTemporaryStart) + name + std::string(kTemporaryEnd);
 }
 
-Status replaceFile(const std::string& path, const std::string& bytes, Existing existing)
+std::string temporaryNameStart(const std::string& prefix)
+{
+    return std::string(kTemporaryStart) + prefix;
+}
+
+bool isTemporaryName(const std::string& name)
+{
+    return name.size() > kTemporaryStart.size() + kTemporaryEnd.size() &&
+           name.starts_with(kTemporaryStart) && name.ends_with(kTemporaryEnd);
+}
+
+Status replaceFile(const Folder& folder, const std::string& path, const std::string& bytes,
+                   Existing existing)
 {
     const SysIo& io = sysIo();
     const std::string temporary = temporaryNameFor(path);
     std::optional<platform::EntryInfo> kept;
     if (existing == Existing::Replace) {
-        const Status replaceable = checkReplaceable(path, kept);
+        const Status replaceable = checkReplaceable(folder, path, kept);
         if (!replaceable.isOk())
             return replaceable;
     }
-    Status status = writeTemporary(temporary, bytes, kept);
+    Status status = writeTemporary(folder, temporary, bytes, kept);
     if (status.isOk() && existing == Existing::Keep) {
         // The name is taken only while it is free; otherwise the temporary file goes.
-        status = placeNewFile(temporary, path);
-        if (!status.isOk() && platform::entryInfo(temporary).exists)
-            io.unlink(temporary.c_str());
+        status = placeNewFile(folder, temporary, path);
+        if (!status.isOk() && platform::entryInfo(folder, temporary).exists)
+            io.unlink(folder, temporary.c_str());
         return status;
     }
-    if (status.isOk() && io.rename(temporary.c_str(), path.c_str()) != 0)
+    if (status.isOk() && io.rename(folder, temporary.c_str(), path.c_str()) != 0)
         status = Status::fromErrno(errno);
     else if (status.isOk())
-        return syncDirectoryOf(path);
-    io.unlink(temporary.c_str());
+        return syncFolder(folder, path);
+    io.unlink(folder, temporary.c_str());
     return status;
 }
 
@@ -116,8 +135,8 @@ bool encodeLines(const std::vector<std::string>& lines, std::string& bytes)
     return true;
 }
 
-Status writeWorkFile(const std::string& path, const std::vector<std::string>& lines,
-                     Existing existing, KnownContent* known)
+Status writeWorkFile(const Folder& folder, const std::string& path,
+                     const std::vector<std::string>& lines, Existing existing, KnownContent* known)
 {
     std::string bytes;
     if (!encodeLines(lines, bytes))
@@ -125,11 +144,11 @@ Status writeWorkFile(const std::string& path, const std::vector<std::string>& li
     if (bytes.size() > kMaxWorkFileBytes || lines.size() > kMaxWorkFileLines)
         return Status::error(tooLargeToWriteMessage(path));
     if (known) {
-        const Status unchanged = checkUnchanged(path, *known);
+        const Status unchanged = checkUnchanged(folder, path, *known);
         if (!unchanged.isOk())
             return unchanged;
     }
-    const Status status = replaceFile(path, bytes, existing);
+    const Status status = replaceFile(folder, path, bytes, existing);
     if (status.isOk() && known)
         *known = std::move(bytes);
     return status;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/workfile/folder.h"
 #include "core/workfile/known_content.h"
 #include "core/workfile/status.h"
 
@@ -13,22 +14,27 @@ enum class Existing { Replace, Keep };
 // text Windows-1251 cannot hold and a file over the working-file limits. With `known`, it
 // first refuses when the file is no longer what the window knows of it, and afterwards knows
 // the bytes written.
-Status writeWorkFile(const std::string& path, const std::vector<std::string>& lines,
-                     Existing existing = Existing::Replace, KnownContent* known = nullptr);
+Status writeWorkFile(const Folder& folder, const std::string& name,
+                     const std::vector<std::string>& lines, Existing existing = Existing::Replace,
+                     KnownContent* known = nullptr);
 
 // Encodes `lines` as Windows-1251 lines ended by CR LF; false when a line cannot be encoded.
 bool encodeLines(const std::vector<std::string>& lines, std::string& bytes);
 
-// Writes `bytes` as the file `path`. The bytes go to a temporary file beside it, created
-// afresh (never through a link planted under that name), synced and closed, and only then
+// Writes `bytes` as the file `name` of the folder. The bytes go to a temporary file beside it,
+// created afresh (never through a link planted under that name), synced and closed, and only then
 // put in place and the directory synced, so that a failure or a crash leaves the previous
 // file untouched. A replaced file keeps its permissions and, where the process may set it,
 // its owner; a read-only file is not replaced but reported as "File access denied.", and
 // nothing but a regular file is replaced. With Existing::Keep an existing file is never
 // replaced: that is reported as "File access denied.".
-Status replaceFile(const std::string& path, const std::string& bytes,
+Status replaceFile(const Folder& folder, const std::string& name, const std::string& bytes,
                    Existing existing = Existing::Replace);
 
-// The name of the temporary file used while `path` is written; it never looks like a
+// The name of the temporary file used while `name` is written; it never looks like a
 // working file, a record file or an export file.
-std::string temporaryNameFor(const std::string& path);
+std::string temporaryNameFor(const std::string& name);
+// How the temporary names of files whose names begin with `prefix` begin.
+std::string temporaryNameStart(const std::string& prefix);
+// Whether `name` is such a temporary name, which an interrupted save may have left behind.
+bool isTemporaryName(const std::string& name);

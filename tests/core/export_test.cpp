@@ -12,13 +12,13 @@
 
 namespace {
 
-// The production-waste preview of the record files on disk, line by line; `status` tells
+// The production-waste preview of the record files in `folder`, line by line; `status` tells
 // whether every file could be read.
-std::vector<std::string> wastePreviewLines(Status& status)
+std::vector<std::string> wastePreviewLines(const Folder& folder, Status& status)
 {
     int count = 0;
     StoredRecords records;
-    status = loadStoredRecords(count, records);
+    status = loadStoredRecords(folder, count, records);
     std::vector<std::string> lines;
     std::istringstream text(wastePreview(records));
     for (std::string line; std::getline(text, line);)
@@ -50,7 +50,7 @@ protected:
 TEST_F(ExportTest, WritesTheWorkedExampleByteForByte)
 {
     storeExample();
-    ASSERT_TRUE(writeExportFile("1234567890  ", "14.12.2001").isOk());
+    ASSERT_TRUE(writeExportFile(dir.folder(), "1234567890  ", "14.12.2001").isOk());
     EXPECT_EQ(fileBytes("1234567890.out"), cp1251Lines(example::exportLines("14.12.2001")));
     const std::string bytes = fileBytes("1234567890.out");
     for (const char* literal : {"1.02 \xce\xce\xce \xcf\xf0\xe8\xec\xe5\xf0\r\n", // ООО Пример
@@ -63,7 +63,7 @@ TEST_F(ExportTest, WritesTheWorkedExampleByteForByte)
               "Внимание!\rВсе введенные вами данные сохранены в файле \r1234567890.out");
 
     const std::string first = fileBytes("1234567890.out");
-    ASSERT_TRUE(writeExportFile("1234567890", "14.12.2001").isOk());
+    ASSERT_TRUE(writeExportFile(dir.folder(), "1234567890", "14.12.2001").isOk());
     EXPECT_EQ(fileBytes("1234567890.out"), first) << "a second export gives the same bytes";
 }
 
@@ -96,7 +96,7 @@ TEST_F(ExportTest, WritesEachKindOfRecordAsItsKeysSay)
     writeBytes("tmp3.1", "");
     for (const auto& c : cases) {
         writeBytes("tmp2.1", cp1251Lines(c.record));
-        ASSERT_TRUE(writeExportFile("1", "01.01.2026").isOk()) << c.what;
+        ASSERT_TRUE(writeExportFile(dir.folder(), "1", "01.01.2026").isOk()) << c.what;
         EXPECT_EQ(fileBytes("1.out"), joined({example::producerKeys(), c.expected, {"01.01.2026"}}))
             << c.what;
     }
@@ -112,7 +112,7 @@ TEST_F(ExportTest, NumbersRecordsAndEntriesWithTwoDigitsAtLeast)
     for (int k = 1; k <= 10; ++k)
         consumption += cp1251Lines({std::to_string(k), "C"});
     writeBytes("tmp3.1", consumption);
-    ASSERT_TRUE(writeExportFile("1", "d").isOk());
+    ASSERT_TRUE(writeExportFile(dir.folder(), "1", "d").isOk());
     const std::string bytes = fileBytes("1.out");
     for (const char* key : {"\r\n2.15.09 R9\r\n", "\r\n2.15.10 R10\r\n", "\r\n2.15.100 R100\r\n",
                             "\r\n2.23.100 1\r\n", "\r\n3.24.09 9\r\n", "\r\n3.25.10 C\r\nd\r\n"})
@@ -121,23 +121,23 @@ TEST_F(ExportTest, NumbersRecordsAndEntriesWithTwoDigitsAtLeast)
 
 TEST_F(ExportTest, NamesEveryMissingSection)
 {
-    EXPECT_EQ(missingSectionsMessage(savedSections()),
+    EXPECT_EQ(missingSectionsMessage(savedSections(dir.folder())),
               "Внимание!\rНезаполнены следующие разделы:\rСведения о производителе отходов\r"
               "Сведения об отходах производства\rПеречень отходов потребления\r"
               "Введите все необходимые данные!");
     writeBytes("tmp1.1", "");
     writeBytes("tmp2.2", "");
     writeBytes("tmp3.1", "");
-    EXPECT_EQ(missingSectionsMessage(savedSections()),
+    EXPECT_EQ(missingSectionsMessage(savedSections(dir.folder())),
               "Внимание!\rНезаполнены следующие разделы:\rСведения об отходах производства\r"
               "Введите все необходимые данные!");
     writeBytes("tmp2.1", "");
     std::filesystem::remove("tmp3.1");
-    EXPECT_EQ(missingSectionsMessage(savedSections()),
+    EXPECT_EQ(missingSectionsMessage(savedSections(dir.folder())),
               "Внимание!\rНезаполнены следующие разделы:\rПеречень отходов потребления\r"
               "Введите все необходимые данные!");
     writeBytes("tmp3.1", "");
-    EXPECT_EQ(missingSectionsMessage(savedSections()), "");
+    EXPECT_EQ(missingSectionsMessage(savedSections(dir.folder())), "");
 }
 
 TEST_F(ExportTest, AFailureLeavesAnEarlierExportAsItWas)
@@ -145,19 +145,19 @@ TEST_F(ExportTest, AFailureLeavesAnEarlierExportAsItWas)
     storeExample();
     writeBytes("1234567890.out", "earlier");
     writeBytes("tmp2.3", cp1251Lines(example::woodDustLines()));
-    EXPECT_EQ(writeExportFile("1234567890", "d").text(), "File not found.");
+    EXPECT_EQ(writeExportFile(dir.folder(), "1234567890", "d").text(), "File not found.");
     EXPECT_EQ(fileBytes("1234567890.out"), "earlier");
 
     std::filesystem::remove("tmp2.3");
     writeBytes("tmp2.2", cp1251Lines({"Обрезанный", "1", "2", "3", "4", "5", "Пожар"}));
-    EXPECT_EQ(writeExportFile("1234567890", "d").text(),
+    EXPECT_EQ(writeExportFile(dir.folder(), "1234567890", "d").text(),
               "Файл \"tmp2.2\" поврежден: в нем нет строки \"^ks\".\rЭкспортный файл не записан.");
     EXPECT_EQ(fileBytes("1234567890.out"), "earlier");
 
     std::filesystem::remove("tmp2.2");
     {
         SysIoFault fault(SysIoFault::Call::Write, ENOSPC);
-        EXPECT_EQ(writeExportFile("1234567890", "d").text(), "Disk full.");
+        EXPECT_EQ(writeExportFile(dir.folder(), "1234567890", "d").text(), "Disk full.");
     }
     EXPECT_EQ(fileBytes("1234567890.out"), "earlier");
     EXPECT_EQ(directoryListing(), "1234567890.out tmp1.1 tmp2.1 tmp3.1");
@@ -173,7 +173,7 @@ TEST_F(ExportTest, ExportsEveryPropertyOfALongList)
     for (const auto& l : lines)
         bytes += l + "\r\n";
     writeBytes("tmp2.1", bytes + "^ks\r\n5\r\n");
-    ASSERT_TRUE(writeExportFile("1", "d").isOk());
+    ASSERT_TRUE(writeExportFile(dir.folder(), "1", "d").isOk());
     const std::string out = fileBytes("1.out");
     EXPECT_NE(out.find("2.22.01 P199\r\n2.23.01 5\r\n"), std::string::npos);
 }
@@ -183,7 +183,7 @@ TEST_F(ExportTest, PreviewsShowWhatTheExportSkips)
     writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
     writeBytes("tmp2.2", cp1251Lines({"Второй", "", "", "", "", "", "", "^ks", "0", "", "", ""}));
     Status status = Status::ok();
-    const std::vector<std::string> lines = wastePreviewLines(status);
+    const std::vector<std::string> lines = wastePreviewLines(dir.folder(), status);
     ASSERT_TRUE(status.isOk());
     EXPECT_EQ(lines, (std::vector<std::string>{"Наименование отхода: Пыль древесная",
                                                "Код отхода по ФККО: 123456789",
@@ -210,7 +210,8 @@ TEST_F(ExportTest, PreviewsShowWhatTheExportSkips)
                                                "  "}));
 
     writeBytes("tmp2.4", "");
-    EXPECT_EQ(wastePreviewLines(status).size(), 23u) << "the records before the failure show";
+    EXPECT_EQ(wastePreviewLines(dir.folder(), status).size(), 23u)
+        << "the records before the failure show";
     EXPECT_EQ(status.text(), "File not found.");
     EXPECT_EQ(status.fileName(), "tmp2.3");
 
@@ -227,7 +228,7 @@ TEST_F(ExportTest, APreviewStopsAtTheEndOfARecordCutShort)
 {
     writeBytes("tmp2.1", cp1251Lines({"Обрезанный", "1", "2", "3", "4", "5", "Пожар"}));
     Status status = Status::ok();
-    const std::vector<std::string> lines = wastePreviewLines(status);
+    const std::vector<std::string> lines = wastePreviewLines(dir.folder(), status);
     ASSERT_TRUE(status.isOk());
     EXPECT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines.back(), "Пожар");
@@ -245,7 +246,7 @@ TEST_F(ExportTest, NamesTheFileOnlyAfterAnInnOfDigits)
         EXPECT_EQ(status.text(), "Внимание!\rИНН предприятия может состоять только из цифр.\r"
                                  "Экспортный файл не записан.");
         EXPECT_EQ(name, "unchanged");
-        EXPECT_EQ(writeExportFile(bad, "d").text(), status.text());
+        EXPECT_EQ(writeExportFile(dir.folder(), bad, "d").text(), status.text());
         EXPECT_EQ(directoryListing(), listing);
         EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(example::producerLines()));
     }

@@ -99,7 +99,7 @@ TEST(UsedTexts, GathersTheOtherRecordsTexts)
                cp1251Lines({"Б", "", "", "", "", "Резка", "", "^ks", "1", "вода", "5", "%"}));
     int count = 0;
     StoredRecords records;
-    ASSERT_TRUE(loadStoredRecords(count, records).isOk());
+    ASSERT_TRUE(loadStoredRecords(dir.folder(), count, records).isOk());
     EXPECT_EQ(usedTexts(records, RecurringField::Substance, 0),
               (std::vector<std::string>{"Вода", "Песок", "вода"}));
     EXPECT_EQ(usedTexts(records, RecurringField::Substance, 1), std::vector<std::string>{"вода"});

@@ -25,11 +25,11 @@ namespace {
 
 // An open of the temporary file that finds a link planted after the old temporary file was
 // removed, as another program could plant it at that moment.
-int openAfterALinkIsPlanted(const char* path, OpenAs how)
+int openAfterALinkIsPlanted(const Folder& at, const char* name, OpenAs how)
 {
-    if (std::string_view(path).ends_with(".part"))
-        std::filesystem::create_symlink("outside", path);
-    return realSysIo().open(path, how);
+    if (std::string_view(name).ends_with(".part"))
+        std::filesystem::create_symlink("outside", name);
+    return realSysIo().open(at, name, how);
 }
 
 } // namespace
@@ -39,7 +39,7 @@ TEST_F(PosixFiles, OpensTheTemporaryFileAfreshNeverThroughALink)
     writeBytes("outside", "keep");
     writeBytes("tmp1.1", "old\r\n");
     sysIo().open = openAfterALinkIsPlanted;
-    const Status status = writeWorkFile("tmp1.1", {"new"});
+    const Status status = writeWorkFile(dir.folder(), "tmp1.1", {"new"});
     sysIo() = realSysIo();
     EXPECT_EQ(status.text(), "File access denied.");
     EXPECT_EQ(fileBytes("outside"), "keep");
@@ -52,7 +52,7 @@ TEST_F(PosixFiles, NeverWritesThroughALinkPlantedAsTheTemporaryFile)
     writeBytes("outside", "keep");
     writeBytes("tmp1.1", "old\r\n");
     std::filesystem::create_symlink("outside", "~tmp1.1.part");
-    ASSERT_TRUE(writeWorkFile("tmp1.1", {"new"}).isOk());
+    ASSERT_TRUE(writeWorkFile(dir.folder(), "tmp1.1", {"new"}).isOk());
     EXPECT_EQ(fileBytes("outside"), "keep");
     EXPECT_FALSE(std::filesystem::is_symlink("tmp1.1"));
     EXPECT_EQ(fileBytes("tmp1.1"), "new\r\n");
@@ -66,7 +66,7 @@ TEST_F(PosixFiles, SyncsTheDirectoryAfterTheFileIsInPlace)
     for (const Existing existing : {Existing::Replace, Existing::Keep}) {
         std::filesystem::remove("tmp2.1");
         SysIoFault fault(SysIoFault::Call::Fsync, EIO, 1, 1);
-        EXPECT_EQ(writeWorkFile("tmp2.1", {"new"}, existing).text(), "I/O error 5.");
+        EXPECT_EQ(writeWorkFile(dir.folder(), "tmp2.1", {"new"}, existing).text(), "I/O error 5.");
         EXPECT_EQ(fault.failures(), 1);
         EXPECT_EQ(fileBytes("tmp2.1"), "new\r\n") << "the file itself is in place";
         EXPECT_EQ(directoryListing(), "tmp2.1");
@@ -78,11 +78,11 @@ TEST_F(PosixFiles, KeepsThePermissionsOfTheFileItReplaces)
     namespace fs = std::filesystem;
     writeBytes("tmp1.1", "old\r\n");
     fs::permissions("tmp1.1", fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_TRUE(writeWorkFile("tmp1.1", {"new"}).isOk());
+    ASSERT_TRUE(writeWorkFile(dir.folder(), "tmp1.1", {"new"}).isOk());
     EXPECT_EQ(fs::status("tmp1.1").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
     const mode_t before = ::umask(022);
-    ASSERT_TRUE(writeWorkFile("tmp3.1", {"new"}).isOk());
+    ASSERT_TRUE(writeWorkFile(dir.folder(), "tmp3.1", {"new"}).isOk());
     ::umask(before);
     EXPECT_EQ(fs::status("tmp3.1").permissions(), fs::perms::owner_read | fs::perms::owner_write |
                                                       fs::perms::group_read |
@@ -95,7 +95,7 @@ TEST_F(PosixFiles, AReplacedFileKeepsItsOwner)
     writeBytes("tmp3.1", "old\r\n");
     if (::chown("tmp3.1", 4321, 4321) != 0)
         GTEST_SKIP() << "this user cannot give a file to another owner";
-    ASSERT_TRUE(writeWorkFile("tmp3.1", {"new"}).isOk());
+    ASSERT_TRUE(writeWorkFile(dir.folder(), "tmp3.1", {"new"}).isOk());
     struct stat info {};
     ASSERT_EQ(::stat("tmp3.1", &info), 0);
     EXPECT_EQ(info.st_uid, 4321u);
@@ -111,12 +111,36 @@ TEST_F(PosixFiles, NeitherReadsNorReplacesWhatIsNoRegularFile)
         const std::string message = "\"" + std::string(name) +
                                     "\" не обычный файл, поэтому программа его не читает и не "
                                     "заменяет.";
-        const Status read = file.open(name); // a FIFO without a writer must not block this
+        const Status read =
+            file.open(dir.folder(), name); // a FIFO without a writer must not block this
         EXPECT_EQ(read.text(), message);
         EXPECT_EQ(read.fileName(), name);
-        EXPECT_EQ(writeWorkFile(name, {"new"}).text(), message);
+        EXPECT_EQ(writeWorkFile(dir.folder(), name, {"new"}).text(), message);
     }
     EXPECT_EQ(directoryListing(), "tmp1.1 tmp3.1");
+}
+
+// The folder is known by the open directory, never by the current directory or its name.
+TEST_F(PosixFiles, FilesLandInTheFolderOpenedWhereverTheProcessIsAndWhateverItIsCalled)
+{
+    const std::filesystem::path renamed = dir.path().string() + "-renamed";
+    const Folder folder(dir.path().string());
+    ASSERT_TRUE(folder.isOpen());
+    EXPECT_EQ(folder.path(), dir.path().string());
+    std::filesystem::current_path("/");
+    ASSERT_TRUE(writeWorkFile(folder, "tmp1.1", {"first"}).isOk());
+    std::filesystem::rename(dir.path(), renamed);
+    ASSERT_TRUE(writeWorkFile(folder, "tmp3.1", {"second"}).isOk());
+    std::string bytes;
+    EXPECT_TRUE(readFileBytes(folder, "tmp1.1", bytes).isOk());
+    EXPECT_EQ(bytes, "first\r\n");
+    std::filesystem::rename(renamed, dir.path());
+    std::filesystem::current_path(dir.path());
+    EXPECT_EQ(directoryListing(), "tmp1.1 tmp3.1");
+    EXPECT_EQ(fileBytes("tmp3.1"), "second\r\n");
+    EXPECT_FALSE(Folder((dir.path() / "missing").string()).isOpen());
+    writeBytes("file", "");
+    EXPECT_FALSE(Folder((dir.path() / "file").string()).isOpen());
 }
 
 TEST_F(PosixFiles, AFolderLockKeepsOtherProcessesOutUntilTheHolderEnds)
@@ -127,7 +151,7 @@ TEST_F(PosixFiles, AFolderLockKeepsOtherProcessesOutUntilTheHolderEnds)
     ASSERT_GE(holder, 0);
     if (holder == 0) {
         FolderLock lock;
-        const char locked = lock.lock() == FolderLock::Result::Locked ? 'y' : 'n';
+        const char locked = lock.lock(dir.folder()) == FolderLock::Result::Locked ? 'y' : 'n';
         (void)::write(ready[1], &locked, 1);
         ::pause();
         ::_exit(0);
@@ -136,12 +160,13 @@ TEST_F(PosixFiles, AFolderLockKeepsOtherProcessesOutUntilTheHolderEnds)
     ASSERT_EQ(::read(ready[0], &locked, 1), 1);
     EXPECT_EQ(locked, 'y');
     FolderLock lock;
-    EXPECT_EQ(lock.lock(), FolderLock::Result::Elsewhere);
+    EXPECT_EQ(lock.lock(dir.folder()), FolderLock::Result::Elsewhere);
     FolderLock sameProcess;
     ::kill(holder, SIGKILL); // dies without letting go: its lock is taken over
     ::waitpid(holder, nullptr, 0);
-    EXPECT_EQ(lock.lock(), FolderLock::Result::Locked);
-    EXPECT_EQ(sameProcess.lock(), FolderLock::Result::Elsewhere) << "a second lock in one process";
+    EXPECT_EQ(lock.lock(dir.folder()), FolderLock::Result::Locked);
+    EXPECT_EQ(sameProcess.lock(dir.folder()), FolderLock::Result::Elsewhere)
+        << "a second lock in one process";
     lock.unlock();
     EXPECT_FALSE(std::filesystem::exists(kFolderLockName)) << "the lock file goes with the lock";
     ::close(ready[0]);

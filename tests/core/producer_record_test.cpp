@@ -13,7 +13,7 @@ TEST_F(ProducerFile, AShortFileLeavesTheRemainingValuesEmpty)
     writeBytes("tmp1.1", cp1251Lines({"Общество", "ООО", "1234567890  "}));
     ProducerRecord record;
     record.fill("stale");
-    ASSERT_TRUE(readProducerFile(record).isOk());
+    ASSERT_TRUE(readProducerFile(dir.folder(), record).isOk());
     EXPECT_EQ(record[0], "Общество");
     EXPECT_EQ(record[2], "1234567890  ");
     for (int i = 3; i < kProducerValueCount; ++i)

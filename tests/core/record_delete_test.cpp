@@ -83,7 +83,7 @@ TEST(RecordDelete, MovesTheLaterRecordsDown)
             std::remove(("tmp2." + std::to_string(n)).c_str());
         storeRecords(c.stored);
         Status status = Status::ok();
-        ASSERT_EQ(deleteRecord(c.deleted, c.count, status), DeleteOutcome::Deleted);
+        ASSERT_EQ(deleteRecord(dir.folder(), c.deleted, c.count, status), DeleteOutcome::Deleted);
         ASSERT_TRUE(status.isOk());
         for (size_t i = 0; i < c.after.size(); ++i)
             EXPECT_EQ(contents(static_cast<int>(i) + 1), c.after[i]) << c.listing;
@@ -103,10 +103,13 @@ TEST_F(RecordDeleteTest, APersistentFailureAtAnyStepLeavesWholeRecords)
         std::function<DeleteOutcome(Status&)> run;
         std::string after;
     } cases[] = {
-        {"record 2 of 4", {1, 2, 3, 4}, [](Status& s) { return deleteRecord(2, 4, s); }, after},
+        {"record 2 of 4",
+         {1, 2, 3, 4},
+         [this](Status& s) { return deleteRecord(dir.folder(), 2, 4, s); },
+         after},
         {"the gap at 2",
          {1, 3, 4},
-         [](Status& s) { return closeNumberingGap(2, 4, s); },
+         [this](Status& s) { return closeNumberingGap(dir.folder(), 2, 4, s); },
          "tmp2.1 tmp2.2 tmp2.3 | record 1,record 3,record 4,"},
     };
     for (const auto& c : cases) {
@@ -129,7 +132,7 @@ TEST_F(RecordDeleteTest, APersistentFailureAtAnyStepLeavesWholeRecords)
                     }
                     ++seen[outcome];
                     bool finished = false;
-                    ASSERT_TRUE(finishDeletion(finished).isOk());
+                    ASSERT_TRUE(finishDeletion(dir.folder(), finished).isOk());
                     const auto where = ::testing::Message() << c.what << ", call " << int(call)
                                                             << " errno " << err << " skip " << skip;
                     // Only an interrupted deletion is finished, and the user told, at the next
@@ -164,15 +167,19 @@ TEST_F(RecordDeleteTest, AKillAtAnyStepLeavesWholeRecords)
         std::string after;
         int finishedAtLeast; // kill points inside the journal's life
     } cases[] = {
-        {"record 2 of 4", {1, 2, 3, 4}, [](Status& s) { deleteRecord(2, 4, s); }, after, 10},
+        {"record 2 of 4",
+         {1, 2, 3, 4},
+         [this](Status& s) { deleteRecord(dir.folder(), 2, 4, s); },
+         after,
+         10},
         {"the last record",
          {1, 2, 3, 4},
-         [](Status& s) { deleteRecord(4, 4, s); },
+         [this](Status& s) { deleteRecord(dir.folder(), 4, 4, s); },
          "tmp2.1 tmp2.2 tmp2.3 | record 1,record 2,record 3,",
          1},
         {"the gap at 2",
          {1, 3, 4},
-         [](Status& s) { closeNumberingGap(2, 4, s); },
+         [this](Status& s) { closeNumberingGap(dir.folder(), 2, 4, s); },
          "tmp2.1 tmp2.2 tmp2.3 | record 1,record 3,record 4,",
          5},
     };
@@ -196,7 +203,7 @@ TEST_F(RecordDeleteTest, AKillAtAnyStepLeavesWholeRecords)
             const bool killed = WEXITSTATUS(waited) == SysIoCrash::kExitCode;
             const bool journalLeft = fileExists(kDeleteJournal);
             bool finished = false;
-            ASSERT_TRUE(finishDeletion(finished).isOk()) << c.what << " " << step;
+            ASSERT_TRUE(finishDeletion(dir.folder(), finished).isOk()) << c.what << " " << step;
             const auto where = ::testing::Message() << c.what << ", killed before step " << step;
             // With the journal there the deletion is finished and the user told; without it the
             // kill came before the journal was in place, or after it was taken away.
@@ -272,7 +279,7 @@ TEST_F(RecordDeleteTest, AKillThenFilesChangedBeforeTheNextStart)
             if (child == 0) {
                 SysIoCrash crash(step);
                 Status status = Status::ok();
-                deleteRecord(2, 4, status);
+                deleteRecord(dir.folder(), 2, 4, status);
                 ::_exit(0);
             }
             int waited = 0;
@@ -287,7 +294,7 @@ TEST_F(RecordDeleteTest, AKillThenFilesChangedBeforeTheNextStart)
                 c.change();
             const std::string changed = everyFile();
             bool finished = false;
-            const Status status = finishDeletion(finished);
+            const Status status = finishDeletion(dir.folder(), finished);
             const auto where = ::testing::Message() << c.what << ", killed before step " << step;
             if (status.isOk()) {
                 EXPECT_TRUE(finished) << where;
@@ -320,7 +327,7 @@ TEST_F(RecordDeleteTest, ACopiedFolderFinishesTheDeletion)
     if (child == 0) {
         SysIoCrash crash(20); // about half way through the moves
         Status status = Status::ok();
-        deleteRecord(2, 4, status);
+        deleteRecord(dir.folder(), 2, 4, status);
         ::_exit(0);
     }
     ::waitpid(child, nullptr, 0);
@@ -329,7 +336,7 @@ TEST_F(RecordDeleteTest, ACopiedFolderFinishesTheDeletion)
     TempDirectory copy;
     std::filesystem::copy(original, copy.path());
     bool finished = false;
-    ASSERT_TRUE(finishDeletion(finished).isOk());
+    ASSERT_TRUE(finishDeletion(copy.folder(), finished).isOk());
     EXPECT_TRUE(finished);
     EXPECT_EQ(now(), after);
 }
@@ -343,7 +350,7 @@ TEST_F(RecordDeleteTest, ATransientFailurePutsEveryFileBack)
         // The journal is put in place and the deleted file set aside, tmp2.3 moves to tmp2.2,
         // then tmp2.4 cannot move.
         SysIoFault fault(SysIoFault::Call::Rename, EIO, 3, 1);
-        EXPECT_EQ(deleteRecord(2, 4, status), DeleteOutcome::Unchanged);
+        EXPECT_EQ(deleteRecord(dir.folder(), 2, 4, status), DeleteOutcome::Unchanged);
     }
     EXPECT_EQ(status.text(), "I/O error 5.");
     EXPECT_EQ(now(), before);
@@ -353,7 +360,7 @@ TEST_F(RecordDeleteTest, AFileSetAsideWithoutAJournalIsALeftover)
 {
     writeBytes("~tmp2.1.part", "set aside by a run that stopped");
     Status status = Status::ok();
-    ASSERT_EQ(deleteRecord(1, 4, status), DeleteOutcome::Deleted);
+    ASSERT_EQ(deleteRecord(dir.folder(), 1, 4, status), DeleteOutcome::Deleted);
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
     EXPECT_EQ(contents(1), "record 2");
 }
@@ -362,7 +369,7 @@ TEST_F(RecordDeleteTest, ADamagedJournalIsReportedAndNothingMoves)
 {
     writeBytes(kDeleteJournal, "delete\r\n2\r\nx\r\n");
     bool finished = true;
-    const Status status = finishDeletion(finished);
+    const Status status = finishDeletion(dir.folder(), finished);
     EXPECT_FALSE(finished);
     EXPECT_EQ(status.text(), "Файл \"~tmp2.journal\" поврежден: прерванное удаление отхода "
                              "нельзя завершить.\rПроверьте файлы отходов производства и удалите "

@@ -31,12 +31,12 @@ TEST_F(RecordFileTest, CountsRecordsFromTheirFileNames)
         for (const char* name : c.names)
             writeBytes(name, "");
         int count = -1;
-        ASSERT_TRUE(countRecordFiles(count).isOk());
+        ASSERT_TRUE(countRecordFiles(dir.folder(), count).isOk());
         EXPECT_EQ(count, c.count) << directoryListing();
     }
     std::filesystem::create_directory("tmp2.7");
     int count = 0;
-    ASSERT_TRUE(countRecordFiles(count).isOk());
+    ASSERT_TRUE(countRecordFiles(dir.folder(), count).isOk());
     EXPECT_EQ(count, 7) << "directories count too";
 }
 
@@ -45,12 +45,12 @@ TEST_F(RecordFileTest, ANameThatIsNoNumberFailsTheCount)
     writeBytes("tmp2.1", "");
     writeBytes("tmp2.bak", "");
     int count = 0;
-    EXPECT_EQ(countRecordFiles(count).text(), "'bak' is not a valid integer value.");
+    EXPECT_EQ(countRecordFiles(dir.folder(), count).text(), "'bak' is not a valid integer value.");
 #ifndef _WIN32
     // Windows drops a trailing dot from a file name, so only other systems can hold this one.
     std::filesystem::remove("tmp2.bak");
     writeBytes("tmp2.", "");
-    EXPECT_EQ(countRecordFiles(count).text(), "'' is not a valid integer value.");
+    EXPECT_EQ(countRecordFiles(dir.folder(), count).text(), "'' is not a valid integer value.");
 #endif
 }
 
@@ -62,13 +62,13 @@ TEST_F(RecordFileTest, WritesAndReadsTheRecordLineByLine)
     record.properties = {"Пожароопасность", " Взрыв "};
     record.hazardClass = "4";
     record.components = {{"Древесина", "100", "%"}, {"Вода", "-", "%"}};
-    ASSERT_TRUE(writeRecordFile(3, record).isOk());
+    ASSERT_TRUE(writeRecordFile(dir.folder(), 3, record).isOk());
     EXPECT_EQ(fileBytes("tmp2.3"),
               cp1251Lines({"Пыль древесная", "123456789", "Отходы древесные", "Твердое", "Пыль",
                            "Распиловка", "Пожароопасность", " Взрыв ", "^ks", "4", "Древесина",
                            "100", "%", "Вода", "-", "%"}));
     RecordFile back;
-    ASSERT_TRUE(readRecordFile(3, FirstPropertyLine::Compared, back).isOk());
+    ASSERT_TRUE(readRecordFile(dir.folder(), 3, FirstPropertyLine::Compared, back).isOk());
     EXPECT_EQ(back.head, record.head);
     EXPECT_EQ(back.properties, record.properties);
     EXPECT_TRUE(back.markerFound);
@@ -81,11 +81,11 @@ TEST_F(RecordFileTest, AnEmptyRecordKeepsItsPlaceholderLines)
     RecordFile record;
     record.head = {"Имя", "         ", "", "Жидкое", "Шлам", "Процесс"};
     record.hazardClass = "0";
-    ASSERT_TRUE(writeRecordFile(1, record).isOk());
+    ASSERT_TRUE(writeRecordFile(dir.folder(), 1, record).isOk());
     EXPECT_EQ(fileBytes("tmp2.1"), cp1251Lines({"Имя", "         ", "", "Жидкое", "Шлам", "Процесс",
                                                 "", "^ks", "0", "", "", ""}));
     RecordFile back;
-    ASSERT_TRUE(readRecordFile(1, FirstPropertyLine::Compared, back).isOk());
+    ASSERT_TRUE(readRecordFile(dir.folder(), 1, FirstPropertyLine::Compared, back).isOk());
     EXPECT_EQ(back.properties, std::vector<std::string>{""});
     EXPECT_EQ(back.components, std::vector<Component>{Component{}});
 }
@@ -94,7 +94,7 @@ TEST_F(RecordFileTest, AFileWithoutItsMarkerStopsAtItsEnd)
 {
     writeBytes("tmp2.1", cp1251Lines({"Имя", "1", "2", "3", "4", "5", "Пожар", "Взрыв"}));
     RecordFile back;
-    ASSERT_TRUE(readRecordFile(1, FirstPropertyLine::Compared, back).isOk());
+    ASSERT_TRUE(readRecordFile(dir.folder(), 1, FirstPropertyLine::Compared, back).isOk());
     EXPECT_FALSE(back.markerFound);
     EXPECT_EQ(back.properties, (std::vector<std::string>{"Пожар", "Взрыв"}));
     EXPECT_TRUE(back.components.empty());
@@ -104,8 +104,8 @@ TEST_F(RecordFileTest, OnlyThePageComparesLineSevenWithTheMarker)
 {
     writeBytes("tmp2.1", cp1251Lines({"Имя", "1", "2", "3", "4", "5", "^ks", "X", "^ks", "2"}));
     RecordFile compared, taken;
-    ASSERT_TRUE(readRecordFile(1, FirstPropertyLine::Compared, compared).isOk());
-    ASSERT_TRUE(readRecordFile(1, FirstPropertyLine::Taken, taken).isOk());
+    ASSERT_TRUE(readRecordFile(dir.folder(), 1, FirstPropertyLine::Compared, compared).isOk());
+    ASSERT_TRUE(readRecordFile(dir.folder(), 1, FirstPropertyLine::Taken, taken).isOk());
     EXPECT_TRUE(compared.properties.empty());
     EXPECT_EQ(compared.hazardClass, "X");
     EXPECT_EQ(taken.properties, (std::vector<std::string>{"^ks", "X"}));

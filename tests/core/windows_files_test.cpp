@@ -45,12 +45,12 @@ TEST_F(WindowsFiles, AFileAnotherProgramHoldsIsNeitherReplacedNorLeftHalfWritten
     const HANDLE held = ::CreateFileW(L"tmp3.1", GENERIC_READ, FILE_SHARE_READ, nullptr,
                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(writeWorkFile("tmp3.1", {"new"}).text(), "File access denied.");
+    EXPECT_EQ(writeWorkFile(dir.folder(), "tmp3.1", {"new"}).text(), "File access denied.");
     std::string bytes;
-    EXPECT_TRUE(readFileBytes("tmp3.1", bytes).isOk()) << "reading it is allowed";
+    EXPECT_TRUE(readFileBytes(dir.folder(), "tmp3.1", bytes).isOk()) << "reading it is allowed";
     ::CloseHandle(held);
     EXPECT_EQ(fileBytes("tmp3.1"), "old\r\n");
     EXPECT_EQ(directoryListing(), "tmp3.1") << "no temporary file is left behind";
-    EXPECT_TRUE(writeWorkFile("tmp3.1", {"new"}).isOk()) << "once it is let go";
+    EXPECT_TRUE(writeWorkFile(dir.folder(), "tmp3.1", {"new"}).isOk()) << "once it is let go";
     EXPECT_EQ(fileBytes("tmp3.1"), "new\r\n");
 }

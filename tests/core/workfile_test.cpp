@@ -116,7 +116,7 @@ protected:
 
 TEST_F(WorkFileWrite, WritesWindows1251WithCrLfAndLeavesNoTemporaryFile)
 {
-    ASSERT_TRUE(writeWorkFile("tmp3.1", {"12345    ", "Шины", ""}).isOk());
+    ASSERT_TRUE(writeWorkFile(dir.folder(), "tmp3.1", {"12345    ", "Шины", ""}).isOk());
     EXPECT_EQ(fileBytes("tmp3.1"), "12345    \r\n\xd8\xe8\xed\xfb\r\n\r\n");
     EXPECT_EQ(directoryListing(), "tmp3.1");
 }
@@ -137,7 +137,7 @@ TEST_F(WorkFileWrite, AFailedWriteKeepsThePreviousFileWhole)
     };
     for (const auto& c : cases) {
         SysIoFault fault(c.call, c.err);
-        const Status status = writeWorkFile("tmp2.5", {"new", "lines"});
+        const Status status = writeWorkFile(dir.folder(), "tmp2.5", {"new", "lines"});
         EXPECT_EQ(status.text(), c.text);
         EXPECT_EQ(fileBytes("tmp2.5"), "old\r\n");
         EXPECT_EQ(directoryListing(), "tmp2.5") << "no temporary file is left behind";
@@ -150,7 +150,7 @@ TEST_F(WorkFileWrite, NeverReplacesAReadOnlyFile)
     writeBytes("tmp1.1", "old\r\n");
     fs::permissions("tmp1.1",
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    const Status refused = writeWorkFile("tmp1.1", {"new"});
+    const Status refused = writeWorkFile(dir.folder(), "tmp1.1", {"new"});
     EXPECT_EQ(refused.text(), "File access denied.");
     EXPECT_EQ(refused.fileName(), "tmp1.1");
     EXPECT_EQ(fileBytes("tmp1.1"), "old\r\n");
@@ -160,10 +160,11 @@ TEST_F(WorkFileWrite, NeverReplacesAReadOnlyFile)
 TEST_F(WorkFileWrite, ANewFileNeverReplacesOneOfTheSameName)
 {
     writeBytes("tmp2.4", "there\r\n");
-    EXPECT_EQ(writeWorkFile("tmp2.4", {"new"}, Existing::Keep).text(), "File access denied.");
+    EXPECT_EQ(writeWorkFile(dir.folder(), "tmp2.4", {"new"}, Existing::Keep).text(),
+              "File access denied.");
     EXPECT_EQ(fileBytes("tmp2.4"), "there\r\n");
     EXPECT_EQ(directoryListing(), "tmp2.4");
-    ASSERT_TRUE(writeWorkFile("tmp2.5", {"new"}, Existing::Keep).isOk());
+    ASSERT_TRUE(writeWorkFile(dir.folder(), "tmp2.5", {"new"}, Existing::Keep).isOk());
     EXPECT_EQ(fileBytes("tmp2.5"), "new\r\n");
     EXPECT_EQ(directoryListing(), "tmp2.4 tmp2.5");
 }
@@ -171,24 +172,24 @@ TEST_F(WorkFileWrite, ANewFileNeverReplacesOneOfTheSameName)
 TEST_F(WorkFileWrite, KeepsWithinTheLimitsItReads)
 {
     const std::string longLine(kMaxWorkFileBytes, 'a');
-    EXPECT_EQ(writeWorkFile("tmp3.1", {longLine}).text(),
+    EXPECT_EQ(writeWorkFile(dir.folder(), "tmp3.1", {longLine}).text(),
               "Внимание!\rСведения не сохранены: файл \"tmp3.1\" получился бы слишком большим, "
               "а рабочий файл может занимать не более 1 МБ и содержать не более 20000 строк.");
-    EXPECT_FALSE(writeWorkFile("tmp3.1", std::vector<std::string>(20001)).isOk());
+    EXPECT_FALSE(writeWorkFile(dir.folder(), "tmp3.1", std::vector<std::string>(20001)).isOk());
     EXPECT_FALSE(fileExists("tmp3.1"));
 
-    ASSERT_TRUE(writeWorkFile("tmp3.1", std::vector<std::string>(20000)).isOk());
+    ASSERT_TRUE(writeWorkFile(dir.folder(), "tmp3.1", std::vector<std::string>(20000)).isOk());
     WorkFile file;
-    EXPECT_TRUE(file.open("tmp3.1").isOk()) << "what is written can be read";
+    EXPECT_TRUE(file.open(dir.folder(), "tmp3.1").isOk()) << "what is written can be read";
     const std::string almostAll(kMaxWorkFileBytes - 2, 'a');
-    ASSERT_TRUE(writeWorkFile("tmp3.1", {almostAll}).isOk());
-    EXPECT_TRUE(file.open("tmp3.1").isOk());
+    ASSERT_TRUE(writeWorkFile(dir.folder(), "tmp3.1", {almostAll}).isOk());
+    EXPECT_TRUE(file.open(dir.folder(), "tmp3.1").isOk());
     EXPECT_EQ(file.readLine().size(), almostAll.size()) << "a long line comes back whole";
 
     for (const std::string& huge :
          {std::string(kMaxWorkFileBytes + 1, 'a'), std::string(20001, '\r')}) {
         writeBytes("tmp2.7", huge);
-        const Status status = file.open("tmp2.7");
+        const Status status = file.open(dir.folder(), "tmp2.7");
         EXPECT_EQ(status.text(), "Файл \"tmp2.7\" слишком велик и не будет прочитан: рабочий "
                                  "файл может занимать не более 1 МБ и содержать не более 20000 "
                                  "строк.");
@@ -199,31 +200,34 @@ TEST_F(WorkFileWrite, KeepsWithinTheLimitsItReads)
 TEST_F(WorkFileWrite, TheTemporaryNameNeverLooksLikeAWorkingFile)
 {
     EXPECT_EQ(temporaryNameFor("tmp2.5"), "~tmp2.5.part");
-    EXPECT_EQ(temporaryNameFor("dir/1234.out"), "dir/~1234.out.part");
+    EXPECT_EQ(temporaryNameFor("1234.out"), "~1234.out.part");
+    EXPECT_TRUE(isTemporaryName("~tmp2.5.part"));
+    for (const char* name : {"tmp2.5.part", "~tmp2.5", "~.part", "tmp2.5"})
+        EXPECT_FALSE(isTemporaryName(name)) << name;
 }
 
 TEST_F(WorkFileWrite, RefusesTextThatWindows1251CannotHold)
 {
-    EXPECT_FALSE(writeWorkFile("tmp3.1", {"木"}).isOk());
+    EXPECT_FALSE(writeWorkFile(dir.folder(), "tmp3.1", {"木"}).isOk());
     EXPECT_FALSE(fileExists("tmp3.1"));
 }
 
 TEST_F(WorkFileWrite, ReportsAMissingFileOnRead)
 {
     WorkFile file;
-    EXPECT_EQ(file.open("tmp1.1").text(), "File not found.");
+    EXPECT_EQ(file.open(dir.folder(), "tmp1.1").text(), "File not found.");
     writeBytes("tmp1.1", "x\r\n");
     SysIoFault fault(SysIoFault::Call::Read, EIO);
-    EXPECT_EQ(file.open("tmp1.1").text(), "I/O error 5.");
+    EXPECT_EQ(file.open(dir.folder(), "tmp1.1").text(), "I/O error 5.");
 }
 
 TEST_F(WorkFileWrite, AFolderIsLockedOnceAndTheLockFileGoesWithTheLock)
 {
     FolderLock lock;
-    ASSERT_EQ(lock.lock(), FolderLock::Result::Locked);
+    ASSERT_EQ(lock.lock(dir.folder()), FolderLock::Result::Locked);
     FolderLock second;
-    EXPECT_EQ(second.lock(), FolderLock::Result::Elsewhere);
+    EXPECT_EQ(second.lock(dir.folder()), FolderLock::Result::Elsewhere);
     lock.unlock();
     EXPECT_FALSE(std::filesystem::exists(kFolderLockName));
-    EXPECT_EQ(second.lock(), FolderLock::Result::Locked);
+    EXPECT_EQ(second.lock(dir.folder()), FolderLock::Result::Locked);
 }

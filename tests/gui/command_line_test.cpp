@@ -1,5 +1,7 @@
 // The command line: help, version, the working directory, and the export without a window.
 #include "core/production_waste/record_delete.h"
+#include "core/workfile/platform.h"
+#include "core/workfile/writer.h"
 #include "support/sys_io_fault.h"
 #include "support/temp_dir.h"
 #include "support/worked_example.h"
@@ -81,10 +83,8 @@ TEST(CommandLine, RefusesADirectoryThatIsNotThere)
     TempDirectory dir;
     writeBytes("file", "");
     Captured err;
-    for (const char* bad : {"missing", "file"}) {
-        EXPECT_FALSE(enterDirectory(bad, err.stream()));
-        EXPECT_EQ(dir.path(), std::filesystem::current_path());
-    }
+    for (const char* bad : {"missing", "file"})
+        EXPECT_FALSE(openDirectory(bad, err.stream()));
     EXPECT_EQ(err.text(), "Каталог \"missing\" не найден или недоступен.\n"
                           "Каталог \"file\" не найден или недоступен.\n");
     // A name as the system passes it: UTF-8 on Windows, any bytes elsewhere, here Windows-1251.
@@ -96,8 +96,13 @@ TEST(CommandLine, RefusesADirectoryThatIsNotThere)
     const std::filesystem::path folder = name;
 #endif
     std::filesystem::create_directory(folder);
-    EXPECT_TRUE(enterDirectory(name, err.stream()));
-    EXPECT_EQ(std::filesystem::current_path(), dir.path() / folder);
+    const std::optional<Folder> opened = openDirectory(name, err.stream());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(platform::pathOf(opened->path()), dir.path() / folder);
+    EXPECT_EQ(std::filesystem::current_path(), dir.path()) << "the current directory stays";
+    // What is written there lands in that folder, whatever the current directory.
+    EXPECT_TRUE(writeWorkFile(*opened, "tmp3.1", {"1"}).isOk());
+    EXPECT_EQ(fileBytes((folder / "tmp3.1").string()), "1\r\n");
 }
 
 class CommandLineExport : public ::testing::Test {
@@ -106,7 +111,8 @@ protected:
     int run()
     {
         Captured outStream, errStream;
-        const int code = exportFromCommandLine(outStream.stream(), errStream.stream());
+        const int code =
+            exportFromCommandLine(dir.folder(), outStream.stream(), errStream.stream());
         out = outStream.text();
         err = errStream.text();
         return code;
@@ -151,7 +157,7 @@ TEST_F(CommandLineExport, RefusesAndWritesNothing)
              writeBytes(kDeleteJournal, "");
          },
          "Внимание!\nУдаление отхода производства не завершено, поэтому экспортный файл не "
-         "записан.\nЗапустите программу: она завершит удаление.\n"},
+         "записан.\nЗапустите программу заново: при запуске она завершит удаление.\n"},
     };
     for (const auto& c : cases) {
         clearDirectory();

@@ -106,7 +106,7 @@ TEST_F(EnterpriseTest, SwitchingLoadsTheOtherFolderAsAStartThere)
     click("bEnterprise");
     chooseInDialog(0, "bOpenEnterprise");
 
-    EXPECT_EQ(fs::current_path(), second);
+    EXPECT_EQ(fs::current_path(), first) << "the process's current directory is never changed";
     EXPECT_EQ(form().windowTitle(), titleFor("ООО Второе", second));
     EXPECT_EQ(currentPage(), kAboutPage) << "the window starts over";
     EXPECT_EQ(questions.size(), 1) << "the gap there is found as at a start";
@@ -118,12 +118,25 @@ TEST_F(EnterpriseTest, SwitchingLoadsTheOtherFolderAsAStartThere)
     EXPECT_EQ(takeMessages().size(), 1) << "the unread section is locked as at a start";
 
     FolderLock lock;
-    EXPECT_EQ(lock.lock(), FolderLock::Result::Elsewhere) << "the window holds the new folder";
-    fs::current_path(first);
-    EXPECT_EQ(lock.lock(), FolderLock::Result::Locked) << "and let go of the old one";
+    EXPECT_EQ(lock.lock(Folder(bytesOf(second).toStdString())), FolderLock::Result::Elsewhere)
+        << "the window holds the new folder";
+    EXPECT_EQ(lock.lock(folder()), FolderLock::Result::Locked) << "and let go of the old one";
     EXPECT_EQ(everyFile(), firstFiles);
     EXPECT_EQ(EnterpriseList().recent().front().folder, bytesOf(second));
-    fs::current_path(second); // where the window works, for the end of the test
+}
+
+// The open enterprise's folder removed under the window: another one is still opened.
+TEST_F(EnterpriseTest, SwitchesAwayFromAFolderThatWasRemoved)
+{
+    const fs::path second = pathOf(other.path());
+    storeEnterprise(second, "ООО Второе");
+    EnterpriseList().remember({bytesOf(second), QStringLiteral("ООО Второе")});
+    form();
+    fs::remove_all(fs::current_path());
+    click("bEnterprise");
+    chooseInDialog(0, "bOpenEnterprise");
+    EXPECT_EQ(form().windowTitle(), titleFor("ООО Второе", second));
+    EXPECT_EQ(value("eKratk"), "ООО Второе");
 }
 
 TEST_F(EnterpriseTest, AFolderOpenInAnotherWindowIsNotSwitchedTo)
@@ -131,10 +144,8 @@ TEST_F(EnterpriseTest, AFolderOpenInAnotherWindowIsNotSwitchedTo)
     const fs::path first = fs::current_path();
     const fs::path second = pathOf(other.path());
     EnterpriseList().remember({bytesOf(second), QString()});
-    fs::current_path(second);
     FolderLock elsewhere;
-    ASSERT_EQ(elsewhere.lock(), FolderLock::Result::Locked);
-    fs::current_path(first);
+    ASSERT_EQ(elsewhere.lock(Folder(bytesOf(second).toStdString())), FolderLock::Result::Locked);
     form();
     click("bEnterprise");
     chooseInDialog(0, "bOpenEnterprise");

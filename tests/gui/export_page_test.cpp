@@ -1,4 +1,5 @@
 #include "core/export/previews.h"
+#include "core/production_waste/record_delete.h"
 #include "core/production_waste/record_file.h"
 #include "gui/gui_test_base.h"
 #include "support/worked_example.h"
@@ -74,6 +75,26 @@ TEST_F(ExportPageTest, AFailedExportShowsNoClosingMessage)
     exportNow();
     EXPECT_EQ(takeMessages(), QStringList{"File not found."});
     EXPECT_EQ(fileBytes("7701.out"), "earlier");
+}
+
+// While a deletion waits to be finished the records are out of order: the button and the report
+// say so, as the command line does, and write nothing.
+TEST_F(ExportPageTest, NothingIsWrittenWhileADeletionWaitsToBeFinished)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    form();
+    writeBytes(kDeleteJournal, "left by a deletion that failed half way");
+    const std::string before = everyFile();
+    exportNow();
+    click("bReport");
+    const QString refusal = QStringLiteral(
+        "Внимание!\rУдаление отхода производства не завершено, поэтому %1 не записан.\r"
+        "Запустите программу заново: при запуске она завершит удаление.");
+    EXPECT_EQ(takeMessages(),
+              (QStringList{refusal.arg("экспортный файл"), refusal.arg("отчет PDF")}));
+    EXPECT_EQ(everyFile(), before);
 }
 
 TEST_F(ExportPageTest, EntersEverySectionThroughThePagesAndExports)
@@ -180,7 +201,7 @@ TEST_F(ExportPageTest, TheButtonAndTheCommandLineTakeTheStoredInnAlike)
         writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
-        EXPECT_EQ(exportFromCommandLine(out, err), written ? 0 : 1) << c.innLine;
+        EXPECT_EQ(exportFromCommandLine(folder(), out, err), written ? 0 : 1) << c.innLine;
         std::fclose(out);
         std::fclose(err);
         EXPECT_EQ(everyFile(), afterButton) << c.innLine;
@@ -202,10 +223,10 @@ TEST_F(ExportPageTest, TheRecordsPreviewMatchesAFullRebuildAfterEachChange)
     writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
     writeBytes("tmp2.2", cp1251Lines({"Второй", "", "", "Жидкое", "Шлам", "П", "", "^ks", "0"}));
     writeBytes("tmp2.3", cp1251Lines({"Обрезанный", "1", "2", "Твердое", "Пыль", "П", "Пожар"}));
-    const auto fullRebuild = [] {
+    const auto fullRebuild = [this] {
         int count = 0;
         StoredRecords records;
-        EXPECT_TRUE(loadStoredRecords(count, records).isOk());
+        EXPECT_TRUE(loadStoredRecords(folder(), count, records).isOk());
         return QString::fromStdString(wastePreview(records)).split('\n');
     };
     form();

@@ -15,6 +15,11 @@
 #include <QTabBar>
 #include <QTest>
 
+std::unique_ptr<WorkFolder> workHere()
+{
+    return std::make_unique<WorkFolder>(Folder("."));
+}
+
 GuiTest::GuiTest()
 {
     setMessageHook([this](MessageKind kind, const QString& title, const QString& text) {
@@ -41,7 +46,7 @@ GuiTest::~GuiTest()
 MainWindow& GuiTest::form()
 {
     if (!m_form)
-        m_form = std::make_unique<MainWindow>();
+        m_form = std::make_unique<MainWindow>(workHere());
     return show();
 }
 
@@ -53,8 +58,9 @@ void GuiTest::close()
 MainWindow& GuiTest::startReadingAhead()
 {
     m_form.reset(); // a window still open would hold the folder
-    m_prefetch = std::make_unique<RecordPrefetch>();
-    m_form = std::make_unique<MainWindow>(m_prefetch.get());
+    auto work = workHere();
+    m_prefetch = std::make_unique<RecordPrefetch>(work->folder());
+    m_form = std::make_unique<MainWindow>(std::move(work), m_prefetch.get());
     return show();
 }
 

@@ -30,6 +30,9 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
 inline constexpr int kProducerPage = 0, kProductionWastePage = 1, kConsumptionWastePage = 2,
                      kExportPage = 3, kHelpPage = 4, kAboutPage = 5;
 
+// The current directory, opened and locked as the program opens a folder.
+std::unique_ptr<WorkFolder> workHere();
+
 // Types `text` into `widget` key by key; characters outside ASCII arrive as key text.
 void typeText(QWidget* widget, const QString& text);
 
@@ -97,6 +100,9 @@ protected:
     QStringList takeMessages();
     // The same for the error boxes only.
     QStringList takeErrors();
+
+    // The test directory, as the program opens it.
+    const Folder& folder() const { return m_dir.folder(); }
 
     std::vector<Message> messages;
     // The questions asked, and the answer every question gets.

@@ -279,12 +279,12 @@ TEST_F(HelpersPageTest, AReportStoppedHalfWayLeavesNoFile)
         writeBytes("tmp2." + std::to_string(n), record("Отход " + std::to_string(n), "П", {}));
     writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
     std::vector<ReportSection> sections;
-    ASSERT_TRUE(reportSections("01.01.2026", sections).isOk());
+    ASSERT_TRUE(reportSections(folder(), "01.01.2026", sections).isOk());
     ASSERT_EQ(sections.size(), 12u) << "the producer, each waste, the consumption wastes";
     std::vector<int> told;
     bool stopped = false;
     const Status status = writeReportPdf(
-        "1234567890.pdf", sections,
+        folder(), "1234567890.pdf", sections,
         [&told](int done, int total) {
             told.push_back(done);
             EXPECT_EQ(total, 12);

@@ -45,13 +45,13 @@ TEST_F(SharedFolderTest, OneWindowWorksInAFolderAtATime)
     form();
     const std::string stored = everyFile();
     {
-        MainWindow second;
+        MainWindow second(workHere());
         EXPECT_FALSE(second.opened());
         EXPECT_EQ(takeMessages(), QStringList{kFolderInUse});
     }
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    EXPECT_EQ(exportFromCommandLine(out, err), 1);
+    EXPECT_EQ(exportFromCommandLine(folder(), out, err), 1);
     std::rewind(err);
     char text[64] = {};
     std::fgets(text, sizeof text, err);
@@ -110,7 +110,7 @@ TEST_F(SharedFolderTest, ARecordMovedByAnotherProgramIsNotOverwritten)
     click("bEditOthod");
     type("eName", " исправленный");
     Status status = Status::ok();
-    ASSERT_EQ(deleteRecord(2, 6, status), DeleteOutcome::Deleted);
+    ASSERT_EQ(deleteRecord(folder(), 2, 6, status), DeleteOutcome::Deleted);
     click("bSaveOthod");
     EXPECT_EQ(takeErrors(), QStringList{changedMessage("tmp2.5")});
     EXPECT_EQ(fileBytes("tmp2.5"), record(6));
@@ -137,7 +137,7 @@ TEST_F(SharedFolderTest, AFolderThatCannotBeWrittenSaysSoAndRefusesEveryChange)
                                   "Внимание!\rВ папку \"%1\" нельзя записывать: она доступна "
                                   "только для чтения.\rСведения можно просматривать, но сохранить "
                                   "изменения, экспортный файл и отчет PDF в этой папке нельзя.")
-                                  .arg(folderShown(currentFolder()))});
+                                  .arg(folderShown(QByteArray::fromStdString(folder().path())))});
         EXPECT_EQ(value("eKratk"), "ООО Пример") << "what is there is shown";
         const auto refusal = [](const char* what) {
             return QStringLiteral("Внимание!\rПапка доступна только для чтения, поэтому %1 "

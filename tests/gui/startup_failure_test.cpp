@@ -181,7 +181,7 @@ TEST_F(StartupFailureTest, NothingIsReadAheadWhileADeletionWaitsToBeFinished)
     {
         SysIoFault fault(SysIoFault::Call::Rename, EIO, 2);
         Status status = Status::ok();
-        ASSERT_EQ(deleteRecord(1, 3, status), DeleteOutcome::Interrupted);
+        ASSERT_EQ(deleteRecord(folder(), 1, 3, status), DeleteOutcome::Interrupted);
     }
     startReadingAhead();
     EXPECT_EQ(takeMessages().size(), 1) << "the deletion is finished and the user told";

@@ -14,10 +14,10 @@ void step()
         std::_Exit(SysIoCrash::kExitCode);
 }
 
-int crashOpen(const char* p, OpenAs how)
+int crashOpen(const Folder& at, const char* p, OpenAs how)
 {
     step();
-    return realSysIo().open(p, how);
+    return realSysIo().open(at, p, how);
 }
 long crashRead(int fd, void* b, std::size_t n)
 {
@@ -39,20 +39,20 @@ int crashClose(int fd)
     step();
     return realSysIo().close(fd);
 }
-int crashRename(const char* a, const char* b)
+int crashRename(const Folder& at, const char* a, const char* b)
 {
     step();
-    return realSysIo().rename(a, b);
+    return realSysIo().rename(at, a, b);
 }
-int crashRenameNew(const char* a, const char* b)
+int crashRenameNew(const Folder& at, const char* a, const char* b)
 {
     step();
-    return realSysIo().renameNew(a, b);
+    return realSysIo().renameNew(at, a, b);
 }
-int crashUnlink(const char* p)
+int crashUnlink(const Folder& at, const char* p)
 {
     step();
-    return realSysIo().unlink(p);
+    return realSysIo().unlink(at, p);
 }
 
 } // namespace
@@ -60,8 +60,8 @@ int crashUnlink(const char* p)
 SysIoCrash::SysIoCrash(int call)
 {
     g_left = call;
-    sysIo() = SysIo{crashOpen,  crashRead,   crashWrite,     crashFsync,
-                    crashClose, crashRename, crashRenameNew, crashUnlink};
+    sysIo() = SysIo{crashOpen,   crashRead,      crashWrite,  crashFsync,          crashClose,
+                    crashRename, crashRenameNew, crashUnlink, realSysIo().openLock};
 }
 
 SysIoCrash::~SysIoCrash()

@@ -22,9 +22,9 @@ bool shouldFail()
     return true;
 }
 
-int failOpen(const char* p, OpenAs how)
+int failOpen(const Folder& at, const char* p, OpenAs how)
 {
-    return shouldFail() ? -1 : realSysIo().open(p, how);
+    return shouldFail() ? -1 : realSysIo().open(at, p, how);
 }
 long failRead(int fd, void* b, std::size_t n)
 {
@@ -44,22 +44,22 @@ int failClose(int fd)
     const int rc = realSysIo().close(fd);
     return shouldFail() ? -1 : rc;
 }
-int failRename(const char* a, const char* b)
+int failRename(const Folder& at, const char* a, const char* b)
 {
-    return shouldFail() ? -1 : realSysIo().rename(a, b);
+    return shouldFail() ? -1 : realSysIo().rename(at, a, b);
 }
-int failRenameNew(const char* a, const char* b)
+int failRenameNew(const Folder& at, const char* a, const char* b)
 {
-    return shouldFail() ? -1 : realSysIo().renameNew(a, b);
+    return shouldFail() ? -1 : realSysIo().renameNew(at, a, b);
 }
-int failUnlink(const char* p)
+int failUnlink(const Folder& at, const char* p)
 {
-    return shouldFail() ? -1 : realSysIo().unlink(p);
+    return shouldFail() ? -1 : realSysIo().unlink(at, p);
 }
 
-int failOpenLock(const char* p)
+int failOpenLock(const Folder& at, const char* p)
 {
-    return shouldFail() ? -1 : realSysIo().openLock(p);
+    return shouldFail() ? -1 : realSysIo().openLock(at, p);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/temp_dir.h"
 
 #include "core/workfile/folder_lock.h"
+#include "core/workfile/platform.h"
 
 #include <algorithm>
 #include <fstream>
@@ -31,6 +32,7 @@ TempDirectory::TempDirectory() : m_previous(fs::current_path())
             m_path = candidate;
     }
     fs::current_path(m_path);
+    m_folder.emplace(platform::nameOf(m_path));
 }
 
 TempDirectory::~TempDirectory()

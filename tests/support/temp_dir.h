@@ -1,10 +1,14 @@
 #pragma once
 
+#include "core/workfile/folder.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
-// Makes a fresh empty directory the current directory for the life of the object.
+// Makes a fresh empty directory the current directory for the life of the object, so that a
+// test can look at its files by their names; the program is given it as a folder.
 class TempDirectory {
 public:
     TempDirectory();
@@ -13,10 +17,13 @@ public:
     TempDirectory& operator=(const TempDirectory&) = delete;
 
     const std::filesystem::path& path() const { return m_path; }
+    // The directory as the file layer opens it.
+    const Folder& folder() const { return *m_folder; }
 
 private:
     std::filesystem::path m_previous;
     std::filesystem::path m_path;
+    std::optional<Folder> m_folder;
 };
 
 // Raw bytes of a file in the current directory; empty when there is none.

@@ -1,18 +1,12 @@
 #include "window/app/command_line.h"
 
 #include "core/export/export_file.h"
-#include "core/production_waste/record_delete.h"
-#include "core/workfile/directory.h"
-#include "core/workfile/folder_lock.h"
-#include "core/workfile/platform.h"
+#include "core/workfile/work_folder.h"
 #include "window/export/export_date.h"
 #include "window/widgets/text_convert.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -93,35 +87,24 @@ CommandLine parseCommandLine(const std::vector<std::string>& rawArguments)
     return command;
 }
 
-bool enterDirectory(const std::string& directory, std::FILE* err)
+std::optional<Folder> openDirectory(const std::string& directory, std::FILE* err)
 {
-    if (directory.empty())
-        return true;
-    std::error_code error;
-    std::filesystem::current_path(platform::pathOf(directory), error);
-    if (!error)
-        std::filesystem::directory_iterator readable(".", error);
-    if (!error)
-        return true;
-    std::fprintf(err, "Каталог \"%s\" не найден или недоступен.\n", directory.c_str());
-    return false;
+    Folder folder(directory.empty() ? "." : directory);
+    if (folder.isOpen())
+        return folder;
+    std::fprintf(err, "Каталог \"%s\" не найден или недоступен.\n",
+                 (directory.empty() ? "." : directory).c_str());
+    return std::nullopt;
 }
 
-int exportFromCommandLine(std::FILE* out, std::FILE* err)
+int exportFromCommandLine(const Folder& folder, std::FILE* out, std::FILE* err)
 {
-    FolderLock lock;
-    if (lock.lock() == FolderLock::Result::Elsewhere) {
+    const WorkFolder work(folder);
+    if (work.isHeldElsewhere()) {
         print(err, folderInUseMessage());
         return 1;
     }
-    // The window finishes an interrupted deletion at start; until then the records are out
-    // of order and nothing may be exported from them.
-    if (entryExists(kDeleteJournal)) {
-        print(err, "Внимание!\rУдаление отхода производства не завершено, поэтому экспортный "
-                   "файл не записан.\rЗапустите программу: она завершит удаление.");
-        return 1;
-    }
-    const ExportOutcome outcome = exportWorkingFiles(fromQ(todayForExport()));
+    const ExportOutcome outcome = exportWorkingFiles(folder, fromQ(todayForExport()));
     if (outcome.kind != ExportOutcome::Kind::Written) {
         print(err, outcome.message);
         return 1;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/workfile/folder.h"
+
 #include <QString>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +26,11 @@ struct CommandLine {
 // name is kept byte for byte, whatever its encoding.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// Makes `directory` the working directory; false, with a message on `err`, when it is
-// missing or cannot be read. An empty name keeps the current directory.
-bool enterDirectory(const std::string& directory, std::FILE* err);
+// Opens `directory`, or the current directory when the name is empty; nothing, with a message
+// on `err`, when it is missing or cannot be read.
+std::optional<Folder> openDirectory(const std::string& directory, std::FILE* err);
 
-// Writes "<ИНН>.out" from the working files of the current directory as the export button
-// does, without a window. The closing message goes to `out` and 0 is returned; a refusal or
+// Writes "<ИНН>.out" from the working files of `folder` as the export button does, without a
+// window. The closing message goes to `out` and 0 is returned; a refusal or
 // a failure goes to `err` and 1 is returned, with nothing written.
-int exportFromCommandLine(std::FILE* out, std::FILE* err);
+int exportFromCommandLine(const Folder& folder, std::FILE* out, std::FILE* err);

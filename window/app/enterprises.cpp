@@ -98,11 +98,6 @@ QString folderShown(const QByteArray& folder)
 #endif
 }
 
-QByteArray currentFolder()
-{
-    return QByteArray::fromStdString(platform::nameOf(std::filesystem::current_path()));
-}
-
 bool folderExists(const QByteArray& folder)
 {
     std::error_code error;

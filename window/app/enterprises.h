@@ -31,8 +31,6 @@ public:
 // elsewhere), and as it is shown.
 QByteArray folderName(const QString& shown);
 QString folderShown(const QByteArray& folder);
-// The current directory's name, as the file layer takes it.
-QByteArray currentFolder();
 // Whether the folder is there and can be entered.
 bool folderExists(const QByteArray& folder);
 // What names an enterprise in the window: its short name, or its folder's own name while it

@@ -1,6 +1,6 @@
 #include "core/production_waste/record_prefetch.h"
-#include "core/workfile/folder_lock.h"
 #include "core/workfile/platform.h"
+#include "core/workfile/work_folder.h"
 #include "window/app/command_line.h"
 #include "window/app/enterprise_chooser.h"
 #include "window/app/enterprises.h"
@@ -13,18 +13,8 @@
 #include <QIcon>
 
 #include <memory>
+#include <optional>
 #include <vector>
-
-namespace {
-
-// Whether another window or export holds the current directory.
-bool heldElsewhere()
-{
-    FolderLock probe;
-    return probe.lock() == FolderLock::Result::Elsewhere;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -48,16 +38,25 @@ int main(int argc, char* argv[])
     if (fromMenu && directory.empty())
         directory = EnterpriseList().lastFolder().toStdString();
     bool ask = fromMenu && directory.empty();
-    if (!ask && !enterDirectory(directory, stderr))
-        return 2;
+    std::optional<Folder> folder;
+    if (!ask) {
+        folder = openDirectory(directory, stderr);
+        if (!folder)
+            return 2;
+    }
     // The export needs no window and no display.
     if (command.action == CommandLine::Action::Export)
-        return exportFromCommandLine(stdout, stderr);
+        return exportFromCommandLine(*folder, stdout, stderr);
 
-    // The record files are read while Qt starts and the window is built.
+    // The folder is locked before anything in it is read; the record files are then read
+    // while Qt starts and the window is built.
+    std::unique_ptr<WorkFolder> work;
     std::unique_ptr<RecordPrefetch> prefetch;
-    if (!ask)
-        prefetch = std::make_unique<RecordPrefetch>();
+    if (!ask) {
+        work = std::make_unique<WorkFolder>(*folder);
+        if (!work->isHeldElsewhere())
+            prefetch = std::make_unique<RecordPrefetch>(work->folder());
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
     loadQtTranslations();
@@ -68,9 +67,9 @@ int main(int argc, char* argv[])
     // From the menu, an enterprise open in another window is not the end: the user is asked
     // for another one, and the busy ones are marked.
     std::vector<QByteArray> openElsewhere;
-    if (fromMenu && !ask && heldElsewhere()) {
-        openElsewhere.push_back(currentFolder());
-        prefetch.reset();
+    if (fromMenu && !ask && work->isHeldElsewhere()) {
+        openElsewhere.push_back(QByteArray::fromStdString(work->folder().path()));
+        work.reset();
         ask = true;
     }
     while (ask) {
@@ -78,15 +77,17 @@ int main(int argc, char* argv[])
         chooser.markOpenElsewhere(openElsewhere);
         if (chooser.exec() != QDialog::Accepted)
             return 0;
-        if (!enterDirectory(chooser.chosenFolder().toStdString(), stderr))
+        folder = openDirectory(chooser.chosenFolder().toStdString(), stderr);
+        if (!folder)
             return 2;
-        ask = heldElsewhere();
+        work = std::make_unique<WorkFolder>(*folder);
+        ask = work->isHeldElsewhere();
         if (ask) {
             showMessage(nullptr, toQ(folderInUseMessage()));
             openElsewhere.push_back(chooser.chosenFolder());
         }
     }
-    MainWindow window(prefetch.get());
+    MainWindow window(std::move(work), prefetch.get());
     if (!window.opened())
         return 1;
     if (fromMenu)

@@ -1,7 +1,6 @@
 #include "window/app/main_window.h"
 
 #include "core/production_waste/record_delete.h"
-#include "core/workfile/platform.h"
 #include "core/workfile/status.h"
 #include "window/app/enterprise_chooser.h"
 #include "window/app/enterprises.h"
@@ -19,10 +18,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include <filesystem>
-#include <system_error>
-
-MainWindow::MainWindow(RecordPrefetch* prefetch, QWidget* parent) : QWidget(parent)
+MainWindow::MainWindow(std::unique_ptr<WorkFolder> work, RecordPrefetch* prefetch, QWidget* parent)
+    : QWidget(parent), m_work(std::move(work))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -31,15 +28,14 @@ MainWindow::MainWindow(RecordPrefetch* prefetch, QWidget* parent) : QWidget(pare
     QFont base = layout::programFont();
     base.setPixelSize(11);
     setFont(base);
-    m_folder = currentFolder();
+    m_folder = QByteArray::fromStdString(m_work->folder().path());
     buildPages(prefetch);
-    const FolderLock::Result locked = m_folderLock.lock();
-    if (locked == FolderLock::Result::Elsewhere) {
+    if (m_work->isHeldElsewhere()) {
         showMessage(this, toQ(folderInUseMessage()));
         return;
     }
     m_opened = true;
-    loadFolder(locked);
+    loadFolder(m_work->locked());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -49,10 +45,11 @@ void MainWindow::buildPages(RecordPrefetch* prefetch)
     m_pages = new GuardedTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(0, 0, 729, 514);
-    auto* producer = new ProducerPage(m_pages);
-    auto* production = new ProductionWastePage(prefetch, m_pages);
-    auto* consumption = new ConsumptionWastePage(m_pages);
-    m_export = new ExportPage(m_pages);
+    const Folder& folder = m_work->folder();
+    auto* producer = new ProducerPage(folder, m_pages);
+    auto* production = new ProductionWastePage(folder, prefetch, m_pages);
+    auto* consumption = new ConsumptionWastePage(folder, m_pages);
+    m_export = new ExportPage(folder, m_pages);
     connect(producer, &ProducerPage::recordChanged, m_export, &ExportPage::showProducer);
     connect(producer, &ProducerPage::recordChanged, this, &MainWindow::producerChanged);
     connect(production, &ProductionWastePage::recordsChanged, m_export, &ExportPage::showRecords);
@@ -95,7 +92,7 @@ void MainWindow::loadWorkingFiles()
 {
     // A deletion interrupted by a crash is finished before any record file is read.
     bool deletionFinished = false;
-    const Status finishing = finishDeletion(deletionFinished);
+    const Status finishing = finishDeletion(m_work->folder(), deletionFinished);
     if (!reportFailure(this, finishing))
         return refuseChangesFrom(m_dataPages.front(), finishing);
     if (deletionFinished)
@@ -164,36 +161,32 @@ void MainWindow::chooseEnterprise()
     chooser->open();
 }
 
-void MainWindow::openFolder(const QByteArray& folder)
+void MainWindow::openFolder(const QByteArray& name)
 {
     // As the page-change guard: no other folder while a page is being edited.
     for (const DataPage* page : m_dataPages) {
         if (page->isEditing())
             return;
     }
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::error_code error;
-    std::filesystem::current_path(platform::pathOf(folder.toStdString()), error);
-    if (error) {
+    const Folder folder(name.toStdString());
+    if (!folder.isOpen()) {
         showMessage(this, QStringLiteral("Внимание!\rПапка \"%1\" не найдена или недоступна.")
-                              .arg(folderShown(folder)));
+                              .arg(folderShown(name)));
         return;
     }
-    FolderLock lock;
-    const FolderLock::Result locked = lock.lock();
-    if (locked == FolderLock::Result::Elsewhere) {
+    auto work = std::make_unique<WorkFolder>(folder);
+    if (work->isHeldElsewhere()) {
         showMessage(this, toQ(folderInUseMessage()));
-        std::filesystem::current_path(previous, error);
         return;
     }
     // The old folder is let go only once the new one is held; then everything is built and
     // loaded again, as a start in the new folder would.
-    m_folderLock.take(lock);
-    m_folder = currentFolder();
-    m_shortName.clear();
     delete m_pages;
     m_dataPages.clear();
+    m_work = std::move(work);
+    m_folder = QByteArray::fromStdString(m_work->folder().path());
+    m_shortName.clear();
     buildPages(nullptr);
-    loadFolder(locked);
+    loadFolder(m_work->locked());
     rememberEnterprise();
 }

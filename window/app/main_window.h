@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/producer/producer_record.h"
-#include "core/workfile/folder_lock.h"
+#include "core/workfile/work_folder.h"
 
 #include <QByteArray>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class DataPage;
@@ -14,16 +15,18 @@ class GuardedTabWidget;
 class RecordPrefetch;
 class Status;
 
-// The program's one window: a page control holding the pages. It works in the current
-// directory, the enterprise's folder: it builds the pages, has the data pages fill themselves
+// The program's one window: a page control holding the pages. It works in the enterprise's
+// folder, which it holds locked: it builds the pages, has the data pages fill themselves
 // from the working files, passes on what they tell the export page, and keeps the user on a
 // data page while it is being edited. Its title names the enterprise and its folder, and the
 // page "О программе" offers to switch to another enterprise.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // `prefetch`, when given, holds the record files read while the window was built.
-    explicit MainWindow(RecordPrefetch* prefetch = nullptr, QWidget* parent = nullptr);
+    // Works in `work`, locked as it was opened. `prefetch`, when given, holds the record files
+    // read while the window was built.
+    explicit MainWindow(std::unique_ptr<WorkFolder> work, RecordPrefetch* prefetch = nullptr,
+                        QWidget* parent = nullptr);
 
     // False when another window already works in the folder: this one has said so and loaded
     // nothing, and the program should end.
@@ -49,14 +52,15 @@ private:
     void showTitle();
     // Asks for another enterprise, and opens it as a start there would.
     void chooseEnterprise();
-    void openFolder(const QByteArray& folder);
+    void openFolder(const QByteArray& name);
 
     GuardedTabWidget* m_pages = nullptr;
     // The producer, production-waste and consumption-waste pages, in start-up order.
     std::vector<DataPage*> m_dataPages;
     ExportPage* m_export = nullptr;
-    FolderLock m_folderLock;
+    std::unique_ptr<WorkFolder> m_work;
     bool m_opened = false;
+    // The folder's name, as the window shows it and the list of enterprises keeps it.
     QByteArray m_folder;
     QString m_shortName;
 };

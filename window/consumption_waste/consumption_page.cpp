@@ -12,7 +12,8 @@
 
 #include <QPushButton>
 
-ConsumptionWastePage::ConsumptionWastePage(QWidget* parent) : DataPage(parent)
+ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent)
+    : DataPage(folder, parent)
 {
     setObjectName(QStringLiteral("tsPer"));
     using layout::button;
@@ -99,7 +100,7 @@ void ConsumptionWastePage::showEntries(const std::vector<ConsumptionEntry>& rows
 Status ConsumptionWastePage::reloadList()
 {
     std::vector<ConsumptionEntry> stored;
-    const Status status = readConsumptionFile(stored, LineText::Decoded, &m_stored);
+    const Status status = readConsumptionFile(folder(), stored, LineText::Decoded, &m_stored);
     if (reportFailure(this, status))
         showEntries(stored);
     return status;
@@ -107,7 +108,7 @@ Status ConsumptionWastePage::reloadList()
 
 Status ConsumptionWastePage::load()
 {
-    if (entryExists(kConsumptionFileName)) {
+    if (entryExists(folder(), kConsumptionFileName)) {
         const Status status = reloadList();
         if (!status.isOk())
             return status;
@@ -161,7 +162,7 @@ void ConsumptionWastePage::saveEntry()
     m_list->setCell(0, row, toQ(entry.code));
     m_list->setCell(1, row, toQ(entry.name));
     m_list->setRow(row);
-    if (!reportFailure(this, writeConsumptionFile(entries(), &m_stored)))
+    if (!reportFailure(this, writeConsumptionFile(folder(), entries(), &m_stored)))
         return;
     setState(State::Browsing);
     emit listChanged(entries());
@@ -170,7 +171,7 @@ void ConsumptionWastePage::saveEntry()
 void ConsumptionWastePage::cancelEntry()
 {
     const int remembered = m_list->row();
-    if (entryExists(kConsumptionFileName) && !reloadList().isOk())
+    if (entryExists(folder(), kConsumptionFileName) && !reloadList().isOk())
         return;
     // All three list buttons, even over an empty list: "Редактир." then fills its blank row.
     setState(State::Browsing);
@@ -187,8 +188,8 @@ void ConsumptionWastePage::deleteEntry()
     const int row = m_list->row();
     m_list->removeRowAt(row);
     const bool empty = m_list->isEmptyList();
-    const Status status =
-        empty ? removeConsumptionFile(&m_stored) : writeConsumptionFile(entries(), &m_stored);
+    const Status status = empty ? removeConsumptionFile(folder(), &m_stored)
+                                : writeConsumptionFile(folder(), entries(), &m_stored);
     if (!reportFailure(this, status)) {
         // The file still holds the entry, so the list shows it again.
         showEntries(before);

@@ -14,7 +14,7 @@ class StringGrid;
 class ConsumptionWastePage : public DataPage {
     Q_OBJECT
 public:
-    explicit ConsumptionWastePage(QWidget* parent);
+    ConsumptionWastePage(const Folder& folder, QWidget* parent);
 
     // Fills the list from "tmp3.1" when it exists.
     Status load() override;

@@ -35,7 +35,7 @@ void showOutcome(QWidget* from, const ExportOutcome& outcome)
 
 } // namespace
 
-ExportPage::ExportPage(QWidget* parent) : QWidget(parent)
+ExportPage::ExportPage(const Folder& folder, QWidget* parent) : QWidget(parent), m_folder(folder)
 {
     setObjectName(QStringLiteral("tsOutput"));
     layout::label(this, "lOutPredpr", QStringLiteral("Сведения о производителе отходов"),
@@ -107,7 +107,7 @@ void ExportPage::saveExportFile()
 {
     if (!m_exportLock.allows(this))
         return;
-    showOutcome(this, exportWorkingFiles(fromQ(todayForExport())));
+    showOutcome(this, exportWorkingFiles(m_folder, fromQ(todayForExport())));
 }
 
 void ExportPage::saveReport()
@@ -116,13 +116,13 @@ void ExportPage::saveReport()
         return;
     std::string inn;
     std::string fileName;
-    const ExportOutcome checked = checkSectionsAndInn(".pdf", inn, fileName);
-    if (checked.kind != ExportOutcome::Kind::Written) {
+    const ExportOutcome checked = checkSectionsAndInn(m_folder, Product::Report, inn, fileName);
+    if (checked.kind != ExportOutcome::Kind::Passed) {
         showOutcome(this, checked);
         return;
     }
     std::vector<ReportSection> sections;
-    Status status = reportSections(fromQ(todayForExport()), sections);
+    Status status = reportSections(m_folder, fromQ(todayForExport()), sections);
     if (!reportFailure(this, status))
         return;
     // A long report shows how far it is and can be stopped; stopped, it leaves no file.
@@ -133,7 +133,7 @@ void ExportPage::saveReport()
     progress.setMinimumDuration(500);
     bool stopped = false;
     status = writeReportPdf(
-        fileName, sections,
+        m_folder, fileName, sections,
         [&progress](int done, int) {
             progress.setValue(done);
             return !progress.wasCanceled();

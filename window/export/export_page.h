@@ -16,7 +16,7 @@ class ReadOnlyMemo;
 class ExportPage : public QWidget {
     Q_OBJECT
 public:
-    explicit ExportPage(QWidget* parent);
+    ExportPage(const Folder& folder, QWidget* parent);
 
     // After a start-up failure at `unreadFile`: the export and the report are refused.
     void refuseExport(const std::string& unreadFile);
@@ -42,6 +42,8 @@ protected:
 private:
     void showRecordsPreview();
 
+    // The folder the export and the report are written into.
+    Folder m_folder;
     ReadOnlyMemo* m_producerPreview;
     ReadOnlyMemo* m_consumptionPreview;
     ReadOnlyMemo* m_recordsPreview;

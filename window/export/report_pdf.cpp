@@ -145,8 +145,9 @@ private:
 
 } // namespace
 
-Status writeReportPdf(const std::string& fileName, const std::vector<ReportSection>& sections,
-                      const ReportProgress& progress, bool& stopped)
+Status writeReportPdf(const Folder& folder, const std::string& fileName,
+                      const std::vector<ReportSection>& sections, const ReportProgress& progress,
+                      bool& stopped)
 {
     stopped = false;
     QByteArray pdf;
@@ -167,5 +168,6 @@ Status writeReportPdf(const std::string& fileName, const std::vector<ReportSecti
     }
     if (stopped)
         return Status::ok();
-    return replaceFile(fileName, std::string(pdf.constData(), static_cast<size_t>(pdf.size())));
+    return replaceFile(folder, fileName,
+                       std::string(pdf.constData(), static_cast<size_t>(pdf.size())));
 }

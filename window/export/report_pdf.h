@@ -15,5 +15,6 @@ using ReportProgress = std::function<bool(int done, int total)>;
 // between the rows of its tables. The file is written whole as `fileName` through the same
 // temporary-file-and-rename path as every other file, and only when every section is done:
 // when `progress` stops it, nothing is written and `stopped` is set.
-Status writeReportPdf(const std::string& fileName, const std::vector<ReportSection>& sections,
-                      const ReportProgress& progress, bool& stopped);
+Status writeReportPdf(const Folder& folder, const std::string& fileName,
+                      const std::vector<ReportSection>& sections, const ReportProgress& progress,
+                      bool& stopped);

@@ -41,7 +41,7 @@ const std::array<FieldPlace, kProducerValueCount> kFieldPlaces = {{
 
 } // namespace
 
-ProducerPage::ProducerPage(QWidget* parent) : DataPage(parent)
+ProducerPage::ProducerPage(const Folder& folder, QWidget* parent) : DataPage(folder, parent)
 {
     setObjectName(QStringLiteral("tsPredpr"));
     buildControls();
@@ -121,8 +121,8 @@ void ProducerPage::showInnHint()
 Status ProducerPage::showStoredRecord()
 {
     ProducerRecord stored;
-    if (entryExists(kProducerFileName)) {
-        const Status status = readProducerFile(stored, LineText::Decoded, &m_stored);
+    if (entryExists(folder(), kProducerFileName)) {
+        const Status status = readProducerFile(folder(), stored, LineText::Decoded, &m_stored);
         if (!reportFailure(this, status))
             return status;
     }
@@ -141,8 +141,8 @@ Status ProducerPage::load()
 
 void ProducerPage::finishStartUp()
 {
-    m_editButton->setText(entryExists(kProducerFileName) ? QStringLiteral("Редактир.")
-                                                         : QStringLiteral("Ввод"));
+    m_editButton->setText(entryExists(folder(), kProducerFileName) ? QStringLiteral("Редактир.")
+                                                                   : QStringLiteral("Ввод"));
 }
 
 void ProducerPage::startEditing()
@@ -165,7 +165,7 @@ void ProducerPage::saveRecord()
     if (!refuseUnencodable(this, unencodableProducerValue(values)))
         return;
     // The caption says a record is on disk, so it changes only once the file is written.
-    if (!reportFailure(this, writeProducerFile(values, &m_stored)))
+    if (!reportFailure(this, writeProducerFile(folder(), values, &m_stored)))
         return;
     m_editButton->setText(QStringLiteral("Редактир."));
     emit recordChanged(values);

@@ -14,7 +14,7 @@ class QPushButton;
 class ProducerPage : public DataPage {
     Q_OBJECT
 public:
-    explicit ProducerPage(QWidget* parent);
+    ProducerPage(const Folder& folder, QWidget* parent);
 
     // Fills the fields from "tmp1.1" when it exists.
     Status load() override;

@@ -22,17 +22,9 @@
 #include <QPushButton>
 #include <QSet>
 
-namespace {
-
-bool anyRecordStored()
-{
-    return entryExists(recordFileName(1));
-}
-
-} // namespace
-
-ProductionWastePage::ProductionWastePage(RecordPrefetch* prefetch, QWidget* parent)
-    : DataPage(parent), m_prefetch(prefetch)
+ProductionWastePage::ProductionWastePage(const Folder& folder, RecordPrefetch* prefetch,
+                                         QWidget* parent)
+    : DataPage(folder, parent), m_prefetch(prefetch)
 {
     setObjectName(QStringLiteral("tsOthod"));
     buildControls();
@@ -92,13 +84,13 @@ void ProductionWastePage::updateControls()
 
 bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
 {
-    const int gap = numberingGapAt(loaded.status, loaded.count);
+    const int gap = numberingGapAt(folder(), loaded.status, loaded.count);
     if (gap == 0 ||
         !askQuestion(this, toQ(numberingGapQuestion(gap)), QStringLiteral("Восстановить нумерацию"),
                      QStringLiteral("Не восстанавливать")))
         return false;
     Status repair = Status::ok();
-    const DeleteOutcome outcome = closeNumberingGap(gap, loaded.count, repair);
+    const DeleteOutcome outcome = closeNumberingGap(folder(), gap, loaded.count, repair);
     if (outcome == DeleteOutcome::Interrupted) {
         // The next start finishes it; until then the section stays as it was read.
         showError(this, toQ(deletionInterruptedMessage(repair.text())));
@@ -107,7 +99,7 @@ bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
     reportFailure(this, repair);
     if (outcome == DeleteOutcome::Unchanged)
         return false;
-    loaded.status = loadStoredRecords(loaded.count, loaded.records);
+    loaded.status = loadStoredRecords(folder(), loaded.count, loaded.records);
     return true;
 }
 
@@ -116,7 +108,7 @@ Status ProductionWastePage::load()
     // Each record file is read once, for its name here and for the preview later.
     LoadedRecords loaded;
     if (!m_prefetch || !m_prefetch->take(loaded))
-        loaded.status = loadStoredRecords(loaded.count, loaded.records);
+        loaded.status = loadStoredRecords(folder(), loaded.count, loaded.records);
     while (closeGapIfAgreed(loaded)) {
     }
     m_records = std::move(loaded.records);
@@ -146,7 +138,7 @@ bool ProductionWastePage::loadRecord(int number)
 {
     RecordFile record;
     m_recordShown = false;
-    if (!reportFailure(this, readRecordFile(number, FirstPropertyLine::Compared, record)))
+    if (!reportFailure(this, readRecordFile(folder(), number, FirstPropertyLine::Compared, record)))
         return false;
     m_recordShown = true;
     showHead(record);
@@ -171,7 +163,7 @@ RecordFile ProductionWastePage::recordOnPage() const
 
 void ProductionWastePage::showSelectedRecord(int row)
 {
-    if (anyRecordStored()) {
+    if (entryExists(folder(), recordFileName(1))) {
         if (!loadRecord(row + 1))
             return;
     }
@@ -181,7 +173,7 @@ void ProductionWastePage::showSelectedRecord(int row)
 void ProductionWastePage::showPage()
 {
     m_recordList->setFocus();
-    if (anyRecordStored())
+    if (entryExists(folder(), recordFileName(1)))
         loadRecord(m_recordList->row() + 1);
     m_recordList->setFocus();
 }
@@ -284,7 +276,7 @@ void ProductionWastePage::saveRecord()
         showMessage(this, toQ(recordLimitRefusal()));
         return;
     }
-    if (isNew && entryExists(recordFileName(number))) {
+    if (isNew && entryExists(folder(), recordFileName(number))) {
         showMessage(this, toQ(numberTakenRefusal(number)));
         return;
     }
@@ -294,7 +286,8 @@ void ProductionWastePage::saveRecord()
 
     const Existing existing = isNew ? Existing::Keep : Existing::Replace;
     KnownContent known = knownRecord(number);
-    if (!reportFailure(this, writeRecordFile(number, record, existing, isNew ? nullptr : &known))) {
+    if (!reportFailure(
+            this, writeRecordFile(folder(), number, record, existing, isNew ? nullptr : &known))) {
         // Take the list back, so that no row is left without its file and a second attempt
         // writes the same number.
         m_recordList->setCell(0, row, nameBefore);
@@ -319,7 +312,7 @@ void ProductionWastePage::saveRecord()
 
 void ProductionWastePage::cancelRecord()
 {
-    if (anyRecordStored()) {
+    if (entryExists(folder(), recordFileName(1))) {
         if (!loadRecord(m_recordList->row() + 1))
             return;
     } else {
@@ -338,12 +331,12 @@ void ProductionWastePage::deleteSelectedRecord()
     const int count = m_recordList->rows();
     // Every file that moves must still be the record the list shows under its number.
     for (int n = row + 1; n <= count; ++n) {
-        if (!reportFailure(this, checkUnchanged(recordFileName(n), knownRecord(n))))
+        if (!reportFailure(this, checkUnchanged(folder(), recordFileName(n), knownRecord(n))))
             return;
     }
     // The files go first: when they cannot be moved, the list and the page stay as they are.
     Status status = Status::ok();
-    const DeleteOutcome outcome = deleteRecord(row + 1, count, status);
+    const DeleteOutcome outcome = deleteRecord(folder(), row + 1, count, status);
     if (outcome == DeleteOutcome::Interrupted) {
         // The files are half moved until the next start finishes the deletion.
         lockChanges(deletionPendingRefusal());
@@ -363,7 +356,7 @@ void ProductionWastePage::deleteSelectedRecord()
     }
     m_recordList->setRows(count - 1);
     updateControls();
-    if (anyRecordStored() && !loadRecord(m_recordList->row() + 1))
+    if (entryExists(folder(), recordFileName(1)) && !loadRecord(m_recordList->row() + 1))
         return;
     emit recordsChanged(m_records);
 }

@@ -23,7 +23,7 @@ class ProductionWastePage : public DataPage {
     Q_OBJECT
 public:
     // `prefetch`, when given, holds the record files read while the window was built.
-    ProductionWastePage(RecordPrefetch* prefetch, QWidget* parent);
+    ProductionWastePage(const Folder& folder, RecordPrefetch* prefetch, QWidget* parent);
 
     // One list row per record file, named by its first line.
     Status load() override;

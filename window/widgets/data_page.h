@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/workfile/folder.h"
 #include "window/widgets/section_lock.h"
 
 #include <QWidget>
@@ -17,7 +18,8 @@ class Status;
 class DataPage : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    // A page of the enterprise whose folder is `folder`.
+    DataPage(const Folder& folder, QWidget* parent) : QWidget(parent), m_folder(folder) {}
 
     // Start-up: fills the page from its working files and tells what it now shows; a failure
     // has been reported and is returned.
@@ -35,6 +37,9 @@ public:
     void lockChanges(const std::string& refusal);
 
 protected:
+    // The folder whose working files the page shows.
+    const Folder& folder() const { return m_folder; }
+
     // Shows why changes are refused and answers false while they are; true otherwise.
     bool changesAllowed();
 
@@ -45,5 +50,6 @@ protected:
     static void setControlsEnabled(const EnabledStates& controls, QWidget* focusHome);
 
 private:
+    Folder m_folder;
     SectionLock m_lock;
 };

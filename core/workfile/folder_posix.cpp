@@ -1,0 +1,45 @@
+#include "core/workfile/folder.h"
+
+#include "core/workfile/platform.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+struct Folder::Opened {
+    explicit Opened(int fd) : fd(fd) {}
+    ~Opened() { ::close(fd); }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+    int fd;
+};
+
+Folder::Folder(const std::string& path)
+{
+    // Searching the folder is what every later call does, so a folder that cannot be searched
+    // counts as one that cannot be opened.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::faccessat(fd, ".", X_OK, AT_EACCESS) != 0) {
+        ::close(fd);
+        return;
+    }
+    m_opened = std::make_shared<const Opened>(fd);
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::canonical(platform::pathOf(path), error);
+    m_path =
+        platform::nameOf(error ? std::filesystem::absolute(platform::pathOf(path), error) : full);
+}
+
+std::intptr_t Folder::handle() const
+{
+    return m_opened ? m_opened->fd : -1;
+}
+
+std::string Folder::pathOf(const std::string& name) const
+{
+    return m_path == "/" ? m_path + name : m_path + "/" + name;
+}

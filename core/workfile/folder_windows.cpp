@@ -1,0 +1,42 @@
+#include "core/workfile/folder.h"
+
+#include "core/workfile/platform.h"
+
+#include <windows.h>
+
+#include <filesystem>
+#include <system_error>
+
+// Windows looks names up by path; the folder keeps its full path.
+struct Folder::Opened {};
+
+Folder::Folder(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(platform::pathOf(path), error);
+    if (error)
+        return;
+    const DWORD attributes = ::GetFileAttributesW(full.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        return;
+    // A folder whose entries cannot be listed cannot be worked in.
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW((full / L"*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    ::FindClose(search);
+    m_path = platform::nameOf(full.lexically_normal());
+    while (m_path.size() > 3 && m_path.back() == '/')
+        m_path.pop_back();
+    m_opened = std::make_shared<const Opened>();
+}
+
+std::intptr_t Folder::handle() const
+{
+    return -1;
+}
+
+std::string Folder::pathOf(const std::string& name) const
+{
+    return m_path.back() == '/' ? m_path + name : m_path + "/" + name;
+}
