@@ -59,11 +59,18 @@ struct Figures {
     }
 };
 
-// A child process of this program in one of its modes; returns its wall time and peak memory.
+// A child process of this program in one of its modes; returns its wall time, the processor
+// time of all its threads, and its peak memory.
 struct ChildRun {
     double ms = 0;
+    double cpuMs = 0;
     long maxRssKiB = 0;
 };
+
+double milliseconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) * 1000.0 + static_cast<double>(time.tv_usec) / 1000.0;
+}
 
 ChildRun runChild(const std::string& self, const std::vector<std::string>& args)
 {
@@ -78,7 +85,8 @@ ChildRun runChild(const std::string& self, const std::vector<std::string>& args)
     int status = 0;
     rusage usage{};
     ::wait4(pid, &status, 0, &usage);
-    return {millisecondsSince(start), usage.ru_maxrss};
+    return {millisecondsSince(start), milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime),
+            usage.ru_maxrss};
 }
 
 // The folder `dir` as the program opens it.
@@ -248,13 +256,14 @@ int main(int argc, char** argv)
 
     // Start-up, as whole processes.
     std::map<int, Figures> startup;
-    Figures label, rssEmpty, rss999, ratioBig, ratioEmpty;
+    Figures label, rssEmpty, rss999, ratioBig, ratioEmpty, cpuEmpty, cpu999, cpuRatio;
     for (int r = 0; r < runs; ++r) {
         const ChildRun e = runChild(self, {"--startup", empty.string()});
         const ChildRun l = runChild(self, {"--label"});
         startup[0].values.push_back(e.ms);
         label.values.push_back(l.ms);
         rssEmpty.values.push_back(e.maxRssKiB);
+        cpuEmpty.values.push_back(e.cpuMs);
         ratioEmpty.values.push_back(e.ms / l.ms);
         for (int n : {10, 100, 999}) {
             const ChildRun run = runChild(self, {"--startup", (root / std::to_string(n)).string()});
@@ -262,11 +271,15 @@ int main(int argc, char** argv)
             if (n == 999) {
                 rss999.values.push_back(run.maxRssKiB);
                 ratioBig.values.push_back(run.ms / e.ms);
+                cpu999.values.push_back(run.cpuMs);
+                cpuRatio.values.push_back(run.cpuMs / e.cpuMs);
             }
         }
     }
     printRow("start-up to an idle window, 999 records, ms", startup[999],
              "the same, empty directory", startup[0], ratioBig, 1.3);
+    printRow("start-up CPU time (all threads), 999, ms", cpu999, "the same, empty directory",
+             cpuEmpty, cpuRatio, 1.3);
     printRow("start-up, empty directory, ms", startup[0], "a window of one label", label,
              ratioEmpty, 1.5);
 

@@ -140,12 +140,17 @@ bool ProductionWastePage::loadRecord(int number)
     m_recordShown = false;
     if (!reportFailure(this, readRecordFile(folder(), number, FirstPropertyLine::Compared, record)))
         return false;
+    showRecord(record);
+    return true;
+}
+
+void ProductionWastePage::showRecord(const RecordFile& record)
+{
     m_recordShown = true;
     showHead(record);
     m_hazardProperties->showProperties(record.properties);
     m_hazardClassBox->showStoredValue(toQ(record.hazardClass));
     m_composition->showComponents(record.components);
-    return true;
 }
 
 RecordFile ProductionWastePage::recordOnPage() const
@@ -300,13 +305,12 @@ void ProductionWastePage::saveRecord()
     m_hazardPropertyBox->clearChoice();
     if (isNew)
         m_recordList->setRow(m_recordList->rows() - 1);
-    // What the file now holds, for the preview, without reading it again.
+    // What the file now holds, for the page and the preview, without reading it again.
     if (m_records.size() < static_cast<size_t>(number))
         m_records.resize(static_cast<size_t>(number));
-    m_records[static_cast<size_t>(number - 1)] =
-        std::make_shared<const std::string>(isNew ? recordBytes(record) : *known);
-    if (!loadRecord(m_recordList->row() + 1))
-        return;
+    auto written = std::make_shared<const std::string>(isNew ? recordBytes(record) : *known);
+    showRecord(parseStoredRecord(*written));
+    m_records[static_cast<size_t>(number - 1)] = std::move(written);
     emit recordsChanged(m_records);
 }
 

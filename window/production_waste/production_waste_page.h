@@ -57,7 +57,10 @@ private:
     // A missing record file below the highest: closes the gap when the user agrees and reads
     // the records again; false when there is no gap, or it stays.
     bool closeGapIfAgreed(LoadedRecords& loaded);
+    // Reads record `number` and shows it; false, with the failure reported, when it cannot be
+    // read.
     bool loadRecord(int number);
+    void showRecord(const RecordFile& record);
     // The fields of a record's first six lines, in file order, as the page shows them.
     void showHead(const RecordFile& record);
     RecordFile recordOnPage() const;
