@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 qt="$("$root/scripts/build-qt-mingw.sh")"
 build="$root/build/windows"
-version="$(sed -n 's/^project(Tarven VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")"
+version="$("$root/scripts/version.sh")"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/mingw-toolchain.cmake" \

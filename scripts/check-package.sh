@@ -5,7 +5,8 @@
 # without a display, byte for byte, and refuses what it must with the right exit codes.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-deb="$(ls "$root"/build/release/tarven_3.1.*_amd64.deb)"
+version="$("$root/scripts/version.sh")"
+deb="$root/build/release/tarven_${version}_amd64.deb"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "check-package: $*" >&2; exit 1; }
@@ -28,7 +29,7 @@ dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' ||
 
 dpkg-deb -x "$deb" "$work/root"
 tarven() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C "$work/root/usr/bin/tarven" "$@"; }
-[ "$(tarven --version)" = "Тарвен 3.1.0" ] || fail "--version"
+[ "$(tarven --version)" = "Тарвен $version" ] || fail "--version"
 
 # The worked example: its three working files, and the export file it must give.
 source "$root/scripts/worked-example.sh"

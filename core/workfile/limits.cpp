@@ -4,7 +4,9 @@ namespace {
 
 std::string limits()
 {
-    return "рабочий файл может занимать не более 1 МБ и содержать не более " +
+    static_assert(kMaxWorkFileBytes % (1024 * 1024) == 0, "the limit is said in whole megabytes");
+    return "рабочий файл может занимать не более " +
+           std::to_string(kMaxWorkFileBytes / (1024 * 1024)) + " МБ и содержать не более " +
            std::to_string(kMaxWorkFileLines) + " строк.";
 }
 

@@ -10,10 +10,11 @@ build="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "check-windows-build: $*" >&2; exit 1; }
+version="$("$root/scripts/version.sh")"
 # What a Windows program prints, its line ends made Unix ones.
 run() { wine "$@" | tr -d '\r'; }
 
-[ "$(run "$build/tarven.exe" --version)" = "Тарвен 3.1.0" ] || fail "--version"
+[ "$(run "$build/tarven.exe" --version)" = "Тарвен $version" ] || fail "--version"
 
 source "$root/scripts/worked-example.sh"
 example="$work/Предприятие Пример"
@@ -38,7 +39,7 @@ installed="$user/AppData/Local/Programs/Тарвен"
 menu="$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Тарвен.lnk"
 [ -f "$installed/tarven.exe" ] && [ -f "$installed/uninstall.exe" ] || fail "nothing installed"
 [ -f "$menu" ] || fail "no Start-menu entry"
-[ "$(run "$installed/tarven.exe" --version)" = "Тарвен 3.1.0" ] || fail "the installed --version"
+[ "$(run "$installed/tarven.exe" --version)" = "Тарвен $version" ] || fail "the installed --version"
 wine "$installed/uninstall.exe" /S
 wineserver -w
 [ ! -e "$installed" ] && [ ! -e "$menu" ] || fail "the uninstaller left files behind"

@@ -2,6 +2,7 @@
 
 #include "core/export/export_file.h"
 #include "core/workfile/work_folder.h"
+#include "window/app/version.h"
 #include "window/export/export_date.h"
 #include "window/widgets/text_convert.h"
 
@@ -74,7 +75,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& rawArguments)
     }
     if (parser.isSet(version)) {
         command.action = CommandLine::Action::Version;
-        command.text = QStringLiteral("Тарвен %1").arg(QStringLiteral(TARVEN_VERSION));
+        command.text = QStringLiteral("Тарвен %1").arg(QLatin1String(kVersion));
         return command;
     }
     const QStringList positional = parser.positionalArguments();

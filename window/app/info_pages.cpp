@@ -1,6 +1,7 @@
 #include "window/app/info_pages.h"
 
 #include "window/app/help_text.h"
+#include "window/app/version.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
 #include "window/widgets/read_only_memo.h"
@@ -47,8 +48,8 @@ QWidget* buildAboutPage(QWidget* parent)
             QStringLiteral("Программа ввода исходных данных для ведения Федерального "
                            "классификационного каталога отходов"),
             {192, 88, 369, 48}, layout::sized(base, 10, false));
-    centred("Label4", QStringLiteral("версия 3.1"), {192, 144, 361, 16},
-            layout::sized(base, 8, false));
+    centred("Label4", QStringLiteral("версия %1").arg(QLatin1String(kShortVersion)),
+            {192, 144, 361, 16}, layout::sized(base, 8, false));
     centred("Label6", QStringLiteral("© 2001 Тарвен"), {208, 168, 345, 16}, base);
     layout::fixedLabel(p, "Label5",
                        QStringLiteral("Эта программа охраняется законодательством об авторском "
