@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,8 +24,8 @@ struct EntryInfo {
 };
 EntryInfo entryInfo(const Folder& folder, const std::string& name);
 
-// Whether the open file is a regular file.
-bool isRegularFile(int fd);
+// The size of the open file when it is a regular file; nothing for anything else.
+std::optional<std::uint64_t> regularFileSize(int fd);
 
 // Gives the new file `fd` the permissions and, where the process may set it, the owner of the
 // file it replaces; false when the permissions could not be set.

@@ -24,10 +24,12 @@ EntryInfo entryInfo(const Folder& folder, const std::string& name)
     return entry;
 }
 
-bool isRegularFile(int fd)
+std::optional<std::uint64_t> regularFileSize(int fd)
 {
     struct stat info {};
-    return ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
 }
 
 bool keepAccess(int fd, const EntryInfo& replaced)

@@ -18,14 +18,18 @@ Status readAll(const Folder& folder, const std::string& path, std::string& bytes
     const int fd = io.open(folder, path.c_str(), OpenAs::Read);
     if (fd < 0)
         return Status::fromErrno(errno);
-    if (!platform::isRegularFile(fd)) {
+    const std::optional<std::uint64_t> size = platform::regularFileSize(fd);
+    if (!size) {
         io.close(fd);
         return Status::error(notARegularFileMessage(path));
     }
-    bytes.clear();
-    char buffer[16384];
+    // Room for the whole file and one byte more, so that a file of the size its entry gives is
+    // read in one call, the end found by a short read; a file that grew meanwhile is read on.
+    // Nothing past the limit is read, however large the file.
+    bytes.resize(static_cast<size_t>(std::min<std::uint64_t>(*size, kMaxWorkFileBytes)) + 1);
+    size_t done = 0;
     for (;;) {
-        const long got = io.read(fd, buffer, sizeof buffer);
+        const long got = io.read(fd, bytes.data() + done, bytes.size() - done);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -33,15 +37,16 @@ Status readAll(const Folder& folder, const std::string& path, std::string& bytes
             io.close(fd);
             return Status::fromErrno(err);
         }
-        if (got == 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(got));
-        if (bytes.size() > kMaxWorkFileBytes) {
-            // Nothing past the limit is read, however large the file.
+        done += static_cast<size_t>(got);
+        if (done > kMaxWorkFileBytes) {
             io.close(fd);
             return Status::error(tooLargeToReadMessage(path));
         }
+        if (done < bytes.size())
+            break;
+        bytes.resize(std::min(bytes.size() * 2, kMaxWorkFileBytes + 1));
     }
+    bytes.resize(done);
     if (io.close(fd) != 0)
         return Status::fromErrno(errno);
     if (static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\r')) > kMaxWorkFileLines)
