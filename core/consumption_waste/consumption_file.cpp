@@ -52,6 +52,16 @@ Status removeConsumptionFile(const Folder& folder, KnownContent* known)
     return syncFolder(folder, kConsumptionFileName);
 }
 
+std::vector<ConsumptionEntry> shownEntries(const std::vector<ConsumptionEntry>& entries)
+{
+    return entries.empty() ? std::vector<ConsumptionEntry>(1) : entries;
+}
+
+bool showsNoEntry(const std::vector<ConsumptionEntry>& entries)
+{
+    return entries.empty() || (entries.size() == 1 && entries.front().code.empty());
+}
+
 std::string missingConsumptionValues(const ConsumptionEntry& entry)
 {
     return missingValues({{"Код отхода", entry.code}, {"Наименование отхода", entry.name}});

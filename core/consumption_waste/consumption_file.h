@@ -28,5 +28,11 @@ Status writeConsumptionFile(const Folder& folder, const std::vector<ConsumptionE
 // Removes "tmp3.1" once the list holds no entry; a file that is already gone is no failure.
 Status removeConsumptionFile(const Folder& folder, KnownContent* known = nullptr);
 
+// The list as the page shows it and the preview takes it: the entries, or one blank entry
+// standing for an empty list.
+std::vector<ConsumptionEntry> shownEntries(const std::vector<ConsumptionEntry>& entries);
+// Whether the list shows no entry: its only row has no code.
+bool showsNoEntry(const std::vector<ConsumptionEntry>& entries);
+
 // "Код отхода" and "Наименование отхода" when empty after trimming, each followed by "\r".
 std::string missingConsumptionValues(const ConsumptionEntry& entry);

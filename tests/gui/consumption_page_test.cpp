@@ -2,9 +2,9 @@
 #include "support/sys_io_fault.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/read_only_memo.h"
-#include "window/widgets/string_grid.h"
 
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <cerrno>
@@ -25,14 +25,14 @@ TEST_F(ConsumptionPageTest, StartsWithoutAFileAndCreatesItOnTheFirstSave)
 {
     openPage(kConsumptionWastePage);
     EXPECT_EQ(gridRows("sgPer"), QStringList{"|"});
-    EXPECT_EQ(find<StringGrid>("sgPer")->columnWidth(1), 550);
+    EXPECT_EQ(find<QTableView>("sgPer")->columnWidth(1), 550);
     EXPECT_FALSE(enabled("bEditPer"));
     EXPECT_FALSE(enabled("bDelPer"));
     EXPECT_EQ(memoLines("moutper"), QStringList{"   "});
     EXPECT_EQ(focused(), find("sgPer"));
 
     click("bNewPer");
-    EXPECT_EQ(find<StringGrid>("sgPer")->rows(), 1)
+    EXPECT_EQ(gridRows("sgPer").size(), 1)
         << "an empty list takes the first entry in its blank row";
     EXPECT_EQ(focused(), find("eKodPer"));
     EXPECT_TRUE(pageIsHeld());
@@ -69,7 +69,7 @@ TEST_F(ConsumptionPageTest, NewShowsABlankRowThatCancelTakesAway)
     openPage(kConsumptionWastePage);
     clickRow("sgPer", 1);
     click("bNewPer");
-    EXPECT_EQ(find<StringGrid>("sgPer")->rows(), 4);
+    EXPECT_EQ(gridRows("sgPer").size(), 4);
     EXPECT_EQ(gridRow("sgPer"), 1);
     EXPECT_EQ(fields(), "         |");
     EXPECT_FALSE(enabled("bNewPer"));
@@ -77,14 +77,14 @@ TEST_F(ConsumptionPageTest, NewShowsABlankRowThatCancelTakesAway)
     EXPECT_EQ(memoLines("moutper").size(), 3) << "the blank row is never previewed";
     type("eNamePer", "Брошено");
     click("bCancelPer");
-    EXPECT_EQ(find<StringGrid>("sgPer")->rows(), 3);
+    EXPECT_EQ(gridRows("sgPer").size(), 3);
     EXPECT_EQ(fields(), "12345    |Шины");
     EXPECT_FALSE(pageIsHeld());
 
     click("bNewPer");
     clickRow("sgPer", 3);
     click("bCancelPer");
-    EXPECT_EQ(find<StringGrid>("sgPer")->rows(), 3);
+    EXPECT_EQ(gridRows("sgPer").size(), 3);
     EXPECT_EQ(gridRow("sgPer"), 2);
     EXPECT_EQ(fields(), "111111111|Аккумуляторы");
     EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines(kThreeEntries));
@@ -166,7 +166,7 @@ TEST_F(ConsumptionPageTest, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(directoryListing(), "tmp3.1");
     EXPECT_TRUE(pageIsHeld());
     click("bCancelPer");
-    EXPECT_EQ(find<StringGrid>("sgPer")->rows(), 3);
+    EXPECT_EQ(gridRows("sgPer").size(), 3);
 
     clickRow("sgPer", 0);
     {
@@ -175,8 +175,7 @@ TEST_F(ConsumptionPageTest, AFailedWriteKeepsTheOldFile)
     }
     EXPECT_EQ(takeErrors(), QStringList{"Disk full."});
     EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines(kThreeEntries));
-    EXPECT_EQ(find<StringGrid>("sgPer")->rows(), 3)
-        << "the list keeps the entry the file still holds";
+    EXPECT_EQ(gridRows("sgPer").size(), 3) << "the list keeps the entry the file still holds";
     EXPECT_EQ(fields(), "987654321|Лампы");
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 
 std::unique_ptr<WorkFolder> workHere()
@@ -127,7 +128,7 @@ QStringList GuiTest::exportPreview(const char* name)
 
 int GuiTest::gridRow(const char* name)
 {
-    return find<StringGrid>(name)->row();
+    return find<QTableView>(name)->currentIndex().row();
 }
 
 void GuiTest::click(const char* name)
@@ -148,7 +149,7 @@ void GuiTest::clickTab(int index)
 
 void GuiTest::clickRow(const char* grid, int row)
 {
-    auto* table = find<StringGrid>(grid);
+    auto* table = find<QTableView>(grid);
     const QRect cell = table->visualRect(table->model()->index(row, 0));
     ASSERT_TRUE(cell.isValid()) << grid << " has no visible row " << row;
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
@@ -157,12 +158,12 @@ void GuiTest::clickRow(const char* grid, int row)
 
 QStringList GuiTest::gridRows(const char* grid)
 {
-    const auto* table = find<StringGrid>(grid);
+    const QAbstractItemModel* model = find<QTableView>(grid)->model();
     QStringList rows;
-    for (int r = 0; r < table->rows(); ++r) {
+    for (int r = 0; r < model->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << table->cell(c, r);
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;

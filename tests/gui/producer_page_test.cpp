@@ -90,7 +90,7 @@ TEST_F(ProducerPageTest, AnUnreadableFileStopsStartUpWithTheErrorBox)
     EXPECT_EQ(messages[0].title, "Тарвен");
     EXPECT_EQ(messages[0].text, "File access denied.");
     EXPECT_EQ(value("beditPredpr"), "Редактир.") << "the steps after the failure are skipped";
-    EXPECT_EQ(find<StringGrid>("sgPer")->columnWidth(1), 64);
+    EXPECT_EQ(find<QTableView>("sgPer")->columnWidth(1), 64);
     EXPECT_EQ(memoLines("mOutPredpr"), QStringList(15, QString()));
 }
 

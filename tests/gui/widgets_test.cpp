@@ -1,5 +1,7 @@
 #include "gui/gui_test_base.h"
 #include "window/widgets/field_edit.h"
+#include "window/widgets/list_grid.h"
+#include "window/widgets/list_model.h"
 #include "window/widgets/mode_combo.h"
 #include "window/widgets/read_only_memo.h"
 #include "window/widgets/string_grid.h"
@@ -372,4 +374,62 @@ TEST_F(WidgetTest, GridReportsEveryRowChangeAndKeepsOneRow)
     QTest::keyClick(&grid, Qt::Key_Up);
     EXPECT_EQ(grid.row(), 0);
     EXPECT_EQ(selected, QList<int>{0});
+}
+
+// A list shown by a view: the list holds only its values, the view shows one empty row for an
+// empty list, and the current row behaves as in a grid that holds its cells.
+TEST_F(WidgetTest, AListViewFollowsItsListAndReportsEveryRowChange)
+{
+    ListModel<QString> list(
+        2, [](const QString& value, int column) { return column == 0 ? value : value + "!"; },
+        &window);
+    ListGrid view(64, &window);
+    view.setModel(&list);
+    view.setGeometry(10, 10, 200, 100);
+    view.show();
+    QList<int> selected;
+    QObject::connect(&view, &ListGrid::selectCell, [&](int row) { selected << row; });
+    const auto shown = [&view] {
+        QStringList rows;
+        for (int r = 0; r < view.rows(); ++r)
+            rows << view.model()->index(r, 0).data().toString() + "|" +
+                        view.model()->index(r, 1).data().toString();
+        return rows;
+    };
+
+    EXPECT_EQ(shown(), QStringList{"|"}) << "an empty list shows one empty row";
+    list.append("a");
+    EXPECT_EQ(shown(), QStringList{"a|a!"}) << "the first value takes that row";
+    EXPECT_EQ(list.size(), 1);
+    list.append("b");
+    list.append("c");
+    view.setRow(1);
+    EXPECT_EQ(selected, QList<int>{1});
+
+    list.removeAt(1);
+    EXPECT_EQ(shown(), (QStringList{"a|a!", "c|c!"}));
+    EXPECT_EQ(view.row(), 1) << "the current row stays where it was";
+    list.removeAt(1);
+    EXPECT_EQ(selected, (QList<int>{1, 0})) << "losing the last row reports the new last one";
+    list.removeAt(0);
+    EXPECT_EQ(shown(), QStringList{"|"});
+    EXPECT_EQ(list.size(), 0);
+
+    list.setValues({"x", "y", "z"});
+    view.setRow(2);
+    selected.clear();
+    list.setValues({"p", "q"});
+    EXPECT_EQ(view.row(), 1) << "a list replaced keeps the current row where it can";
+    EXPECT_EQ(selected, QList<int>{1});
+    list.setValue(0, "r");
+    EXPECT_EQ(shown(), (QStringList{"r|r!", "q|q!"}));
+
+    selected.clear();
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_Up);
+    EXPECT_EQ(view.row(), 0);
+    EXPECT_EQ(selected, QList<int>{0});
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      view.visualRect(list.index(0, 0)).center());
+    EXPECT_TRUE(view.selectionModel()->isRowSelected(0, {})) << "a row stays selected";
 }

@@ -6,8 +6,8 @@
 #include "core/workfile/text.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/layout.h"
+#include "window/widgets/list_grid.h"
 #include "window/widgets/message_box.h"
-#include "window/widgets/string_grid.h"
 #include "window/widgets/text_convert.h"
 
 #include <QPushButton>
@@ -22,7 +22,13 @@ ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent
     layout::label(this, "lKodPer", QStringLiteral("Код отхода"), {8, 368, 56, 13});
     layout::label(this, "lNamePer", QStringLiteral("Наименование отхода"), {8, 408, 113, 13});
 
-    m_list = layout::grid(this, "sgPer", 2, 64, {24, 40, 577, 305});
+    m_entries = new ListModel<ConsumptionEntry>(
+        2,
+        [](const ConsumptionEntry& entry, int column) {
+            return toQ(column == 0 ? entry.code : entry.name);
+        },
+        this);
+    m_list = layout::listGrid(this, "sgPer", m_entries, 64, {24, 40, 577, 305});
     m_newButton = button(this, "bNewPer", QStringLiteral("Новый"), {624, 32, 75, 25});
     m_editButton = button(this, "bEditPer", QStringLiteral("Редактир."), {624, 64, 75, 25});
     m_deleteButton = button(this, "bDelPer", QStringLiteral("Удалить"), {624, 128, 75, 25});
@@ -34,7 +40,7 @@ ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent
     m_cancelButton = button(this, "bCancelPer", QStringLiteral("Отменить"), {624, 408, 91, 25});
 
     using Page = ConsumptionWastePage;
-    connect(m_list, &StringGrid::selectCell, this, &Page::showSelectedEntry);
+    connect(m_list, &ListGrid::selectCell, this, &Page::showSelectedEntry);
     connect(m_newButton, &QPushButton::clicked, this, &Page::newEntry);
     connect(m_editButton, &QPushButton::clicked, this, &Page::editEntry);
     connect(m_saveButton, &QPushButton::clicked, this, &Page::saveEntry);
@@ -78,23 +84,7 @@ void ConsumptionWastePage::finishStartUp()
 
 std::vector<ConsumptionEntry> ConsumptionWastePage::entries() const
 {
-    std::vector<ConsumptionEntry> rows;
-    for (int r = 0; r < m_list->rows(); ++r)
-        rows.push_back({fromQ(m_list->cell(0, r)), fromQ(m_list->cell(1, r))});
-    return rows;
-}
-
-void ConsumptionWastePage::showEntries(const std::vector<ConsumptionEntry>& rows)
-{
-    m_list->setRows(static_cast<int>(rows.size()));
-    if (rows.empty()) {
-        m_list->clearToPlaceholder();
-        return;
-    }
-    for (size_t i = 0; i < rows.size(); ++i) {
-        m_list->setCell(0, static_cast<int>(i), toQ(rows[i].code));
-        m_list->setCell(1, static_cast<int>(i), toQ(rows[i].name));
-    }
+    return shownEntries(m_entries->values());
 }
 
 Status ConsumptionWastePage::reloadList()
@@ -102,7 +92,7 @@ Status ConsumptionWastePage::reloadList()
     std::vector<ConsumptionEntry> stored;
     const Status status = readConsumptionFile(folder(), stored, LineText::Decoded, &m_stored);
     if (reportFailure(this, status))
-        showEntries(stored);
+        m_entries->setValues(std::move(stored));
     return status;
 }
 
@@ -113,7 +103,7 @@ Status ConsumptionWastePage::load()
         if (!status.isOk())
             return status;
         showSelectedEntry(0);
-        setState(m_list->cell(0, 0).isEmpty() ? State::BrowsingEmpty : State::Browsing);
+        setState(showsNoEntry(m_entries->values()) ? State::BrowsingEmpty : State::Browsing);
     }
     emit listChanged(entries());
     return Status::ok();
@@ -121,16 +111,18 @@ Status ConsumptionWastePage::load()
 
 void ConsumptionWastePage::showSelectedEntry(int row)
 {
-    m_codeEdit->setValue(m_list->cell(0, row));
-    m_nameEdit->setValue(m_list->cell(1, row));
+    const ConsumptionEntry entry = entries().at(static_cast<size_t>(row));
+    m_codeEdit->setValue(toQ(entry.code));
+    m_nameEdit->setValue(toQ(entry.name));
 }
 
 void ConsumptionWastePage::newEntry()
 {
     if (!changesAllowed())
         return;
-    if (!m_list->cell(0, 0).isEmpty())
-        m_list->setRows(m_list->rows() + 1);
+    // A list that shows an entry gets a blank row for the new one; an empty list's row is it.
+    if (!showsNoEntry(m_entries->values()))
+        m_entries->append({});
     m_codeEdit->setValue(QString());
     m_nameEdit->setValue(QString());
     setState(m_state == State::Editing ? State::AddingOverEdit : State::Adding);
@@ -159,8 +151,7 @@ void ConsumptionWastePage::saveEntry()
     int row = m_list->row();
     if (m_state != State::Editing)
         row = m_list->rows() - 1;
-    m_list->setCell(0, row, toQ(entry.code));
-    m_list->setCell(1, row, toQ(entry.name));
+    m_entries->setValue(std::min(row, m_entries->size()), entry);
     m_list->setRow(row);
     if (!reportFailure(this, writeConsumptionFile(folder(), entries(), &m_stored)))
         return;
@@ -184,15 +175,15 @@ void ConsumptionWastePage::deleteEntry()
 {
     if (!changesAllowed())
         return;
-    const std::vector<ConsumptionEntry> before = entries();
+    const std::vector<ConsumptionEntry> before = m_entries->values();
     const int row = m_list->row();
-    m_list->removeRowAt(row);
-    const bool empty = m_list->isEmptyList();
+    m_entries->removeAt(row);
+    const bool empty = showsNoEntry(m_entries->values());
     const Status status = empty ? removeConsumptionFile(folder(), &m_stored)
                                 : writeConsumptionFile(folder(), entries(), &m_stored);
     if (!reportFailure(this, status)) {
         // The file still holds the entry, so the list shows it again.
-        showEntries(before);
+        m_entries->setValues(before);
         m_list->setRow(row);
         showSelectedEntry(row);
         return;

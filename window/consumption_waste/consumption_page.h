@@ -2,13 +2,14 @@
 
 #include "core/consumption_waste/consumption_file.h"
 #include "window/widgets/data_page.h"
+#include "window/widgets/list_model.h"
 
 #include <vector>
 
 class DigitEdit;
 class FieldEdit;
+class ListGrid;
 class QPushButton;
-class StringGrid;
 
 // The page "Отходы потребления": the list of codes and names kept in "tmp3.1".
 class ConsumptionWastePage : public DataPage {
@@ -23,7 +24,7 @@ public:
     void showPage() override;
     bool isEditing() const override;
 
-    // Every row of the list, the blank row of a new entry included.
+    // Every row of the list as it shows, the blank row of a new entry included.
     std::vector<ConsumptionEntry> entries() const;
 
 signals:
@@ -50,10 +51,11 @@ private:
     void setState(State state);
     // Every control's enabled state follows from the page's state, here alone.
     void updateControls();
-    void showEntries(const std::vector<ConsumptionEntry>& rows);
     Status reloadList();
 
-    StringGrid* m_list;
+    // The list the page shows and saves; the grid is its view.
+    ListModel<ConsumptionEntry>* m_entries;
+    ListGrid* m_list;
     QPushButton* m_newButton;
     QPushButton* m_editButton;
     QPushButton* m_deleteButton;

@@ -1,6 +1,7 @@
 #include "window/widgets/layout.h"
 
 #include "window/widgets/field_edit.h"
+#include "window/widgets/list_grid.h"
 #include "window/widgets/mode_combo.h"
 #include "window/widgets/read_only_memo.h"
 #include "window/widgets/string_grid.h"
@@ -96,6 +97,14 @@ QPushButton* button(QWidget* page, const char* name, const QString& caption, QRe
 StringGrid* grid(QWidget* page, const char* name, int columns, int columnWidth, QRect rect)
 {
     return place(new StringGrid(columns, columnWidth, page), name, rect);
+}
+
+ListGrid* listGrid(QWidget* page, const char* name, QAbstractItemModel* model, int columnWidth,
+                   QRect rect)
+{
+    auto* view = place(new ListGrid(columnWidth, page), name, rect);
+    view->setModel(model);
+    return view;
 }
 
 ReadOnlyMemo* memo(QWidget* page, const char* name, QRect rect)

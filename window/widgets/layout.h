@@ -7,7 +7,9 @@
 
 class DigitEdit;
 class FieldEdit;
+class ListGrid;
 class ModeCombo;
+class QAbstractItemModel;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -37,6 +39,9 @@ DigitEdit* digitField(QWidget* page, const char* name, int positions, const QStr
 void placeCombo(ModeCombo* box, const char* name, const QString& caption, QRect rect);
 QPushButton* button(QWidget* page, const char* name, const QString& caption, QRect rect);
 StringGrid* grid(QWidget* page, const char* name, int columns, int columnWidth, QRect rect);
+// A view of `model`, which the page keeps as its list.
+ListGrid* listGrid(QWidget* page, const char* name, QAbstractItemModel* model, int columnWidth,
+                   QRect rect);
 ReadOnlyMemo* memo(QWidget* page, const char* name, QRect rect);
 
 // `font` at another size, bold or not.

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+// A list of values shown as the rows of a ListGrid, `columns` texts each, given by `cell`. The
+// list is the data: a page changes it here and the view follows. An empty list shows one empty
+// row, which the list itself never holds.
+template <typename T> class ListModel : public QAbstractTableModel {
+public:
+    using Cell = std::function<QString(const T& value, int column)>;
+
+    ListModel(int columns, Cell cell, QObject* parent)
+        : QAbstractTableModel(parent), m_columns(columns), m_cell(std::move(cell))
+    {
+    }
+
+    const std::vector<T>& values() const { return m_values; }
+    int size() const { return static_cast<int>(m_values.size()); }
+
+    void setValues(std::vector<T> values)
+    {
+        beginResetModel();
+        m_values = std::move(values);
+        endResetModel();
+    }
+
+    // Replaces value `row`; the row after the last appends.
+    void setValue(int row, T value)
+    {
+        if (row == size())
+            return append(std::move(value));
+        m_values[static_cast<size_t>(row)] = std::move(value);
+        emit dataChanged(index(row, 0), index(row, m_columns - 1));
+    }
+
+    void append(T value)
+    {
+        // The first value takes the empty row's place.
+        if (m_values.empty()) {
+            m_values.push_back(std::move(value));
+            emit dataChanged(index(0, 0), index(0, m_columns - 1));
+            return;
+        }
+        beginInsertRows({}, size(), size());
+        m_values.push_back(std::move(value));
+        endInsertRows();
+    }
+
+    // The rows below move up one place and the last row goes, so that the current row stays
+    // where it is unless it was the last one.
+    void removeAt(int row)
+    {
+        if (row >= size())
+            return;
+        if (size() == 1) {
+            m_values.clear();
+            emit dataChanged(index(0, 0), index(0, m_columns - 1));
+            return;
+        }
+        beginRemoveRows({}, size() - 1, size() - 1);
+        m_values.erase(m_values.begin() + row);
+        endRemoveRows();
+        if (row < size())
+            emit dataChanged(index(row, 0), index(size() - 1, m_columns - 1));
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : std::max(size(), 1);
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : m_columns;
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || index.row() >= size())
+            return {};
+        return m_cell(m_values[static_cast<size_t>(index.row())], index.column());
+    }
+
+private:
+    int m_columns;
+    Cell m_cell;
+    std::vector<T> m_values;
+};
