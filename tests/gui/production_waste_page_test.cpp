@@ -434,7 +434,7 @@ TEST_F(ProductionWastePageTest, TheNineHundredNinetyNinthRecordIsTheLast)
     EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rМожно сохранить не более 999 отходов "
                                           "производства.\rОтход не сохранен."});
     EXPECT_FALSE(fileExists("tmp2.1000"));
-    EXPECT_EQ(find<StringGrid>("sgOthod")->rows(), 999);
+    EXPECT_EQ(gridRows("sgOthod").size(), 999);
 }
 
 TEST_F(ProductionWastePageTest, AnUnchangedSaveKeepsVeryLongValuesWhole)

@@ -15,6 +15,7 @@
 #include "window/production_waste/hazard_property_editor.h"
 #include "window/widgets/completion_list.h"
 #include "window/widgets/field_edit.h"
+#include "window/widgets/list_grid.h"
 #include "window/widgets/message_box.h"
 #include "window/widgets/string_grid.h"
 #include "window/widgets/text_convert.h"
@@ -44,7 +45,7 @@ void ProductionWastePage::updateControls()
     const bool open = !browsing; // a record is open for entry
     const bool editing = m_state == State::Editing;
     const bool component = m_state == State::EditingComponent;
-    const bool listHasRecords = !m_recordList->cell(0, 0).isEmpty();
+    const bool listHasRecords = !listShowsNoRecord();
     const bool hasComponents = m_composition->hasComponents();
     QWidget* focusHome = nullptr;
     if (browsing)
@@ -82,6 +83,11 @@ void ProductionWastePage::updateControls()
                        focusHome);
 }
 
+bool ProductionWastePage::listShowsNoRecord() const
+{
+    return m_records->rowCount() == 1 && m_records->index(0, 0).data().toString().isEmpty();
+}
+
 bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
 {
     const int gap = numberingGapAt(folder(), loaded.status, loaded.count);
@@ -111,15 +117,14 @@ Status ProductionWastePage::load()
         loaded.status = loadStoredRecords(folder(), loaded.count, loaded.records);
     while (closeGapIfAgreed(loaded)) {
     }
-    m_records = std::move(loaded.records);
-    if (loaded.count > 0)
-        m_recordList->setRows(loaded.count);
-    for (size_t i = 0; i < m_records.size(); ++i)
-        m_recordList->setCell(0, static_cast<int>(i), toQ(firstLine(*m_records[i])));
+    // A record that could not be read keeps its row, empty.
+    if (loaded.records.size() < static_cast<size_t>(loaded.count))
+        loaded.records.resize(static_cast<size_t>(loaded.count));
+    m_records->setValues(std::move(loaded.records));
     updateControls();
     if (!reportFailure(this, loaded.status))
         return loaded.status;
-    emit recordsChanged(m_records);
+    emit recordsChanged(m_records->values());
     return loaded.status;
 }
 
@@ -205,7 +210,7 @@ void ProductionWastePage::offerUsedTexts(int editedNumber)
     const auto offered = [&](RecurringField field) {
         QStringList texts;
         QSet<QString> seen;
-        for (const auto& text : usedTexts(m_records, field, editedNumber)) {
+        for (const auto& text : usedTexts(m_records->values(), field, editedNumber)) {
             const QString shown = toQ(text);
             if (!seen.contains(shown.toCaseFolded())) {
                 seen.insert(shown.toCaseFolded());
@@ -222,8 +227,9 @@ void ProductionWastePage::offerUsedTexts(int editedNumber)
 KnownContent ProductionWastePage::knownRecord(int number) const
 {
     const auto index = static_cast<size_t>(number - 1);
-    if (index < m_records.size() && m_records[index])
-        return *m_records[index];
+    const StoredRecords& records = m_records->values();
+    if (index < records.size() && records[index])
+        return *records[index];
     return std::nullopt;
 }
 
@@ -270,7 +276,7 @@ void ProductionWastePage::saveRecord()
     // last number is taken, so a new record never replaces one on disk.
     const bool isNew = m_entry == Entry::New;
     const int rowsBefore = m_recordList->rows();
-    const bool listEmpty = m_recordList->isEmptyList();
+    const bool listEmpty = listShowsNoRecord();
     int row = m_recordList->row();
     int number = row + 1;
     if (isNew) {
@@ -285,33 +291,23 @@ void ProductionWastePage::saveRecord()
         showMessage(this, toQ(numberTakenRefusal(number)));
         return;
     }
-    const QString nameBefore = m_recordList->cell(0, row);
-    m_recordList->setRows(std::max(rowsBefore, row + 1));
-    m_recordList->setCell(0, row, m_nameEdit->value());
-
     const Existing existing = isNew ? Existing::Keep : Existing::Replace;
     KnownContent known = knownRecord(number);
     if (!reportFailure(
-            this, writeRecordFile(folder(), number, record, existing, isNew ? nullptr : &known))) {
-        // Take the list back, so that no row is left without its file and a second attempt
-        // writes the same number.
-        m_recordList->setCell(0, row, nameBefore);
-        m_recordList->setRows(rowsBefore);
+            this, writeRecordFile(folder(), number, record, existing, isNew ? nullptr : &known)))
         return;
-    }
+    // What the file now holds, for the list, the page and the preview, without reading it
+    // again.
+    const auto written = std::make_shared<const std::string>(isNew ? recordBytes(record) : *known);
+    m_records->setValue(row, written);
     // The list takes the focus before the fields lose theirs, or the focus would pass from
     // each field being disabled to the next, which is slow and ends at the list anyway.
     setState(State::Browsing);
     m_hazardPropertyBox->clearChoice();
     if (isNew)
         m_recordList->setRow(m_recordList->rows() - 1);
-    // What the file now holds, for the page and the preview, without reading it again.
-    if (m_records.size() < static_cast<size_t>(number))
-        m_records.resize(static_cast<size_t>(number));
-    auto written = std::make_shared<const std::string>(isNew ? recordBytes(record) : *known);
     showRecord(parseStoredRecord(*written));
-    m_records[static_cast<size_t>(number - 1)] = std::move(written);
-    emit recordsChanged(m_records);
+    emit recordsChanged(m_records->values());
 }
 
 void ProductionWastePage::cancelRecord()
@@ -323,7 +319,7 @@ void ProductionWastePage::cancelRecord()
         blankRecord();
     }
     setState(State::Browsing);
-    emit recordsChanged(m_records);
+    emit recordsChanged(m_records->values());
     m_recordList->setFocus();
 }
 
@@ -350,17 +346,10 @@ void ProductionWastePage::deleteSelectedRecord()
     reportFailure(this, status);
     if (outcome == DeleteOutcome::Unchanged)
         return;
-    if (static_cast<size_t>(row) < m_records.size())
-        m_records.erase(m_records.begin() + row);
-    m_recordList->setCell(0, row, QString());
     blankRecord();
-    for (int i = row; i + 1 < count; ++i) {
-        m_recordList->setCell(0, i, m_recordList->cell(0, i + 1));
-        m_recordList->setCell(0, i + 1, QString());
-    }
-    m_recordList->setRows(count - 1);
+    m_records->removeAt(row);
     updateControls();
     if (entryExists(folder(), recordFileName(1)) && !loadRecord(m_recordList->row() + 1))
         return;
-    emit recordsChanged(m_records);
+    emit recordsChanged(m_records->values());
 }

@@ -3,6 +3,7 @@
 #include "core/production_waste/record_file.h"
 #include "core/production_waste/record_prefetch.h"
 #include "window/widgets/data_page.h"
+#include "window/widgets/list_model.h"
 
 #include <array>
 
@@ -12,6 +13,7 @@ class CompositionEditor;
 class DigitEdit;
 class FieldEdit;
 class HazardPropertyEditor;
+class ListGrid;
 class QLabel;
 class QPushButton;
 class StringGrid;
@@ -53,6 +55,8 @@ private:
     // Every control's enabled state follows from the page's state and from whether the lists
     // hold anything, here alone.
     void updateControls();
+    // Whether the list shows no record: its only row has no name.
+    bool listShowsNoRecord() const;
 
     // A missing record file below the highest: closes the gap when the user agrees and reads
     // the records again; false when there is no gap, or it stays.
@@ -73,7 +77,7 @@ private:
     RecordPrefetch* m_prefetch;
 
     // The list of records.
-    StringGrid* m_recordList;
+    ListGrid* m_recordList;
     QPushButton* m_newRecordButton;
     QPushButton* m_editRecordButton;
     QPushButton* m_deleteRecordButton;
@@ -111,7 +115,9 @@ private:
 
     State m_state = State::Browsing;
     Entry m_entry = Entry::Edit;
-    StoredRecords m_records;
+    // The record files as last read or written, one per list row in number order, none for a
+    // record that could not be read; the list shows each one's name.
+    ListModel<StoredRecords::value_type>* m_records;
     // Whether the fields show the record of the list's current row as its file holds it; after
     // a failed load they do not, and editing them would replace the file with other data.
     bool m_recordShown = false;

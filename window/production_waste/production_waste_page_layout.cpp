@@ -8,7 +8,9 @@
 #include "window/widgets/completion_list.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/layout.h"
+#include "window/widgets/list_grid.h"
 #include "window/widgets/string_grid.h"
+#include "window/widgets/text_convert.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,7 +59,13 @@ void ProductionWastePage::buildControls()
 
     m_removeHazardPropertyButton =
         button(this, "bdelsvva", QStringLiteral("Удалить"), {184, 352, 75, 25});
-    m_recordList = layout::grid(this, "sgOthod", 1, 705, {32, 16, 593, 105});
+    m_records = new ListModel<StoredRecords::value_type>(
+        1,
+        [](const StoredRecords::value_type& bytes, int) {
+            return bytes ? toQ(firstLine(*bytes)) : QString();
+        },
+        this);
+    m_recordList = layout::listGrid(this, "sgOthod", m_records, 705, {32, 16, 593, 105});
     m_recordList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_newRecordButton = button(this, "bNewOthod", QStringLiteral("Новый"), {640, 16, 75, 25});
     m_editRecordButton = button(this, "bEditOthod", QStringLiteral("Редактир."), {640, 48, 75, 25});
@@ -135,7 +143,7 @@ void ProductionWastePage::buildControls()
 void ProductionWastePage::connectHandlers()
 {
     using Page = ProductionWastePage;
-    connect(m_recordList, &StringGrid::selectCell, this, &Page::showSelectedRecord);
+    connect(m_recordList, &ListGrid::selectCell, this, &Page::showSelectedRecord);
     connect(m_newRecordButton, &QPushButton::clicked, this, &Page::newRecord);
     connect(m_editRecordButton, &QPushButton::clicked, this, &Page::editRecord);
     connect(m_saveRecordButton, &QPushButton::clicked, this, &Page::saveRecord);

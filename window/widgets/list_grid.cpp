@@ -14,17 +14,15 @@ void ListGrid::setModel(QAbstractItemModel* model)
     QTableView::setModel(model);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (!current.isValid())
+                if (!current.isValid() || current.row() == m_row)
                     return;
                 m_row = current.row();
                 emit selectCell(m_row);
             });
-    // A list replaced whole keeps its current row where it still has one, or its last row.
-    connect(model, &QAbstractItemModel::modelReset, this, [this] {
-        const int row = std::min(m_row, rows() - 1);
-        m_row = -1;
-        setRow(row);
-    });
+    // A list replaced whole keeps its current row where it still has one, or else its last
+    // row, which is then reported.
+    connect(model, &QAbstractItemModel::modelReset, this,
+            [this] { setCurrentIndex(this->model()->index(std::min(m_row, rows() - 1), 0)); });
     m_row = -1;
     setRow(0);
 }

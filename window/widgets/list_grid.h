@@ -4,7 +4,7 @@
 
 // A view of a list model (see ListModel) in the program's list look: whole rows selected, one
 // always current, and every change of the current row reported, whether the user or the
-// program made it, also when the list shrinks under it or is replaced.
+// program made it, also when the list shrinks under it or is replaced by a shorter one.
 class ListGrid : public QTableView {
     Q_OBJECT
 public:
