@@ -1,11 +1,11 @@
 #include "gui/gui_test_base.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/mode_combo.h"
-#include "window/widgets/string_grid.h"
 
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 // A new record is open on the production-waste page.
@@ -155,11 +155,11 @@ TEST_F(ClassifierFieldsTest, RefusesTheMarkerAsAProperty)
 TEST_F(ClassifierFieldsTest, ABlankRowIsNotHighlighted)
 {
     const auto rowShade = [this](const char* name) {
-        auto* grid = find<StringGrid>(name);
+        auto* grid = find<QTableView>(name);
         const QImage image = grid->viewport()->grab().toImage();
         return image.pixel(grid->visualRect(grid->model()->index(0, 0)).center());
     };
-    const QRgb base = find<StringGrid>("sgsvva")->palette().color(QPalette::Base).rgb();
+    const QRgb base = find<QTableView>("sgsvva")->palette().color(QPalette::Base).rgb();
     EXPECT_EQ(rowShade("sgsvva"), base);
     EXPECT_EQ(rowShade("sgSostav"), base);
     EXPECT_EQ(gridRow("sgsvva"), 0) << "the blank row is still the current one";

@@ -1,7 +1,6 @@
 #include "gui/gui_test_base.h"
 #include "support/record_bytes.h"
 #include "window/widgets/field_edit.h"
-#include "window/widgets/string_grid.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -47,7 +46,7 @@ TEST_F(CompositionTest, TheFirstComponentFillsTheEmptyRow)
     click("bNewSostav");
     EXPECT_TRUE(entering());
     EXPECT_EQ(focused(), find("eVvo"));
-    EXPECT_EQ(find<StringGrid>("sgSostav")->rows(), 1);
+    EXPECT_EQ(gridRows("sgSostav").size(), 1);
     type("eVvo", "Древесина");
     type("eKolvo", "100");
     click("bAddSostav");
@@ -66,7 +65,7 @@ TEST_F(CompositionTest, CancelTakesTheAppendedRowAway)
     openRecord();
     clickRow("sgSostav", 1);
     click("bNewSostav");
-    EXPECT_EQ(find<StringGrid>("sgSostav")->rows(), 3);
+    EXPECT_EQ(gridRows("sgSostav").size(), 3);
     EXPECT_EQ(gridRow("sgSostav"), 1) << "the selection does not move";
     type("eVvo", "Глина");
     click("bDelSostav");

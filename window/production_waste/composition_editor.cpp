@@ -4,8 +4,8 @@
 #include "core/production_waste/waste_checks.h"
 #include "window/widgets/completion_list.h"
 #include "window/widgets/field_edit.h"
+#include "window/widgets/list_grid.h"
 #include "window/widgets/message_box.h"
-#include "window/widgets/string_grid.h"
 #include "window/widgets/text_convert.h"
 
 #include <QLabel>
@@ -13,53 +13,51 @@
 
 CompositionEditor::CompositionEditor(const Controls& controls, QWidget* page)
     : QObject(page), m_controls(controls), m_page(page),
+      m_components(new ListModel<Component>(
+          3,
+          [](const Component& component, int column) {
+              return toQ(column == 0   ? component.substance
+                         : column == 1 ? component.quantity
+                                       : component.unit);
+          },
+          this)),
       m_substanceCompletions(new CompletionList(controls.substanceEdit))
 {
     using Editor = CompositionEditor;
-    connect(controls.grid, &StringGrid::selectCell, this, &Editor::showSelectedComponent);
+    controls.grid->setModel(m_components);
+    connect(controls.grid, &ListGrid::selectCell, this, &Editor::showSelectedComponent);
     connect(controls.newButton, &QPushButton::clicked, this, &Editor::newComponent);
     connect(controls.editButton, &QPushButton::clicked, this, &Editor::editComponent);
     connect(controls.saveButton, &QPushButton::clicked, this, &Editor::saveComponent);
     connect(controls.cancelButton, &QPushButton::clicked, this, &Editor::cancelComponent);
     connect(controls.deleteButton, &QPushButton::clicked, this, &Editor::deleteComponent);
-    QAbstractItemModel* model = controls.grid->model();
-    connect(model, &QAbstractItemModel::dataChanged, this, &Editor::showTotal);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &Editor::showTotal);
+    connect(m_components, &QAbstractItemModel::dataChanged, this, &Editor::showTotal);
+    connect(m_components, &QAbstractItemModel::rowsRemoved, this, &Editor::showTotal);
+    connect(m_components, &QAbstractItemModel::modelReset, this, &Editor::showTotal);
 }
 
 std::vector<Component> CompositionEditor::components() const
 {
-    const StringGrid* grid = m_controls.grid;
-    std::vector<Component> rows;
-    for (int r = 0; r < grid->rows(); ++r)
-        rows.push_back({fromQ(grid->cell(0, r)), fromQ(grid->cell(1, r)), fromQ(grid->cell(2, r))});
-    return rows;
+    // An empty composition is one empty row, as the record file keeps it.
+    return m_components->values().empty() ? std::vector<Component>(1) : m_components->values();
 }
 
 void CompositionEditor::showComponents(const std::vector<Component>& components)
 {
-    StringGrid* grid = m_controls.grid;
-    grid->clearToPlaceholder();
-    grid->setRows(static_cast<int>(components.size()));
-    for (size_t i = 0; i < components.size(); ++i) {
-        const int row = static_cast<int>(i);
-        grid->setCell(0, row, toQ(components[i].substance));
-        grid->setCell(1, row, toQ(components[i].quantity));
-        grid->setCell(2, row, toQ(components[i].unit));
-    }
+    m_components->setValues(components);
 }
 
 void CompositionEditor::clear()
 {
     m_controls.substanceEdit->setValue(QString());
     m_controls.quantityEdit->setValue(QString());
-    m_controls.grid->clearToPlaceholder();
+    m_components->setValues({});
     m_controls.unitEdit->setValue(QStringLiteral("%"));
 }
 
 bool CompositionEditor::hasComponents() const
 {
-    return !m_controls.grid->cell(0, 0).isEmpty();
+    return !components().front().substance.empty();
 }
 
 void CompositionEditor::offerSubstances(const QStringList& substances)
@@ -77,7 +75,7 @@ void CompositionEditor::newComponent()
 {
     m_entry = Entry::New;
     if (hasComponents())
-        m_controls.grid->setRows(m_controls.grid->rows() + 1);
+        m_components->append({});
     m_controls.substanceEdit->setValue(QString());
     m_controls.quantityEdit->setValue(QString());
     setEntering(true);
@@ -102,11 +100,8 @@ void CompositionEditor::saveComponent()
         c.substanceEdit->setFocus();
         return;
     }
-    const QString texts[] = {c.substanceEdit->value(), c.quantityEdit->value(),
-                             c.unitEdit->value()};
     const int row = m_entry == Entry::New ? c.grid->rows() - 1 : c.grid->row();
-    for (int column = 0; column < 3; ++column)
-        c.grid->setCell(column, row, texts[column]);
+    m_components->setValue(std::min(row, m_components->size()), component);
     if (m_entry == Entry::New) {
         // The stored row becomes the selected one and is shown as any selected row is.
         const bool moves = c.grid->row() != row;
@@ -120,14 +115,15 @@ void CompositionEditor::saveComponent()
 void CompositionEditor::cancelComponent()
 {
     showComponent(m_controls.grid->row());
-    if (m_entry == Entry::New)
-        m_controls.grid->setRows(m_controls.grid->rows() - 1);
+    // The row a new component was given goes again; an empty composition's row stays.
+    if (m_entry == Entry::New && m_controls.grid->rows() > 1)
+        m_components->removeAt(m_controls.grid->rows() - 1);
     setEntering(false);
 }
 
 void CompositionEditor::deleteComponent()
 {
-    m_controls.grid->removeRowAt(m_controls.grid->row());
+    m_components->removeAt(m_controls.grid->row());
     showSelectedComponent(m_controls.grid->row());
     emit changed();
 }
@@ -135,8 +131,9 @@ void CompositionEditor::deleteComponent()
 void CompositionEditor::showComponent(int row)
 {
     // The unit field always shows "%", whatever unit the row holds.
-    m_controls.substanceEdit->setValue(m_controls.grid->cell(0, row));
-    m_controls.quantityEdit->setValue(m_controls.grid->cell(1, row));
+    const Component component = components().at(static_cast<size_t>(row));
+    m_controls.substanceEdit->setValue(toQ(component.substance));
+    m_controls.quantityEdit->setValue(toQ(component.quantity));
     m_controls.unitEdit->setValue(QStringLiteral("%"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/production_waste/record_file.h"
+#include "window/widgets/list_model.h"
 
 #include <QObject>
 #include <QStringList>
@@ -9,9 +10,9 @@
 
 class CompletionList;
 class FieldEdit;
+class ListGrid;
 class QLabel;
 class QPushButton;
-class StringGrid;
 
 // The composition of the open record: components entered, changed and deleted one at a time
 // in the grid, each through the substance and quantity fields, with the unit always "%".
@@ -21,7 +22,7 @@ class CompositionEditor : public QObject {
     Q_OBJECT
 public:
     struct Controls {
-        StringGrid* grid;
+        ListGrid* grid;
         QPushButton* newButton;
         QPushButton* editButton;
         QPushButton* deleteButton;
@@ -69,6 +70,8 @@ private:
 
     Controls m_controls;
     QWidget* m_page;
+    // The components, which the grid shows.
+    ListModel<Component>* m_components;
     CompletionList* m_substanceCompletions;
     bool m_entering = false;
     Entry m_entry = Entry::Edit;

@@ -98,7 +98,7 @@ private:
     QPushButton* m_cancelRecordButton;
 
     // The composition.
-    StringGrid* m_componentList;
+    ListGrid* m_componentList;
     QPushButton* m_newComponentButton;
     QPushButton* m_editComponentButton;
     QPushButton* m_deleteComponentButton;

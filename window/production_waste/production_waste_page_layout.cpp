@@ -101,7 +101,7 @@ void ProductionWastePage::buildControls()
     m_hazardClassBox = classifierBox(this, "cbklass", classes, Keeps::Position, OtherItem::None,
                                      QStringLiteral("Класс опасности"), {32, 408, 313, 21});
     m_hazardClassBox->setTypingAllowed(false);
-    m_componentList = layout::grid(this, "sgSostav", 3, 300, {384, 160, 249, 97});
+    m_componentList = layout::listGrid(this, "sgSostav", nullptr, 300, {384, 160, 249, 97});
     m_componentList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_newComponentButton =
         button(this, "bNewSostav", QStringLiteral("Добавить"), {640, 160, 75, 25});

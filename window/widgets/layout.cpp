@@ -103,7 +103,8 @@ ListGrid* listGrid(QWidget* page, const char* name, QAbstractItemModel* model, i
                    QRect rect)
 {
     auto* view = place(new ListGrid(columnWidth, page), name, rect);
-    view->setModel(model);
+    if (model)
+        view->setModel(model);
     return view;
 }
 

@@ -39,7 +39,8 @@ DigitEdit* digitField(QWidget* page, const char* name, int positions, const QStr
 void placeCombo(ModeCombo* box, const char* name, const QString& caption, QRect rect);
 QPushButton* button(QWidget* page, const char* name, const QString& caption, QRect rect);
 StringGrid* grid(QWidget* page, const char* name, int columns, int columnWidth, QRect rect);
-// A view of `model`, which the page keeps as its list.
+// A view of `model`, which the page keeps as its list; without one, the view gets its model
+// from the part of the page that keeps the list.
 ListGrid* listGrid(QWidget* page, const char* name, QAbstractItemModel* model, int columnWidth,
                    QRect rect);
 ReadOnlyMemo* memo(QWidget* page, const char* name, QRect rect);
