@@ -6,7 +6,6 @@
 #include "window/app/command_line.h"
 #include "window/export/export_date.h"
 #include "window/widgets/read_only_memo.h"
-#include "window/widgets/string_grid.h"
 
 #include <QDate>
 #include <QPushButton>

@@ -3,7 +3,6 @@
 #include "window/production_waste/classifier_box.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/read_only_memo.h"
-#include "window/widgets/string_grid.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -3,13 +3,13 @@
 #include "support/worked_example.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/read_only_memo.h"
-#include "window/widgets/string_grid.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <cerrno>

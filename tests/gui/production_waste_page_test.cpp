@@ -4,7 +4,6 @@
 #include "window/widgets/field_edit.h"
 #include "window/widgets/mode_combo.h"
 #include "window/widgets/read_only_memo.h"
-#include "window/widgets/string_grid.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -4,7 +4,6 @@
 #include "window/widgets/list_model.h"
 #include "window/widgets/mode_combo.h"
 #include "window/widgets/read_only_memo.h"
-#include "window/widgets/string_grid.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -334,46 +333,6 @@ TEST_F(WidgetTest, ComboReportsOnlyTheUsersChanges)
     EXPECT_FALSE(combo.isEditable());
     combo.clearChoice();
     EXPECT_EQ(combo.currentText(), "");
-}
-
-TEST_F(WidgetTest, GridReportsEveryRowChangeAndKeepsOneRow)
-{
-    StringGrid grid(2, 64, &window);
-    grid.setGeometry(10, 10, 200, 100);
-    grid.show();
-    QList<int> selected;
-    QObject::connect(&grid, &StringGrid::selectCell, [&](int row) { selected << row; });
-
-    grid.setRows(3);
-    grid.setCell(0, 2, "c");
-    grid.setRow(2);
-    EXPECT_EQ(selected, QList<int>{2});
-
-    grid.setRows(2);
-    EXPECT_EQ(selected, (QList<int>{2, 1}))
-        << "shrinking under the current row reports the new last row";
-    EXPECT_EQ(grid.row(), 1);
-
-    grid.setRows(3);
-    EXPECT_EQ(grid.cell(0, 2), "") << "a new row is empty";
-
-    grid.setRows(0);
-    EXPECT_EQ(grid.rows(), 1);
-
-    grid.setRows(3);
-    for (int r = 0; r < 3; ++r)
-        grid.setCell(0, r, QString::number(r));
-    grid.setRow(1);
-    grid.removeRowAt(1);
-    EXPECT_EQ(grid.rows(), 2);
-    EXPECT_EQ(grid.cell(0, 1), "2");
-    EXPECT_EQ(grid.row(), 1);
-
-    selected.clear();
-    grid.setFocus();
-    QTest::keyClick(&grid, Qt::Key_Up);
-    EXPECT_EQ(grid.row(), 0);
-    EXPECT_EQ(selected, QList<int>{0});
 }
 
 // A list shown by a view: the list holds only its values, the view shows one empty row for an

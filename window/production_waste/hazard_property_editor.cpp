@@ -3,15 +3,18 @@
 #include "core/production_waste/record_file.h"
 #include "core/production_waste/waste_checks.h"
 #include "window/production_waste/classifier_box.h"
+#include "window/widgets/list_grid.h"
 #include "window/widgets/message_box.h"
-#include "window/widgets/string_grid.h"
 #include "window/widgets/text_convert.h"
 
 #include <QPushButton>
 
 HazardPropertyEditor::HazardPropertyEditor(const Controls& controls, QWidget* page)
-    : QObject(page), m_controls(controls), m_page(page)
+    : QObject(page), m_controls(controls), m_page(page),
+      m_properties(new ListModel<std::string>(
+          1, [](const std::string& property, int) { return toQ(property); }, this))
 {
+    controls.list->setModel(m_properties);
     connect(controls.addButton, &QPushButton::clicked, this, &HazardPropertyEditor::addProperty);
     connect(controls.removeButton, &QPushButton::clicked, this,
             &HazardPropertyEditor::removeProperty);
@@ -19,10 +22,7 @@ HazardPropertyEditor::HazardPropertyEditor(const Controls& controls, QWidget* pa
 
 std::vector<std::string> HazardPropertyEditor::properties() const
 {
-    std::vector<std::string> rows;
-    for (int r = 0; r < m_controls.list->rows(); ++r)
-        rows.push_back(fromQ(m_controls.list->cell(0, r)));
-    return rows;
+    return m_properties->values().empty() ? std::vector<std::string>(1) : m_properties->values();
 }
 
 void HazardPropertyEditor::showProperties(const std::vector<std::string>& properties)
@@ -30,29 +30,26 @@ void HazardPropertyEditor::showProperties(const std::vector<std::string>& proper
     // A property fills the placeholder row while the list is empty (so an empty line is
     // replaced by the next property), each further one is appended and made current, so the
     // last row ends up current. The rows are made at once.
-    QStringList rows;
+    std::vector<std::string> rows;
     for (const auto& property : properties) {
-        if (rows.size() <= 1 && (rows.isEmpty() || rows[0].isEmpty()))
-            rows = QStringList{toQ(property)};
+        if (rows.size() <= 1 && (rows.empty() || rows[0].empty()))
+            rows = {property};
         else
-            rows << toQ(property);
+            rows.push_back(property);
     }
-    StringGrid* list = m_controls.list;
-    list->clearToPlaceholder();
-    list->setRows(static_cast<int>(rows.size()));
-    for (int r = 0; r < rows.size(); ++r)
-        list->setCell(0, r, rows[r]);
-    list->setRow(list->rows() - 1);
+    m_properties->setValues(std::move(rows));
+    m_controls.list->setRow(m_controls.list->rows() - 1);
 }
 
 void HazardPropertyEditor::clear()
 {
-    m_controls.list->clearToPlaceholder();
+    m_properties->setValues({});
 }
 
 bool HazardPropertyEditor::hasProperties() const
 {
-    return !m_controls.list->isEmptyList();
+    const std::vector<std::string> rows = properties();
+    return !(rows.size() == 1 && rows[0].empty());
 }
 
 void HazardPropertyEditor::addProperty()
@@ -65,14 +62,11 @@ void HazardPropertyEditor::addProperty()
         showMessage(m_page, toQ(markerPropertyRefusal()));
         return;
     }
-    StringGrid* list = m_controls.list;
-    if (list->isEmptyList()) {
-        list->setCell(0, 0, property);
+    if (!hasProperties()) {
+        m_properties->setValues({fromQ(property)});
     } else {
-        const int last = list->rows();
-        list->setRows(last + 1);
-        list->setCell(0, last, property);
-        list->setRow(last);
+        m_properties->append(fromQ(property));
+        m_controls.list->setRow(m_properties->size() - 1);
     }
     m_controls.box->clearChoice();
     emit changed();
@@ -80,6 +74,6 @@ void HazardPropertyEditor::addProperty()
 
 void HazardPropertyEditor::removeProperty()
 {
-    m_controls.list->removeRowAt(m_controls.list->row());
+    m_properties->removeAt(m_controls.list->row());
     emit changed();
 }

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "window/widgets/list_model.h"
+
 #include <QObject>
 
 #include <string>
 #include <vector>
 
 class ClassifierBox;
+class ListGrid;
 class QPushButton;
-class StringGrid;
 
 // The hazard properties of the open record: a property chosen or typed in its box is added to
 // the list by "Добавить", and the selected one is taken out by "Удалить". The page enables
@@ -17,7 +19,7 @@ class HazardPropertyEditor : public QObject {
 public:
     struct Controls {
         ClassifierBox* box;
-        StringGrid* list;
+        ListGrid* list;
         QPushButton* addButton;
         QPushButton* removeButton;
     };
@@ -41,4 +43,6 @@ private:
 
     Controls m_controls;
     QWidget* m_page;
+    // The properties, which the list shows.
+    ListModel<std::string>* m_properties;
 };

@@ -17,7 +17,6 @@
 #include "window/widgets/field_edit.h"
 #include "window/widgets/list_grid.h"
 #include "window/widgets/message_box.h"
-#include "window/widgets/string_grid.h"
 #include "window/widgets/text_convert.h"
 
 #include <QPushButton>

@@ -16,7 +16,6 @@ class HazardPropertyEditor;
 class ListGrid;
 class QLabel;
 class QPushButton;
-class StringGrid;
 
 // The page "Отходы производства": the list of record files "tmp2.N" and one record at a time,
 // browsed, or open for entry with its classifier boxes, its hazard properties and its
@@ -90,7 +89,7 @@ private:
     ClassifierBox* m_physicalFormBox;
     FieldEdit* m_processEdit;
     ClassifierBox* m_hazardPropertyBox;
-    StringGrid* m_hazardPropertyList;
+    ListGrid* m_hazardPropertyList;
     QPushButton* m_addHazardPropertyButton;
     QPushButton* m_removeHazardPropertyButton;
     ClassifierBox* m_hazardClassBox;

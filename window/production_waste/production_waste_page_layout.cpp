@@ -9,7 +9,6 @@
 #include "window/widgets/field_edit.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/list_grid.h"
-#include "window/widgets/string_grid.h"
 #include "window/widgets/text_convert.h"
 
 #include <QLabel>
@@ -122,7 +121,7 @@ void ProductionWastePage::buildControls()
         button(this, "bDelOthod", QStringLiteral("Отменить"), {200, 440, 105, 25});
     m_unitEdit = textField(this, "eUnit", QStringLiteral("Единица измерения"), {400, 368, 121, 21});
     m_unitEdit->setValue(QStringLiteral("%"));
-    m_hazardPropertyList = layout::grid(this, "sgsvva", 1, 138, {32, 320, 145, 65});
+    m_hazardPropertyList = layout::listGrid(this, "sgsvva", nullptr, 138, {32, 320, 145, 65});
     m_hazardPropertyList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QLabel* total =
         layout::fixedLabel(this, "lSostavTotal", QString(), {384, 258, 249, 13}, Qt::AlignLeft);

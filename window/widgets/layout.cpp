@@ -4,7 +4,6 @@
 #include "window/widgets/list_grid.h"
 #include "window/widgets/mode_combo.h"
 #include "window/widgets/read_only_memo.h"
-#include "window/widgets/string_grid.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -92,11 +91,6 @@ QPushButton* button(QWidget* page, const char* name, const QString& caption, QRe
     auto* b = place(new QPushButton(caption, page), name, rect);
     b->setAutoDefault(false);
     return b;
-}
-
-StringGrid* grid(QWidget* page, const char* name, int columns, int columnWidth, QRect rect)
-{
-    return place(new StringGrid(columns, columnWidth, page), name, rect);
 }
 
 ListGrid* listGrid(QWidget* page, const char* name, QAbstractItemModel* model, int columnWidth,

@@ -14,7 +14,6 @@ class QLabel;
 class QPushButton;
 class QWidget;
 class ReadOnlyMemo;
-class StringGrid;
 
 // Builders of the controls a page is made of: each gets its name and place, and the state the
 // window creates it in. Focusable controls take the tab order in which they are built.
@@ -38,7 +37,6 @@ DigitEdit* digitField(QWidget* page, const char* name, int positions, const QStr
 // Places a combo box the page made; it starts in list style with no item chosen.
 void placeCombo(ModeCombo* box, const char* name, const QString& caption, QRect rect);
 QPushButton* button(QWidget* page, const char* name, const QString& caption, QRect rect);
-StringGrid* grid(QWidget* page, const char* name, int columns, int columnWidth, QRect rect);
 // A view of `model`, which the page keeps as its list; without one, the view gets its model
 // from the part of the page that keeps the list.
 ListGrid* listGrid(QWidget* page, const char* name, QAbstractItemModel* model, int columnWidth,
