@@ -93,8 +93,10 @@ void MainWindow::loadWorkingFiles()
     // A deletion interrupted by a crash is finished before any record file is read.
     bool deletionFinished = false;
     const Status finishing = finishDeletion(m_work->folder(), deletionFinished);
-    if (!reportFailure(this, finishing))
+    if (!finishing.isOk()) {
+        showFailure(this, finishing);
         return refuseChangesFrom(m_dataPages.front(), finishing);
+    }
     if (deletionFinished)
         showMessage(this, toQ(deletionFinishedMessage()));
 

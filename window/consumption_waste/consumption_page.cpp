@@ -8,6 +8,7 @@
 #include "window/widgets/layout.h"
 #include "window/widgets/list_grid.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/save_check.h"
 #include "window/widgets/text_convert.h"
 
 #include <QPushButton>
@@ -91,8 +92,10 @@ Status ConsumptionWastePage::reloadList()
 {
     std::vector<ConsumptionEntry> stored;
     const Status status = readConsumptionFile(folder(), stored, LineText::Decoded, &m_stored);
-    if (reportFailure(this, status))
+    if (status.isOk())
         m_entries->setValues(std::move(stored));
+    else
+        showFailure(this, status);
     return status;
 }
 
@@ -141,20 +144,18 @@ void ConsumptionWastePage::saveEntry()
 {
     const ConsumptionEntry entry{fromQ(m_codeEdit->value()), fromQ(m_nameEdit->value())};
     const std::string missing = missingConsumptionValues(entry);
-    if (!missing.empty()) {
-        showMessage(this, toQ(missingFieldsWarning(missing)));
-        m_codeEdit->setFocus();
-        return;
-    }
-    if (!refuseUnencodable(this, firstUnencodable({{"Наименование отхода", entry.name}})))
-        return;
+    const SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing),
+                          m_codeEdit, firstUnencodable({{"Наименование отхода", entry.name}})};
+    if (check.refuses())
+        return showSaveRefusal(this, check);
     int row = m_list->row();
     if (m_state != State::Editing)
         row = m_list->rows() - 1;
     m_entries->setValue(std::min(row, m_entries->size()), entry);
     m_list->setRow(row);
-    if (!reportFailure(this, writeConsumptionFile(folder(), entries(), &m_stored)))
-        return;
+    const Status written = writeConsumptionFile(folder(), entries(), &m_stored);
+    if (!written.isOk())
+        return showFailure(this, written);
     setState(State::Browsing);
     emit listChanged(entries());
 }
@@ -181,7 +182,8 @@ void ConsumptionWastePage::deleteEntry()
     const bool empty = showsNoEntry(m_entries->values());
     const Status status = empty ? removeConsumptionFile(folder(), &m_stored)
                                 : writeConsumptionFile(folder(), entries(), &m_stored);
-    if (!reportFailure(this, status)) {
+    if (!status.isOk()) {
+        showFailure(this, status);
         // The file still holds the entry, so the list shows it again.
         m_entries->setValues(before);
         m_list->setRow(row);

@@ -123,8 +123,8 @@ void ExportPage::saveReport()
     }
     std::vector<ReportSection> sections;
     Status status = reportSections(m_folder, fromQ(todayForExport()), sections);
-    if (!reportFailure(this, status))
-        return;
+    if (!status.isOk())
+        return showFailure(this, status);
     // A long report shows how far it is and can be stopped; stopped, it leaves no file.
     QProgressDialog progress(QStringLiteral("Отчет PDF записывается…"), QStringLiteral("Отменить"),
                              0, static_cast<int>(sections.size()), this);
@@ -140,6 +140,10 @@ void ExportPage::saveReport()
         },
         stopped);
     progress.reset();
-    if (!stopped && reportFailure(this, status))
+    if (stopped)
+        return;
+    if (status.isOk())
         showMessage(this, toQ(reportDoneMessage(fileName)));
+    else
+        showFailure(this, status);
 }

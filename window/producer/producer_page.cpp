@@ -6,6 +6,7 @@
 #include "window/widgets/field_edit.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/save_check.h"
 #include "window/widgets/text_convert.h"
 
 #include <QFrame>
@@ -123,8 +124,10 @@ Status ProducerPage::showStoredRecord()
     ProducerRecord stored;
     if (entryExists(folder(), kProducerFileName)) {
         const Status status = readProducerFile(folder(), stored, LineText::Decoded, &m_stored);
-        if (!reportFailure(this, status))
+        if (!status.isOk()) {
+            showFailure(this, status);
             return status;
+        }
     }
     for (int i = 0; i < kProducerValueCount; ++i)
         m_fields[i]->setValue(toQ(stored[i]));
@@ -157,16 +160,14 @@ void ProducerPage::saveRecord()
 {
     const ProducerRecord values = record();
     const std::string missing = missingProducerValues(values);
-    if (!missing.empty()) {
-        showMessage(this, toQ(producerRefusal(missing)));
-        m_fields.front()->setFocus();
-        return;
-    }
-    if (!refuseUnencodable(this, unencodableProducerValue(values)))
-        return;
+    const SaveCheck check{missing.empty() ? std::string() : producerRefusal(missing),
+                          m_fields.front(), unencodableProducerValue(values)};
+    if (check.refuses())
+        return showSaveRefusal(this, check);
     // The caption says a record is on disk, so it changes only once the file is written.
-    if (!reportFailure(this, writeProducerFile(folder(), values, &m_stored)))
-        return;
+    const Status written = writeProducerFile(folder(), values, &m_stored);
+    if (!written.isOk())
+        return showFailure(this, written);
     m_editButton->setText(QStringLiteral("Редактир."));
     emit recordChanged(values);
     setState(State::Browsing);

@@ -5,7 +5,7 @@
 #include "window/widgets/completion_list.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/list_grid.h"
-#include "window/widgets/message_box.h"
+#include "window/widgets/save_check.h"
 #include "window/widgets/text_convert.h"
 
 #include <QLabel>
@@ -94,12 +94,9 @@ void CompositionEditor::saveComponent()
     const Controls& c = m_controls;
     const Component component{fromQ(c.substanceEdit->value()), fromQ(c.quantityEdit->value()),
                               fromQ(c.unitEdit->value())};
-    const std::string refusal = componentRefusal(component);
-    if (!refusal.empty()) {
-        showMessage(m_page, toQ(refusal));
-        c.substanceEdit->setFocus();
-        return;
-    }
+    const SaveCheck check{componentRefusal(component), c.substanceEdit, {}};
+    if (check.refuses())
+        return showSaveRefusal(m_page, check);
     const int row = m_entry == Entry::New ? c.grid->rows() - 1 : c.grid->row();
     m_components->setValue(std::min(row, m_components->size()), component);
     if (m_entry == Entry::New) {

@@ -17,6 +17,7 @@
 #include "window/widgets/field_edit.h"
 #include "window/widgets/list_grid.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/save_check.h"
 #include "window/widgets/text_convert.h"
 
 #include <QPushButton>
@@ -101,7 +102,8 @@ bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
         showError(this, toQ(deletionInterruptedMessage(repair.text())));
         return false;
     }
-    reportFailure(this, repair);
+    if (!repair.isOk())
+        showFailure(this, repair);
     if (outcome == DeleteOutcome::Unchanged)
         return false;
     loaded.status = loadStoredRecords(folder(), loaded.count, loaded.records);
@@ -121,8 +123,10 @@ Status ProductionWastePage::load()
         loaded.records.resize(static_cast<size_t>(loaded.count));
     m_records->setValues(std::move(loaded.records));
     updateControls();
-    if (!reportFailure(this, loaded.status))
+    if (!loaded.status.isOk()) {
+        showFailure(this, loaded.status);
         return loaded.status;
+    }
     emit recordsChanged(m_records->values());
     return loaded.status;
 }
@@ -142,8 +146,11 @@ bool ProductionWastePage::loadRecord(int number)
 {
     RecordFile record;
     m_recordShown = false;
-    if (!reportFailure(this, readRecordFile(folder(), number, FirstPropertyLine::Compared, record)))
+    const Status read = readRecordFile(folder(), number, FirstPropertyLine::Compared, record);
+    if (!read.isOk()) {
+        showFailure(this, read);
         return false;
+    }
     showRecord(record);
     return true;
 }
@@ -261,13 +268,10 @@ void ProductionWastePage::saveRecord()
 {
     const RecordFile record = recordOnPage();
     const std::string missing = missingWasteValues(record);
-    if (!missing.empty()) {
-        showMessage(this, toQ(missingFieldsWarning(missing)));
-        m_nameEdit->setFocus();
-        return;
-    }
-    if (!refuseUnencodable(this, unencodableWasteValue(record)))
-        return;
+    const SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing),
+                          m_nameEdit, unencodableWasteValue(record)};
+    if (check.refuses())
+        return showSaveRefusal(this, check);
 
     // The list row that receives the name, and the record number that follows from it: a new
     // record fills the empty list's only row or is appended; an edited one keeps its row.
@@ -292,20 +296,21 @@ void ProductionWastePage::saveRecord()
     }
     const Existing existing = isNew ? Existing::Keep : Existing::Replace;
     KnownContent known = knownRecord(number);
-    if (!reportFailure(
-            this, writeRecordFile(folder(), number, record, existing, isNew ? nullptr : &known)))
-        return;
+    const Status written =
+        writeRecordFile(folder(), number, record, existing, isNew ? nullptr : &known);
+    if (!written.isOk())
+        return showFailure(this, written);
     // What the file now holds, for the list, the page and the preview, without reading it
     // again.
-    const auto written = std::make_shared<const std::string>(isNew ? recordBytes(record) : *known);
-    m_records->setValue(row, written);
+    const auto bytes = std::make_shared<const std::string>(isNew ? recordBytes(record) : *known);
+    m_records->setValue(row, bytes);
     // The list takes the focus before the fields lose theirs, or the focus would pass from
     // each field being disabled to the next, which is slow and ends at the list anyway.
     setState(State::Browsing);
     m_hazardPropertyBox->clearChoice();
     if (isNew)
         m_recordList->setRow(m_recordList->rows() - 1);
-    showRecord(parseStoredRecord(*written));
+    showRecord(parseStoredRecord(*bytes));
     emit recordsChanged(m_records->values());
 }
 
@@ -330,8 +335,9 @@ void ProductionWastePage::deleteSelectedRecord()
     const int count = m_recordList->rows();
     // Every file that moves must still be the record the list shows under its number.
     for (int n = row + 1; n <= count; ++n) {
-        if (!reportFailure(this, checkUnchanged(folder(), recordFileName(n), knownRecord(n))))
-            return;
+        const Status unchanged = checkUnchanged(folder(), recordFileName(n), knownRecord(n));
+        if (!unchanged.isOk())
+            return showFailure(this, unchanged);
     }
     // The files go first: when they cannot be moved, the list and the page stay as they are.
     Status status = Status::ok();
@@ -342,7 +348,8 @@ void ProductionWastePage::deleteSelectedRecord()
         showError(this, toQ(deletionInterruptedMessage(status.text())));
         return;
     }
-    reportFailure(this, status);
+    if (!status.isOk())
+        showFailure(this, status);
     if (outcome == DeleteOutcome::Unchanged)
         return;
     blankRecord();

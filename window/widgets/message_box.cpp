@@ -1,7 +1,6 @@
 #include "window/widgets/message_box.h"
 
 #include "core/workfile/status.h"
-#include "core/workfile/text.h"
 #include "window/widgets/text_convert.h"
 
 #include <QIcon>
@@ -82,18 +81,7 @@ void showError(QWidget* from, const QString& text)
     show(from, MessageKind::Error, text);
 }
 
-bool reportFailure(QWidget* from, const Status& status)
+void showFailure(QWidget* from, const Status& failure)
 {
-    if (status.isOk())
-        return true;
-    showError(from, toQ(status.text()));
-    return false;
-}
-
-bool refuseUnencodable(QWidget* from, const std::string& fieldName)
-{
-    if (fieldName.empty())
-        return true;
-    showMessage(from, toQ(unencodableMessage(fieldName)));
-    return false;
+    showError(from, toQ(failure.text()));
 }

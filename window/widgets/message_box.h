@@ -36,8 +36,5 @@ bool askQuestion(QWidget* from, const QString& text, const QString& yes, const Q
 // The box showMessage and showError open when no hook is set.
 std::unique_ptr<QMessageBox> makeMessageBox(QWidget* from, MessageKind kind, const QString& text);
 
-// Shows a failed file operation in the error box; true when there was no failure.
-bool reportFailure(QWidget* from, const Status& status);
-// Refuses a save whose field `fieldName` holds text Windows-1251 cannot store; true when the
-// name is empty, that is when every field fits.
-bool refuseUnencodable(QWidget* from, const std::string& fieldName);
+// Shows the failed file operation `failure` in the error box.
+void showFailure(QWidget* from, const Status& failure);
