@@ -105,10 +105,10 @@ Status loadStoredRecords(const Folder& folder, int& count, StoredRecords& record
     return status;
 }
 
-std::string firstLine(const std::string& bytes)
+std::string firstLine(std::string_view bytes)
 {
     const size_t end = bytes.find_first_of("\r\x1a");
-    return cp1251::decode(std::string_view(bytes).substr(0, end));
+    return cp1251::decode(bytes.substr(0, end));
 }
 
 Status countRecordFiles(const Folder& folder, int& count)

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The line that ends a record's hazard properties.
@@ -82,4 +83,4 @@ Status loadStoredRecords(const Folder& folder, int& count, StoredRecords& record
 std::string recordBytes(const RecordFile& record);
 
 // The first line of a working file's bytes, decoded.
-std::string firstLine(const std::string& bytes);
+std::string firstLine(std::string_view bytes);

@@ -463,6 +463,7 @@ TEST_F(ProductionWastePageTest, ValuesTooLongToShowAreSavedWhole)
     type("eProc", " новый");
     click("bSaveOthod");
     EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(gridRows("sgOthod"), QStringList{QString(1000, 'x')}) << "the list shows the start";
     EXPECT_EQ(fileBytes("tmp2.1"), recordFileBytes({.name = name,
                                                     .code = "123456789",
                                                     .fkkoName = "ФККО " + name,

@@ -7,6 +7,7 @@
 #include "window/production_waste/hazard_property_editor.h"
 #include "window/widgets/completion_list.h"
 #include "window/widgets/field_edit.h"
+#include "window/widgets/grid_look.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/list_grid.h"
 #include "window/widgets/text_convert.h"
@@ -61,7 +62,9 @@ void ProductionWastePage::buildControls()
     m_records = new ListModel<StoredRecords::value_type>(
         1,
         [](const StoredRecords::value_type& bytes, int) {
-            return bytes ? toQ(firstLine(*bytes)) : QString();
+            // Only what the list can show of the name is decoded; one byte is one character.
+            return bytes ? toQ(firstLine(std::string_view(*bytes).substr(0, kShownCharacters)))
+                         : QString();
         },
         this);
     m_recordList = layout::listGrid(this, "sgOthod", m_records, 705, {32, 16, 593, 105});

@@ -43,9 +43,6 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        // A cell shows a few hundred characters at most; laying out and eliding a text of a
-        // million at every paint would freeze the window.
-        constexpr int kShownCharacters = 1000;
         if (option->text.size() > kShownCharacters)
             option->text.truncate(kShownCharacters);
         if (rowIsBlank(index))

@@ -6,6 +6,10 @@ class QEvent;
 class QModelIndex;
 class QTableView;
 
+// The most characters a list shows of a text: a cell shows a few hundred at most, and laying
+// out and eliding a text of a million at every paint would freeze the window.
+inline constexpr int kShownCharacters = 1000;
+
 // How the program's lists look and select: no headers, rows 15 pixels high with a line under
 // each, columns `columnWidth` wide, whole rows selected one at a time, nothing edited in place,
 // no wrapping, and a row without any text drawn unselected, so that an empty list does not look
