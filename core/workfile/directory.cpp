@@ -10,12 +10,7 @@ bool entryExists(const Folder& folder, const std::string& name)
 
 std::vector<std::string> entriesStartingWith(const Folder& folder, const std::string& prefix)
 {
-    std::vector<std::string> names;
-    for (std::string& name : platform::directoryNames(folder)) {
-        if (name.compare(0, prefix.size(), prefix) == 0)
-            names.push_back(std::move(name));
-    }
-    return names;
+    return platform::directoryNames(folder, prefix);
 }
 
 void removeFileQuietly(const Folder& folder, const std::string& name)

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Folder;
@@ -31,8 +32,8 @@ std::optional<std::uint64_t> regularFileSize(int fd);
 // file it replaces; false when the permissions could not be set.
 bool keepAccess(int fd, const EntryInfo& replaced);
 
-// The names of the folder's entries.
-std::vector<std::string> directoryNames(const Folder& folder);
+// The names of the folder's entries that begin with `prefix`, exactly as written.
+std::vector<std::string> directoryNames(const Folder& folder, std::string_view prefix);
 
 // Whether the system makes a directory's entries durable by syncing the directory.
 bool syncsDirectories();

@@ -40,7 +40,7 @@ bool keepAccess(int fd, const EntryInfo& replaced)
     return ::fchmod(fd, static_cast<mode_t>(replaced.mode)) == 0;
 }
 
-std::vector<std::string> directoryNames(const Folder& folder)
+std::vector<std::string> directoryNames(const Folder& folder, std::string_view prefix)
 {
     std::vector<std::string> names;
     // A descriptor of its own, which the listing closes.
@@ -53,8 +53,10 @@ std::vector<std::string> directoryNames(const Folder& folder)
         ::close(fd);
         return names;
     }
-    while (const dirent* entry = ::readdir(dir))
-        names.emplace_back(entry->d_name);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::string_view(entry->d_name).starts_with(prefix))
+            names.emplace_back(entry->d_name);
+    }
     ::closedir(dir);
     return names;
 }

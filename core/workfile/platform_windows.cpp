@@ -45,16 +45,18 @@ bool keepAccess(int, const EntryInfo&)
     return true;
 }
 
-std::vector<std::string> directoryNames(const Folder& folder)
+std::vector<std::string> directoryNames(const Folder& folder, std::string_view prefix)
 {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found{};
     const HANDLE search = ::FindFirstFileW(wideOf(folder.pathOf("*")).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return names;
-    do
-        names.push_back(utf8Of(found.cFileName));
-    while (::FindNextFileW(search, &found));
+    do {
+        std::string name = utf8Of(found.cFileName);
+        if (name.starts_with(prefix))
+            names.push_back(std::move(name));
+    } while (::FindNextFileW(search, &found));
     ::FindClose(search);
     return names;
 }

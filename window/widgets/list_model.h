@@ -8,8 +8,8 @@
 #include <vector>
 
 // A list of values shown as the rows of a ListGrid, `columns` texts each, given by `cell` once
-// for each value set. The list is the data: a page changes it here and the view follows. An
-// empty list shows one empty row, which the list itself never holds.
+// for each value the first time it is shown. The list is the data: a page changes it here and
+// the view follows. An empty list shows one empty row, which the list itself never holds.
 template <typename T> class ListModel : public QAbstractTableModel {
 public:
     using Cell = std::function<QString(const T& value, int column)>;
@@ -26,9 +26,7 @@ public:
     {
         beginResetModel();
         m_values = std::move(values);
-        m_texts.clear();
-        for (const T& value : m_values)
-            m_texts.push_back(textsOf(value));
+        m_texts.assign(m_values.size(), {});
         endResetModel();
     }
 
@@ -37,7 +35,7 @@ public:
     {
         if (row == size())
             return append(std::move(value));
-        m_texts[static_cast<size_t>(row)] = textsOf(value);
+        m_texts[static_cast<size_t>(row)].clear();
         m_values[static_cast<size_t>(row)] = std::move(value);
         emit dataChanged(index(row, 0), index(row, m_columns - 1));
     }
@@ -46,13 +44,13 @@ public:
     {
         // The first value takes the empty row's place.
         if (m_values.empty()) {
-            m_texts.push_back(textsOf(value));
+            m_texts.emplace_back();
             m_values.push_back(std::move(value));
             emit dataChanged(index(0, 0), index(0, m_columns - 1));
             return;
         }
         beginInsertRows({}, size(), size());
-        m_texts.push_back(textsOf(value));
+        m_texts.emplace_back();
         m_values.push_back(std::move(value));
         endInsertRows();
     }
@@ -89,21 +87,19 @@ public:
     {
         if (role != Qt::DisplayRole || index.row() >= size())
             return {};
-        return m_texts[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())];
+        const auto row = static_cast<size_t>(index.row());
+        std::vector<QString>& texts = m_texts[row];
+        if (texts.empty()) {
+            for (int column = 0; column < m_columns; ++column)
+                texts.push_back(m_cell(m_values[row], column));
+        }
+        return texts[static_cast<size_t>(index.column())];
     }
 
 private:
-    std::vector<QString> textsOf(const T& value) const
-    {
-        std::vector<QString> texts;
-        for (int column = 0; column < m_columns; ++column)
-            texts.push_back(m_cell(value, column));
-        return texts;
-    }
-
     int m_columns;
     Cell m_cell;
     std::vector<T> m_values;
-    // The texts shown of each value, by column.
-    std::vector<std::vector<QString>> m_texts;
+    // The texts shown of each value, by column, once it has been shown; none before.
+    mutable std::vector<std::vector<QString>> m_texts;
 };
