@@ -5,7 +5,7 @@
 
 namespace {
 
-std::vector<std::string> linesOf(const RecordFile& record)
+std::vector<std::string> linesOf(const WasteRecord& record)
 {
     std::vector<std::string> lines(record.head.begin(), record.head.end());
     lines.insert(lines.end(), record.properties.begin(), record.properties.end());
@@ -16,7 +16,7 @@ std::vector<std::string> linesOf(const RecordFile& record)
     return lines;
 }
 
-bool sameRecord(const RecordFile& a, const RecordFile& b)
+bool sameRecord(const WasteRecord& a, const WasteRecord& b)
 {
     return a.head == b.head && a.properties == b.properties && a.markerFound == b.markerFound &&
            a.hazardClass == b.hazardClass && a.components == b.components;
@@ -26,16 +26,16 @@ bool sameRecord(const RecordFile& a, const RecordFile& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    RecordFile taken;
+    WasteRecord taken;
     LineReader forExport(bytesOf(data, size));
     parseRecord(forExport, FirstPropertyLine::Taken, taken);
 
-    RecordFile compared;
+    WasteRecord compared;
     LineReader forPage(bytesOf(data, size));
     parseRecord(forPage, FirstPropertyLine::Compared, compared);
     if (!compared.markerFound || compared.properties.empty() || compared.components.empty())
         return 0;
-    RecordFile again;
+    WasteRecord again;
     readBackLines(linesOf(compared), [&](LineReader& written) {
         parseRecord(written, FirstPropertyLine::Compared, again);
     });

@@ -52,7 +52,7 @@ Status addProducer(const Folder& folder, ExportLines& out)
 // Keys follow the order of the fields, so the composition comes before the aggregate state.
 Status addRecord(const Folder& folder, ExportLines& out, int n)
 {
-    RecordFile record;
+    WasteRecord record;
     const Status status =
         readRecordFile(folder, n, FirstPropertyLine::Taken, record, LineText::Raw);
     if (!status.isOk())
@@ -62,9 +62,9 @@ Status addRecord(const Folder& folder, ExportLines& out, int n)
                              kPropertiesEnd + "\".\rЭкспортный файл не записан.");
     }
     const std::string nn = ordinal(n);
-    out.add("2.15." + nn, record.head[RecordFile::Name]);
-    out.add("2.16." + nn, record.head[RecordFile::Code]);
-    out.add("2.17." + nn, record.head[RecordFile::FkkoName]);
+    out.add("2.15." + nn, record.head[WasteRecord::Name]);
+    out.add("2.16." + nn, record.head[WasteRecord::Code]);
+    out.add("2.17." + nn, record.head[WasteRecord::FkkoName]);
     for (const auto& c : record.components) {
         if (c.substance.empty())
             continue;
@@ -72,9 +72,9 @@ Status addRecord(const Folder& folder, ExportLines& out, int n)
         out.add("2.18." + nn, c.quantity);
         out.add("2.18." + nn, c.unit);
     }
-    out.add("2.19." + nn, record.head[RecordFile::Aggregate]);
-    out.add("2.20." + nn, record.head[RecordFile::Form]);
-    out.add("2.21." + nn, record.head[RecordFile::Process]);
+    out.add("2.19." + nn, record.head[WasteRecord::Aggregate]);
+    out.add("2.20." + nn, record.head[WasteRecord::Form]);
+    out.add("2.21." + nn, record.head[WasteRecord::Process]);
     for (const auto& property : record.properties) {
         if (!property.empty())
             out.add("2.22." + nn, property);

@@ -36,8 +36,8 @@ std::string wastePreview(const StoredRecords& records)
     for (const auto& bytes : records) {
         if (!bytes)
             continue;
-        const RecordFile record = parseStoredRecord(*bytes);
-        for (int i = 0; i < RecordFile::HeadLines; ++i)
+        const WasteRecord record = parseStoredRecord(*bytes);
+        for (int i = 0; i < WasteRecord::HeadLines; ++i)
             text.add(std::string(kRecordHeadCaptions[i]) + ": ", record.head[i]);
         text.add("Опасные свойства: ");
         for (const auto& property : record.properties)

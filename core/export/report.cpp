@@ -28,17 +28,17 @@ std::string hazardClass(const std::string& stored)
     return stored;
 }
 
-ReportSection recordSection(int number, const RecordFile& record)
+ReportSection recordSection(int number, const WasteRecord& record)
 {
     ReportSection section = {
-        line(Kind::Subheading, std::to_string(number) + ". " + record.head[RecordFile::Name])};
+        line(Kind::Subheading, std::to_string(number) + ". " + record.head[WasteRecord::Name])};
     std::string properties;
     for (const auto& property : record.properties) {
         if (!property.empty())
             properties += (properties.empty() ? "" : ", ") + property;
     }
     ReportBlock values = captionTable();
-    for (int i = RecordFile::Code; i < RecordFile::HeadLines; ++i)
+    for (int i = WasteRecord::Code; i < WasteRecord::HeadLines; ++i)
         values.rows.push_back({kRecordHeadCaptions[i], record.head[i]});
     values.rows.push_back({"Опасные свойства", properties});
     values.rows.push_back({"Класс опасности", hazardClass(record.hazardClass)});

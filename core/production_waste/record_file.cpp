@@ -13,9 +13,9 @@ std::string recordFileName(int number)
     return std::string(kRecordFilePrefix) + std::to_string(number);
 }
 
-void parseRecord(LineReader& file, FirstPropertyLine firstLine, RecordFile& record)
+void parseRecord(LineReader& file, FirstPropertyLine firstLine, WasteRecord& record)
 {
-    record = RecordFile();
+    record = WasteRecord();
     for (auto& line : record.head)
         line = file.readLine();
     std::string line = file.readLine();
@@ -43,16 +43,16 @@ void parseRecord(LineReader& file, FirstPropertyLine firstLine, RecordFile& reco
     }
 }
 
-RecordFile parseStoredRecord(const std::string& bytes)
+WasteRecord parseStoredRecord(const std::string& bytes)
 {
-    RecordFile record;
+    WasteRecord record;
     LineReader lines(bytes);
     parseRecord(lines, FirstPropertyLine::Compared, record);
     return record;
 }
 
 Status readRecordFile(const Folder& folder, int number, FirstPropertyLine firstLine,
-                      RecordFile& record, LineText text)
+                      WasteRecord& record, LineText text)
 {
     return parseFile(folder, recordFileName(number), text,
                      [&](LineReader& lines) { parseRecord(lines, firstLine, record); });
@@ -60,7 +60,7 @@ Status readRecordFile(const Folder& folder, int number, FirstPropertyLine firstL
 
 namespace {
 
-std::vector<std::string> recordLines(const RecordFile& record)
+std::vector<std::string> recordLines(const WasteRecord& record)
 {
     std::vector<std::string> lines(record.head.begin(), record.head.end());
     if (record.properties.empty())
@@ -79,13 +79,13 @@ std::vector<std::string> recordLines(const RecordFile& record)
 
 } // namespace
 
-Status writeRecordFile(const Folder& folder, int number, const RecordFile& record,
+Status writeRecordFile(const Folder& folder, int number, const WasteRecord& record,
                        Existing existing, KnownContent* known)
 {
     return writeWorkFile(folder, recordFileName(number), recordLines(record), existing, known);
 }
 
-std::string recordBytes(const RecordFile& record)
+std::string recordBytes(const WasteRecord& record)
 {
     std::string bytes;
     encodeLines(recordLines(record), bytes);

@@ -21,8 +21,8 @@ struct Component {
     bool operator==(const Component&) const = default;
 };
 
-// A production-waste record file "tmp2.N", line by line.
-struct RecordFile {
+// A production-waste record, as its file "tmp2.N" holds it line by line.
+struct WasteRecord {
     enum Head { Name, Code, FkkoName, Aggregate, Form, Process, HeadLines };
     std::array<std::string, HeadLines> head;
     // The property lines before the marker, empty ones included.
@@ -35,7 +35,7 @@ struct RecordFile {
 };
 
 // The captions of a record's first six values, as the page labels them.
-inline constexpr const char* kRecordHeadCaptions[RecordFile::HeadLines] = {
+inline constexpr const char* kRecordHeadCaptions[WasteRecord::HeadLines] = {
     "Наименование отхода",  "Код отхода по ФККО", "Наименование отхода по ФККО",
     "Агрегатное состояние", "Физическая форма",   "Отходообразующий процесс"};
 
@@ -54,17 +54,17 @@ inline constexpr const char* kRecordFilePrefix = "tmp2.";
 std::string recordFileName(int number);
 
 // Takes a record file's lines. The property lines stop at the marker or at the end.
-void parseRecord(LineReader& lines, FirstPropertyLine firstLine, RecordFile& record);
+void parseRecord(LineReader& lines, FirstPropertyLine firstLine, WasteRecord& record);
 // A record from its file's bytes, as the page reads it.
-RecordFile parseStoredRecord(const std::string& bytes);
+WasteRecord parseStoredRecord(const std::string& bytes);
 // Reads "tmp2.N".
 Status readRecordFile(const Folder& folder, int number, FirstPropertyLine firstLine,
-                      RecordFile& record, LineText text = LineText::Decoded);
+                      WasteRecord& record, LineText text = LineText::Decoded);
 
 // Writes "tmp2.N" whole. No properties give one empty property line; no components give
 // one empty triple. A new record passes Existing::Keep, so that it never replaces a file.
 // `known`, when given, is what the window knows of the file: see KnownContent.
-Status writeRecordFile(const Folder& folder, int number, const RecordFile& record,
+Status writeRecordFile(const Folder& folder, int number, const WasteRecord& record,
                        Existing existing = Existing::Replace, KnownContent* known = nullptr);
 
 // The highest record number among the names beginning with "tmp2.", reading at most three
@@ -80,7 +80,7 @@ using StoredRecords = std::vector<std::shared_ptr<const std::string>>;
 Status loadStoredRecords(const Folder& folder, int& count, StoredRecords& records);
 
 // The lines a record file of these bytes holds, as the program writes them.
-std::string recordBytes(const RecordFile& record);
+std::string recordBytes(const WasteRecord& record);
 
 // The first line of a working file's bytes, decoded.
 std::string firstLine(std::string_view bytes);

@@ -12,10 +12,10 @@ std::vector<std::string> usedTexts(const StoredRecords& records, RecurringField 
     for (size_t i = 0; i < records.size(); ++i) {
         if (!records[i] || static_cast<int>(i) + 1 == skipped)
             continue;
-        const RecordFile record = parseStoredRecord(*records[i]);
+        const WasteRecord record = parseStoredRecord(*records[i]);
         switch (field) {
-        case RecurringField::FkkoName: add(record.head[RecordFile::FkkoName]); break;
-        case RecurringField::Process: add(record.head[RecordFile::Process]); break;
+        case RecurringField::FkkoName: add(record.head[WasteRecord::FkkoName]); break;
+        case RecurringField::Process: add(record.head[WasteRecord::Process]); break;
         case RecurringField::Substance:
             for (const auto& c : record.components)
                 add(c.substance);

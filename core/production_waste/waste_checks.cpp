@@ -2,19 +2,20 @@
 
 #include "core/workfile/text.h"
 
-std::string missingWasteValues(const RecordFile& record)
+std::string missingWasteValues(const WasteRecord& record)
 {
     std::vector<NamedValue> mandatory;
-    for (int i : {RecordFile::Name, RecordFile::Aggregate, RecordFile::Form, RecordFile::Process})
+    for (int i :
+         {WasteRecord::Name, WasteRecord::Aggregate, WasteRecord::Form, WasteRecord::Process})
         mandatory.push_back({kRecordHeadCaptions[i], record.head[i]});
     mandatory.push_back({"Класс опасности", record.hazardClass});
     return missingValues(mandatory);
 }
 
-std::string unencodableWasteValue(const RecordFile& record)
+std::string unencodableWasteValue(const WasteRecord& record)
 {
     std::vector<NamedValue> named;
-    for (int i = 0; i < RecordFile::HeadLines; ++i)
+    for (int i = 0; i < WasteRecord::HeadLines; ++i)
         named.push_back({kRecordHeadCaptions[i], record.head[i]});
     for (const auto& property : record.properties)
         named.push_back({"Опасные свойства", property});

@@ -56,7 +56,7 @@ TEST_F(RecordFileTest, ANameThatIsNoNumberFailsTheCount)
 
 TEST_F(RecordFileTest, WritesAndReadsTheRecordLineByLine)
 {
-    RecordFile record;
+    WasteRecord record;
     record.head = {"Пыль древесная", "123456789", "Отходы древесные",
                    "Твердое",        "Пыль",      "Распиловка"};
     record.properties = {"Пожароопасность", " Взрыв "};
@@ -67,7 +67,7 @@ TEST_F(RecordFileTest, WritesAndReadsTheRecordLineByLine)
               cp1251Lines({"Пыль древесная", "123456789", "Отходы древесные", "Твердое", "Пыль",
                            "Распиловка", "Пожароопасность", " Взрыв ", "^ks", "4", "Древесина",
                            "100", "%", "Вода", "-", "%"}));
-    RecordFile back;
+    WasteRecord back;
     ASSERT_TRUE(readRecordFile(dir.folder(), 3, FirstPropertyLine::Compared, back).isOk());
     EXPECT_EQ(back.head, record.head);
     EXPECT_EQ(back.properties, record.properties);
@@ -78,13 +78,13 @@ TEST_F(RecordFileTest, WritesAndReadsTheRecordLineByLine)
 
 TEST_F(RecordFileTest, AnEmptyRecordKeepsItsPlaceholderLines)
 {
-    RecordFile record;
+    WasteRecord record;
     record.head = {"Имя", "         ", "", "Жидкое", "Шлам", "Процесс"};
     record.hazardClass = "0";
     ASSERT_TRUE(writeRecordFile(dir.folder(), 1, record).isOk());
     EXPECT_EQ(fileBytes("tmp2.1"), cp1251Lines({"Имя", "         ", "", "Жидкое", "Шлам", "Процесс",
                                                 "", "^ks", "0", "", "", ""}));
-    RecordFile back;
+    WasteRecord back;
     ASSERT_TRUE(readRecordFile(dir.folder(), 1, FirstPropertyLine::Compared, back).isOk());
     EXPECT_EQ(back.properties, std::vector<std::string>{""});
     EXPECT_EQ(back.components, std::vector<Component>{Component{}});
@@ -93,7 +93,7 @@ TEST_F(RecordFileTest, AnEmptyRecordKeepsItsPlaceholderLines)
 TEST_F(RecordFileTest, AFileWithoutItsMarkerStopsAtItsEnd)
 {
     writeBytes("tmp2.1", cp1251Lines({"Имя", "1", "2", "3", "4", "5", "Пожар", "Взрыв"}));
-    RecordFile back;
+    WasteRecord back;
     ASSERT_TRUE(readRecordFile(dir.folder(), 1, FirstPropertyLine::Compared, back).isOk());
     EXPECT_FALSE(back.markerFound);
     EXPECT_EQ(back.properties, (std::vector<std::string>{"Пожар", "Взрыв"}));
@@ -103,7 +103,7 @@ TEST_F(RecordFileTest, AFileWithoutItsMarkerStopsAtItsEnd)
 TEST_F(RecordFileTest, OnlyThePageComparesLineSevenWithTheMarker)
 {
     writeBytes("tmp2.1", cp1251Lines({"Имя", "1", "2", "3", "4", "5", "^ks", "X", "^ks", "2"}));
-    RecordFile compared, taken;
+    WasteRecord compared, taken;
     ASSERT_TRUE(readRecordFile(dir.folder(), 1, FirstPropertyLine::Compared, compared).isOk());
     ASSERT_TRUE(readRecordFile(dir.folder(), 1, FirstPropertyLine::Taken, taken).isOk());
     EXPECT_TRUE(compared.properties.empty());
@@ -114,7 +114,7 @@ TEST_F(RecordFileTest, OnlyThePageComparesLineSevenWithTheMarker)
 
 TEST_F(RecordFileTest, ChecksTheMandatoryValuesInTheirOrder)
 {
-    RecordFile record;
+    WasteRecord record;
     record.head = {" ", "", "", "Твердое", "Пыль", "Процесс"};
     EXPECT_EQ(missingWasteValues(record), "Наименование отхода\rКласс опасности\r");
     record.head = {"a", "", "", "", "\t", ""};

@@ -131,9 +131,9 @@ Status ProductionWastePage::load()
     return loaded.status;
 }
 
-void ProductionWastePage::showHead(const RecordFile& record)
+void ProductionWastePage::showHead(const WasteRecord& record)
 {
-    using Head = RecordFile::Head;
+    using Head = WasteRecord::Head;
     m_nameEdit->setValue(toQ(record.head[Head::Name]));
     m_fkkoCodeEdit->setValue(toQ(record.head[Head::Code]));
     m_fkkoNameEdit->setValue(toQ(record.head[Head::FkkoName]));
@@ -144,7 +144,7 @@ void ProductionWastePage::showHead(const RecordFile& record)
 
 bool ProductionWastePage::loadRecord(int number)
 {
-    RecordFile record;
+    WasteRecord record;
     m_recordShown = false;
     const Status read = readRecordFile(folder(), number, FirstPropertyLine::Compared, record);
     if (!read.isOk()) {
@@ -155,7 +155,7 @@ bool ProductionWastePage::loadRecord(int number)
     return true;
 }
 
-void ProductionWastePage::showRecord(const RecordFile& record)
+void ProductionWastePage::showRecord(const WasteRecord& record)
 {
     m_recordShown = true;
     showHead(record);
@@ -164,9 +164,9 @@ void ProductionWastePage::showRecord(const RecordFile& record)
     m_composition->showComponents(record.components);
 }
 
-RecordFile ProductionWastePage::recordOnPage() const
+WasteRecord ProductionWastePage::recordOnPage() const
 {
-    RecordFile record;
+    WasteRecord record;
     record.head = {fromQ(m_nameEdit->value()),        fromQ(m_fkkoCodeEdit->value()),
                    fromQ(m_fkkoNameEdit->value()),    fromQ(m_aggregateStateBox->value()),
                    fromQ(m_physicalFormBox->value()), fromQ(m_processEdit->value())};
@@ -266,7 +266,7 @@ void ProductionWastePage::editRecord()
 
 void ProductionWastePage::saveRecord()
 {
-    const RecordFile record = recordOnPage();
+    const WasteRecord record = recordOnPage();
     const std::string missing = missingWasteValues(record);
     const SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing),
                           m_nameEdit, unencodableWasteValue(record)};

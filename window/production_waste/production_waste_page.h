@@ -63,10 +63,10 @@ private:
     // Reads record `number` and shows it; false, with the failure reported, when it cannot be
     // read.
     bool loadRecord(int number);
-    void showRecord(const RecordFile& record);
+    void showRecord(const WasteRecord& record);
     // The fields of a record's first six lines, in file order, as the page shows them.
-    void showHead(const RecordFile& record);
-    RecordFile recordOnPage() const;
+    void showHead(const WasteRecord& record);
+    WasteRecord recordOnPage() const;
     void blankRecord();
     // The texts of the other records offered again in the fields where they recur.
     void offerUsedTexts(int editedNumber);

@@ -29,7 +29,7 @@ ClassifierBox* classifierBox(QWidget* page, const char* name, const QStringList&
 }
 
 // The caption of one of a record's first six values, for its label and its field alike.
-QString caption(RecordFile::Head value)
+QString caption(WasteRecord::Head value)
 {
     return QString::fromUtf8(kRecordHeadCaptions[value]);
 }
@@ -43,12 +43,12 @@ void ProductionWastePage::buildControls()
     using layout::textField;
     label(this, "lOthod", QStringLiteral("Сведения об отходах производства"), {16, 0, 180, 13});
     layout::frame(this, "bvOthod1", layout::FrameKind::BottomLine, {16, 128, 745, 10});
-    label(this, "lName", caption(RecordFile::Name), {16, 144, 113, 13});
-    label(this, "lKodFKKO", caption(RecordFile::Code), {16, 184, 107, 13});
-    label(this, "lNameFKKO", caption(RecordFile::FkkoName), {136, 184, 164, 13});
-    label(this, "lAgr", caption(RecordFile::Aggregate), {16, 224, 114, 13});
-    label(this, "lForm", caption(RecordFile::Form), {184, 224, 101, 13});
-    label(this, "lProc", caption(RecordFile::Process), {16, 264, 145, 13});
+    label(this, "lName", caption(WasteRecord::Name), {16, 144, 113, 13});
+    label(this, "lKodFKKO", caption(WasteRecord::Code), {16, 184, 107, 13});
+    label(this, "lNameFKKO", caption(WasteRecord::FkkoName), {136, 184, 164, 13});
+    label(this, "lAgr", caption(WasteRecord::Aggregate), {16, 224, 114, 13});
+    label(this, "lForm", caption(WasteRecord::Form), {184, 224, 101, 13});
+    label(this, "lProc", caption(WasteRecord::Process), {16, 264, 145, 13});
     label(this, "lSvva", QStringLiteral("Опасные свойства"), {16, 304, 96, 13});
     label(this, "lKlass", QStringLiteral("Класс опасности"), {16, 392, 87, 13});
     label(this, "lSostav", QStringLiteral("Состав отхода"), {368, 144, 73, 13});
@@ -72,24 +72,24 @@ void ProductionWastePage::buildControls()
     m_newRecordButton = button(this, "bNewOthod", QStringLiteral("Новый"), {640, 16, 75, 25});
     m_editRecordButton = button(this, "bEditOthod", QStringLiteral("Редактир."), {640, 48, 75, 25});
     m_deleteRecordButton = button(this, "bDelOth", QStringLiteral("Удалить"), {640, 80, 75, 25});
-    m_nameEdit = textField(this, "eName", caption(RecordFile::Name), {32, 160, 313, 21});
+    m_nameEdit = textField(this, "eName", caption(WasteRecord::Name), {32, 160, 313, 21});
     m_fkkoCodeEdit =
-        layout::digitField(this, "eKodFKKO", 9, caption(RecordFile::Code), {32, 200, 73, 21});
+        layout::digitField(this, "eKodFKKO", 9, caption(WasteRecord::Code), {32, 200, 73, 21});
     m_fkkoNameEdit =
-        textField(this, "eNameFKKO", caption(RecordFile::FkkoName), {144, 200, 201, 21});
+        textField(this, "eNameFKKO", caption(WasteRecord::FkkoName), {144, 200, 201, 21});
     // Aggregate state and hazard class are chosen from their lists only; a stored text that
     // is no item is shown, but cannot be typed over.
     m_aggregateStateBox = classifierBox(
         this, "cbagr",
         {QStringLiteral("Твердое"), QStringLiteral("Жидкое"), QStringLiteral("Газообразное")},
-        Keeps::Caption, OtherItem::None, caption(RecordFile::Aggregate), {32, 240, 145, 21});
+        Keeps::Caption, OtherItem::None, caption(WasteRecord::Aggregate), {32, 240, 145, 21});
     m_aggregateStateBox->setTypingAllowed(false);
     m_physicalFormBox = classifierBox(
         this, "cbform",
         {QStringLiteral("Порошок"), QStringLiteral("Пыль"), QStringLiteral("Паста"),
          QStringLiteral("Шлам"), QStringLiteral("Суспензия"), QStringLiteral("другое")},
-        Keeps::Caption, OtherItem::Last, caption(RecordFile::Form), {200, 240, 145, 21});
-    m_processEdit = textField(this, "eProc", caption(RecordFile::Process), {32, 280, 313, 21});
+        Keeps::Caption, OtherItem::Last, caption(WasteRecord::Form), {200, 240, 145, 21});
+    m_processEdit = textField(this, "eProc", caption(WasteRecord::Process), {32, 280, 313, 21});
     m_hazardPropertyBox = classifierBox(
         this, "cbsvva",
         {QStringLiteral("Пожароопасность"), QStringLiteral("Взрывоопасность"),
