@@ -192,14 +192,3 @@ TEST_F(ConsumptionPageTest, AFileThatCannotBeRemovedKeepsItsEntry)
     EXPECT_EQ(gridRows("sgPer"), QStringList{"987654321|Лампы"});
     EXPECT_TRUE(enabled("bDelPer"));
 }
-
-TEST_F(ConsumptionPageTest, AnUnchangedSaveKeepsAVeryLongNameWhole)
-{
-    const std::string stored = cp1251Lines({"987654321", std::string(40000, 'x')});
-    writeBytes("tmp3.1", stored);
-    openPage(kConsumptionWastePage);
-    click("bEditPer");
-    click("bSavePer");
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(fileBytes("tmp3.1"), stored);
-}

@@ -1,4 +1,6 @@
 #include "gui/gui_test_base.h"
+#include "support/record_bytes.h"
+#include "support/worked_example.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/mode_combo.h"
 #include "window/widgets/read_only_memo.h"
@@ -83,6 +85,45 @@ TEST_F(MainWindowTest, EveryFieldIsCreatedDisabled)
     for (auto* b : f.findChildren<QPushButton*>())
         EXPECT_EQ(b->isEnabled(), enabledButtons.contains(b->objectName()))
             << b->objectName().toStdString();
+}
+
+// An unchanged save writes back exactly what the page read, however long a value, on every
+// page that saves.
+TEST_F(MainWindowTest, AnUnchangedSaveKeepsVeryLongValuesWholeOnEveryPage)
+{
+    const std::string longText(40000, 'x');
+    std::vector<std::string> producer = example::producerLines();
+    for (int i = 0; i < 40000; ++i)
+        producer[0] += "Ж";
+    const struct {
+        int page;
+        const char* file;
+        std::string bytes;
+        const char* edit;
+        const char* save;
+    } cases[] = {
+        {kProducerPage, "tmp1.1", cp1251Lines(producer), "beditPredpr", "bSavePredpr"},
+        {kProductionWastePage, "tmp2.1",
+         recordFileBytes({.name = longText,
+                          .code = "123456789",
+                          .fkkoName = "ФККО " + longText,
+                          .form = longText,
+                          .process = "Процесс",
+                          .properties = {longText},
+                          .components = {longText, longText, "%"}}),
+         "bEditOthod", "bSaveOthod"},
+        {kConsumptionWastePage, "tmp3.1", cp1251Lines({"987654321", longText}), "bEditPer",
+         "bSavePer"},
+    };
+    for (const auto& c : cases) {
+        writeBytes(c.file, c.bytes);
+        restart();
+        openPage(c.page);
+        click(c.edit);
+        click(c.save);
+        EXPECT_TRUE(messages.empty()) << c.file;
+        EXPECT_EQ(fileBytes(c.file), c.bytes) << c.file;
+    }
 }
 
 TEST_F(MainWindowTest, TabOrderFollowsTheLayout)

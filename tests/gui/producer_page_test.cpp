@@ -291,16 +291,3 @@ TEST_F(ProducerPageTest, ThePanelBehindTheButtonsHasAllFourEdges)
         EXPECT_LT(qGray(page.pixel(edge)) + 24, qGray(inside))
             << "no visible edge at " << edge.x() << "," << edge.y();
 }
-
-TEST_F(ProducerPageTest, AnUnchangedSaveKeepsAVeryLongValueWhole)
-{
-    std::vector<std::string> lines = example::producerLines();
-    for (int i = 0; i < 40000; ++i)
-        lines[0] += "Ж";
-    writeBytes("tmp1.1", cp1251Lines(lines));
-    form();
-    startEditing();
-    click("bSavePredpr");
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(lines));
-}

@@ -436,19 +436,6 @@ TEST_F(ProductionWastePageTest, TheNineHundredNinetyNinthRecordIsTheLast)
     EXPECT_EQ(gridRows("sgOthod").size(), 999);
 }
 
-TEST_F(ProductionWastePageTest, AnUnchangedSaveKeepsVeryLongValuesWhole)
-{
-    const std::string longText(40000, 'x');
-    const std::string stored =
-        storedRecord(longText, "Твердое", longText, {longText}, "4", {longText, longText, "%"});
-    writeBytes("tmp2.1", stored);
-    openPage(kProductionWastePage);
-    click("bEditOthod");
-    click("bSaveOthod");
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(fileBytes("tmp2.1"), stored);
-}
-
 // Values too long to lay out in time are shown cut short, cannot be changed, and are saved
 // whole with the rest of the record changed.
 TEST_F(ProductionWastePageTest, ValuesTooLongToShowAreSavedWhole)
