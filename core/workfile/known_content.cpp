@@ -6,12 +6,8 @@
 Status checkUnchanged(const Folder& folder, const std::string& path, const KnownContent& known)
 {
     const bool present = entryExists(folder, path);
-    bool same = !present && !known;
-    if (present && known) {
-        // A file that cannot be read now is no longer the one the window knows.
-        std::string bytes;
-        same = readFileBytes(folder, path, bytes).isOk() && bytes == *known;
-    }
+    // A file that cannot be read now is no longer the one the window knows.
+    const bool same = present ? known && fileHolds(folder, path, *known) : !known;
     if (same)
         return Status::ok();
     return Status::error("Внимание!\rФайл \"" + path +

@@ -56,6 +56,35 @@ Status readAll(const Folder& folder, const std::string& path, std::string& bytes
 
 } // namespace
 
+bool fileHolds(const Folder& folder, const std::string& name, const std::string& bytes)
+{
+    const SysIo& io = sysIo();
+    const int fd = io.open(folder, name.c_str(), OpenAs::Read);
+    if (fd < 0)
+        return false;
+    const std::optional<std::uint64_t> size = platform::regularFileSize(fd);
+    bool same = size && *size == bytes.size();
+    char piece[16384];
+    size_t done = 0;
+    // One byte more than expected is asked for at the end, so that a file grown since its size
+    // was taken is found too.
+    while (same) {
+        const size_t want = std::min(sizeof piece, bytes.size() - done + 1);
+        const long got = io.read(fd, piece, want);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            same = got == 0 && done == bytes.size();
+            break;
+        }
+        const auto count = static_cast<size_t>(got);
+        same = done + count <= bytes.size() && bytes.compare(done, count, piece, count) == 0;
+        done += count;
+    }
+    io.close(fd);
+    return same;
+}
+
 Status readFileBytes(const Folder& folder, const std::string& path, std::string& bytes)
 {
     Status status = readAll(folder, path, bytes);

@@ -10,6 +10,10 @@
 // file's name. A file over the working-file limits is refused.
 Status readFileBytes(const Folder& folder, const std::string& name, std::string& bytes);
 
+// Whether the working file `name` holds exactly `bytes`: false when it differs, is of another
+// size, is no regular file or cannot be read. It is compared piece by piece, never read whole.
+bool fileHolds(const Folder& folder, const std::string& name, const std::string& bytes);
+
 // How lines come back: decoded from Windows-1251 to UTF-8 for the window, or as the bytes
 // stand for the export, which copies them unchanged.
 enum class LineText { Decoded, Raw };

@@ -212,6 +212,31 @@ TEST_F(WorkFileWrite, RefusesTextThatWindows1251CannotHold)
     EXPECT_FALSE(fileExists("tmp3.1"));
 }
 
+// The changed-file check compares a file piece by piece with what the window knows of it.
+TEST_F(WorkFileWrite, TellsWhetherAFileHoldsExactlyTheBytesKnown)
+{
+    const std::string known = std::string(40000, 'a') + "end";
+    std::string changed = known;
+    changed[20000] = 'b';
+    std::filesystem::create_directory("folder");
+    const struct {
+        const char* name;
+        std::string bytes; // written under `name` unless empty
+        bool same;
+    } cases[] = {
+        {"same", known, true},          {"changed", changed, false},
+        {"longer", known + "x", false}, {"shorter", known.substr(1), false},
+        {"missing", "", false},         {"folder", "", false},
+    };
+    for (const auto& c : cases) {
+        if (!c.bytes.empty())
+            writeBytes(c.name, c.bytes);
+        EXPECT_EQ(fileHolds(dir.folder(), c.name, known), c.same) << c.name;
+    }
+    writeBytes("empty", "");
+    EXPECT_TRUE(fileHolds(dir.folder(), "empty", ""));
+}
+
 TEST_F(WorkFileWrite, ReportsAMissingFileOnRead)
 {
     WorkFile file;
