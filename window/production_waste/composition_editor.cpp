@@ -60,6 +60,23 @@ bool CompositionEditor::hasComponents() const
     return !components().front().substance.empty();
 }
 
+EnabledStates CompositionEditor::controlStates(Mode mode) const
+{
+    const Controls& c = m_controls;
+    const bool open = mode == Mode::Open;
+    const bool entering = mode == Mode::Entering;
+    return {{c.grid, mode != Mode::Closed},
+            {c.newButton, open},
+            {c.editButton, open && hasComponents()},
+            {c.deleteButton, open && hasComponents()},
+            {c.substanceEdit, entering},
+            {c.quantityEdit, entering},
+            // Every component is entered with the unit "%".
+            {c.unitEdit, false},
+            {c.saveButton, entering},
+            {c.cancelButton, entering}};
+}
+
 void CompositionEditor::offerSubstances(const QStringList& substances)
 {
     m_substanceCompletions->setTexts(substances);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/production_waste/record_file.h"
+#include "window/widgets/data_page.h"
 #include "window/widgets/list_model.h"
 
 #include <QObject>
@@ -15,9 +16,9 @@ class QLabel;
 class QPushButton;
 
 // The composition of the open record: components entered, changed and deleted one at a time
-// in the grid, each through the substance and quantity fields, with the unit always "%".
-// The page enables the controls; this editor changes what they hold and says when a
-// component entry starts and ends.
+// in the grid, each through the substance and quantity fields, with the unit always "%". This
+// editor says which of its controls are enabled, changes what they hold and says when a
+// component entry starts and ends; the page enables the controls with its own.
 class CompositionEditor : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +35,14 @@ public:
         QLabel* totalLabel;
     };
     CompositionEditor(const Controls& controls, QWidget* page);
+
+    // What the record allows of the composition.
+    enum class Mode {
+        Closed,  // no record open for entry: the composition is only shown
+        Open,    // a record open: components may be added, changed and deleted
+        Entering // a component being entered
+    };
+    EnabledStates controlStates(Mode mode) const;
 
     // The rows of the grid from the top, the placeholder row of an empty composition included.
     std::vector<Component> components() const;

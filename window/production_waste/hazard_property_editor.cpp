@@ -52,6 +52,15 @@ bool HazardPropertyEditor::hasProperties() const
     return !(rows.size() == 1 && rows[0].empty());
 }
 
+EnabledStates HazardPropertyEditor::controlStates(bool open) const
+{
+    const Controls& c = m_controls;
+    return {{c.box, open},
+            {c.list, open},
+            {c.addButton, open},
+            {c.removeButton, open && hasProperties()}};
+}
+
 void HazardPropertyEditor::addProperty()
 {
     const QString property = m_controls.box->currentText();

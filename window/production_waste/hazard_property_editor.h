@@ -1,5 +1,6 @@
 #pragma once
 
+#include "window/widgets/data_page.h"
 #include "window/widgets/list_model.h"
 
 #include <QObject>
@@ -12,8 +13,9 @@ class ListGrid;
 class QPushButton;
 
 // The hazard properties of the open record: a property chosen or typed in its box is added to
-// the list by "Добавить", and the selected one is taken out by "Удалить". The page enables
-// the controls; this editor changes what they hold.
+// the list by "Добавить", and the selected one is taken out by "Удалить". This editor says
+// which of its controls are enabled and changes what they hold; the page enables them with
+// its own.
 class HazardPropertyEditor : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +34,8 @@ public:
     // An empty list.
     void clear();
     bool hasProperties() const;
+    // Which controls are enabled while a record is open for entry (`open`) or not.
+    EnabledStates controlStates(bool open) const;
 
 signals:
     // A property was added or taken out.

@@ -44,43 +44,34 @@ void ProductionWastePage::updateControls()
     const bool browsing = m_state == State::Browsing;
     const bool open = !browsing; // a record is open for entry
     const bool editing = m_state == State::Editing;
-    const bool component = m_state == State::EditingComponent;
     const bool listHasRecords = !listShowsNoRecord();
-    const bool hasComponents = m_composition->hasComponents();
     QWidget* focusHome = nullptr;
     if (browsing)
         focusHome = m_recordList;
     else if (editing)
         focusHome = m_newComponentButton;
-    setControlsEnabled({{m_recordList, browsing},
-                        {m_newRecordButton, browsing},
-                        {m_editRecordButton, browsing && listHasRecords},
-                        {m_deleteRecordButton, browsing && listHasRecords},
-                        {m_nameEdit, open},
-                        {m_fkkoCodeEdit, open},
-                        {m_fkkoNameEdit, open},
-                        {m_aggregateStateBox, open},
-                        {m_physicalFormBox, open},
-                        {m_processEdit, open},
-                        {m_hazardPropertyBox, open},
-                        {m_hazardPropertyList, open},
-                        {m_addHazardPropertyButton, open},
-                        {m_removeHazardPropertyButton, open && m_hazardProperties->hasProperties()},
-                        {m_hazardClassBox, open},
-                        {m_componentList, open},
-                        {m_newComponentButton, editing},
-                        {m_editComponentButton, editing && hasComponents},
-                        {m_deleteComponentButton, editing && hasComponents},
-                        {m_substanceEdit, component},
-                        {m_quantityEdit, component},
-                        // Every component is entered with the unit "%".
-                        {m_unitEdit, false},
-                        {m_saveComponentButton, component},
-                        {m_cancelComponentButton, component},
-                        // A record is never saved or cancelled with a component half entered.
-                        {m_saveRecordButton, editing},
-                        {m_cancelRecordButton, editing}},
-                       focusHome);
+    EnabledStates states{{m_recordList, browsing},
+                         {m_newRecordButton, browsing},
+                         {m_editRecordButton, browsing && listHasRecords},
+                         {m_deleteRecordButton, browsing && listHasRecords},
+                         {m_nameEdit, open},
+                         {m_fkkoCodeEdit, open},
+                         {m_fkkoNameEdit, open},
+                         {m_aggregateStateBox, open},
+                         {m_physicalFormBox, open},
+                         {m_processEdit, open}};
+    const auto add = [&states](const EnabledStates& more) {
+        states.insert(states.end(), more.begin(), more.end());
+    };
+    add(m_hazardProperties->controlStates(open));
+    add({{m_hazardClassBox, open}});
+    using Mode = CompositionEditor::Mode;
+    add(m_composition->controlStates(browsing  ? Mode::Closed
+                                     : editing ? Mode::Open
+                                               : Mode::Entering));
+    // A record is never saved or cancelled with a component half entered.
+    add({{m_saveRecordButton, editing}, {m_cancelRecordButton, editing}});
+    setControlsEnabled(states, focusHome);
 }
 
 bool ProductionWastePage::listShowsNoRecord() const

@@ -11,6 +11,9 @@
 
 class Status;
 
+// Whether each control is to be enabled.
+using EnabledStates = std::vector<std::pair<QWidget*, bool>>;
+
 // What the three data pages have in common. Each fills itself from its working files at
 // start-up, is either browsing or being edited (and then keeps the user on it), refuses every
 // change once start-up failed before its files were read, and is told when the user brings it
@@ -46,7 +49,6 @@ protected:
     // Sets whether each control is enabled. The controls to be enabled are enabled first;
     // when the focus is on a control to be disabled it moves to `focusHome` before any is
     // disabled, so it does not wander from each control being disabled to the next.
-    using EnabledStates = std::vector<std::pair<QWidget*, bool>>;
     static void setControlsEnabled(const EnabledStates& controls, QWidget* focusHome);
 
 private:
