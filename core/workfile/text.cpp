@@ -4,7 +4,9 @@
 
 #include <charconv>
 
-std::string trimBlanks(std::string_view text)
+namespace {
+
+std::string_view trimmed(std::string_view text)
 {
     size_t begin = 0;
     size_t end = text.size();
@@ -12,14 +14,21 @@ std::string trimBlanks(std::string_view text)
         ++begin;
     while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
         --end;
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
+}
+
+} // namespace
+
+std::string trimBlanks(std::string_view text)
+{
+    return std::string(trimmed(text));
 }
 
 std::string missingValues(const std::vector<NamedValue>& values)
 {
     std::string list;
     for (const auto& value : values) {
-        if (trimBlanks(value.text).empty())
+        if (trimmed(value.text).empty())
             list += value.name + "\r";
     }
     return list;

@@ -9,9 +9,10 @@
 std::string trimBlanks(std::string_view text);
 
 // A value as it is checked on saving: the name it is listed under when missing, and its text.
+// The text is the caller's, which outlives the check.
 struct NamedValue {
     std::string name;
-    std::string text;
+    std::string_view text;
 };
 
 // The names of the values that are empty after trimming, each followed by "\r", in order.
