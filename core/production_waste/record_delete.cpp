@@ -265,14 +265,15 @@ void removeLeftovers(const Folder& folder)
 
 } // namespace
 
-DeleteOutcome deleteRecord(const Folder& folder, int number, int count, Status& status)
+DeleteResult deleteRecord(const Folder& folder, int number, int count)
 {
     Journal journal{number, count, {}};
+    Status status = Status::ok();
     for (int n = number; n <= count; ++n) {
         Entry entry;
         status = fingerprintOf(folder, recordFileName(n), entry);
         if (!status.isOk())
-            return DeleteOutcome::Unchanged;
+            return {DeleteOutcome::Unchanged, status};
         journal.entries.push_back(entry);
     }
     if (entryExists(folder, asideName(number)))
@@ -283,11 +284,11 @@ DeleteOutcome deleteRecord(const Folder& folder, int number, int count, Status& 
         if (status.isOk()) {
             if (entryExists(folder, asideName(number)))
                 status = removeFile(folder, asideName(number));
-            return DeleteOutcome::Deleted;
+            return {DeleteOutcome::Deleted, status};
         }
         // Only the sync after the journal's removal failed: the deletion is done.
         if (!entryExists(folder, kDeleteJournal))
-            return DeleteOutcome::Deleted;
+            return {DeleteOutcome::Deleted, status};
         rollBack(folder, journal);
     } else if (entryExists(folder, kDeleteJournal)) {
         // Nothing has moved; the journal only has to go again.
@@ -295,19 +296,19 @@ DeleteOutcome deleteRecord(const Folder& folder, int number, int count, Status& 
     }
     // `status` keeps the first failure; a journal still there means the files may be half
     // moved until the next start finishes the deletion.
-    return entryExists(folder, kDeleteJournal) ? DeleteOutcome::Interrupted
-                                               : DeleteOutcome::Unchanged;
+    return {entryExists(folder, kDeleteJournal) ? DeleteOutcome::Interrupted
+                                                : DeleteOutcome::Unchanged,
+            status};
 }
 
-Status finishDeletion(const Folder& folder, bool& finished)
+FinishResult finishDeletion(const Folder& folder)
 {
-    finished = false;
     // A journal whose writing a crash cut short never took effect.
     if (entryExists(folder, temporaryNameFor(kDeleteJournal)))
         removeFileQuietly(folder, temporaryNameFor(kDeleteJournal));
     if (!entryExists(folder, kDeleteJournal)) {
         removeLeftovers(folder);
-        return Status::ok();
+        return {Status::ok(), false};
     }
     Journal journal;
     Status status = readJournal(folder, journal);
@@ -317,10 +318,10 @@ Status finishDeletion(const Folder& folder, bool& finished)
         status = moveForward(trial, journal);
     if (status.isOk())
         status = rollForward(folder, journal);
-    finished = !entryExists(folder, kDeleteJournal);
+    const bool finished = !entryExists(folder, kDeleteJournal);
     if (finished)
         removeLeftovers(folder);
-    return status;
+    return {status, finished};
 }
 
 int numberingGapAt(const Folder& folder, const Status& failure, int count)
@@ -335,10 +336,10 @@ int numberingGapAt(const Folder& folder, const Status& failure, int count)
     return number;
 }
 
-DeleteOutcome closeNumberingGap(const Folder& folder, int missing, int count, Status& status)
+DeleteResult closeNumberingGap(const Folder& folder, int missing, int count)
 {
     // A deletion of a record that has no file moves the later ones down and removes nothing.
-    return deleteRecord(folder, missing, count, status);
+    return deleteRecord(folder, missing, count);
 }
 
 std::string numberingGapQuestion(int missing)

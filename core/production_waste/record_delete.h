@@ -13,6 +13,20 @@ enum class DeleteOutcome {
     Interrupted // a step failed and so did putting things back; the journal stays
 };
 
+// How a deletion ended, and its first failure, which can come with Deleted too when only the
+// last steps, after the journal was gone, failed.
+struct DeleteResult {
+    DeleteOutcome outcome = DeleteOutcome::Unchanged;
+    Status status = Status::ok();
+};
+
+// What finishing an interrupted deletion did: whether a deletion was finished, and the failure
+// that stopped it.
+struct FinishResult {
+    Status status = Status::ok();
+    bool finished = false;
+};
+
 // Deletes record `number` of `count` and moves each later record file one number down, in
 // ascending order, so that the numbering stays without gaps. A missing record file is passed
 // over, so a gap moves down with the files above it.
@@ -23,15 +37,14 @@ enum class DeleteOutcome {
 // crash, can be finished from the journal; a file that holds neither what its old nor what its
 // new place should is never moved or removed. When a step fails, the files are put back and the
 // journal removed (Unchanged); when that fails too, the journal stays for finishDeletion
-// (Interrupted). `status` holds the failure, which can come with Deleted too when only the last
-// steps, after the journal was gone, failed.
-DeleteOutcome deleteRecord(const Folder& folder, int number, int count, Status& status);
+// (Interrupted).
+DeleteResult deleteRecord(const Folder& folder, int number, int count);
 
 // Finishes a deletion that a crash or a failure interrupted, as the journal describes it, and
-// removes what such a deletion or a save cut short left behind. `finished` tells whether a
-// deletion was finished. When the record files are no longer what the journal says, nothing
-// moves, the journal stays, and the failure names the file.
-Status finishDeletion(const Folder& folder, bool& finished);
+// removes what such a deletion or a save cut short left behind. When the record files are no
+// longer what the journal says, nothing moves, the journal stays, and the failure names the
+// file.
+FinishResult finishDeletion(const Folder& folder);
 
 // The number of the record file whose absence stopped loading `count` records (`failure` names
 // it) when a record file with a higher number exists: a gap the numbering can be closed over.
@@ -41,7 +54,7 @@ int numberingGapAt(const Folder& folder, const Status& failure, int count);
 // Closes the gap at record `missing` of `count`: each later record file moves one number down,
 // through the same journaled moves as a deletion, so that a failure or a crash at any step
 // loses and doubles nothing.
-DeleteOutcome closeNumberingGap(const Folder& folder, int missing, int count, Status& status);
+DeleteResult closeNumberingGap(const Folder& folder, int missing, int count);
 
 // Asks whether to close the gap at record `missing`.
 std::string numberingGapQuestion(int missing);

@@ -82,9 +82,9 @@ TEST(RecordDelete, MovesTheLaterRecordsDown)
         for (int n = 1; n <= 5; ++n)
             std::remove(("tmp2." + std::to_string(n)).c_str());
         storeRecords(c.stored);
-        Status status = Status::ok();
-        ASSERT_EQ(deleteRecord(dir.folder(), c.deleted, c.count, status), DeleteOutcome::Deleted);
-        ASSERT_TRUE(status.isOk());
+        const DeleteResult deletion = deleteRecord(dir.folder(), c.deleted, c.count);
+        ASSERT_EQ(deletion.outcome, DeleteOutcome::Deleted);
+        ASSERT_TRUE(deletion.status.isOk());
         for (size_t i = 0; i < c.after.size(); ++i)
             EXPECT_EQ(contents(static_cast<int>(i) + 1), c.after[i]) << c.listing;
         EXPECT_EQ(directoryListing(), c.listing);
@@ -100,16 +100,13 @@ TEST_F(RecordDeleteTest, APersistentFailureAtAnyStepLeavesWholeRecords)
     const struct {
         const char* what;
         std::initializer_list<int> stored;
-        std::function<DeleteOutcome(Status&)> run;
+        std::function<DeleteResult()> run;
         std::string after;
     } cases[] = {
-        {"record 2 of 4",
-         {1, 2, 3, 4},
-         [this](Status& s) { return deleteRecord(dir.folder(), 2, 4, s); },
-         after},
+        {"record 2 of 4", {1, 2, 3, 4}, [this] { return deleteRecord(dir.folder(), 2, 4); }, after},
         {"the gap at 2",
          {1, 3, 4},
-         [this](Status& s) { return closeNumberingGap(dir.folder(), 2, 4, s); },
+         [this] { return closeNumberingGap(dir.folder(), 2, 4); },
          "tmp2.1 tmp2.2 tmp2.3 | record 1,record 3,record 4,"},
     };
     for (const auto& c : cases) {
@@ -122,17 +119,19 @@ TEST_F(RecordDeleteTest, APersistentFailureAtAnyStepLeavesWholeRecords)
                     clearDirectory();
                     storeRecords(c.stored);
                     const std::string start = now();
-                    Status status = Status::ok();
-                    DeleteOutcome outcome;
+                    DeleteResult result;
                     int failures = 0;
                     {
                         SysIoFault fault(call, err, skip);
-                        outcome = c.run(status);
+                        result = c.run();
                         failures = fault.failures();
                     }
+                    const DeleteOutcome outcome = result.outcome;
+                    const Status& status = result.status;
                     ++seen[outcome];
-                    bool finished = false;
-                    ASSERT_TRUE(finishDeletion(dir.folder(), finished).isOk());
+                    const FinishResult finishing = finishDeletion(dir.folder());
+                    ASSERT_TRUE(finishing.status.isOk());
+                    const bool finished = finishing.finished;
                     const auto where = ::testing::Message() << c.what << ", call " << int(call)
                                                             << " errno " << err << " skip " << skip;
                     // Only an interrupted deletion is finished, and the user told, at the next
@@ -163,23 +162,19 @@ TEST_F(RecordDeleteTest, AKillAtAnyStepLeavesWholeRecords)
     const struct {
         const char* what;
         std::initializer_list<int> stored;
-        std::function<void(Status&)> run;
+        std::function<void()> run;
         std::string after;
         int finishedAtLeast; // kill points inside the journal's life
     } cases[] = {
-        {"record 2 of 4",
-         {1, 2, 3, 4},
-         [this](Status& s) { deleteRecord(dir.folder(), 2, 4, s); },
-         after,
-         10},
+        {"record 2 of 4", {1, 2, 3, 4}, [this] { deleteRecord(dir.folder(), 2, 4); }, after, 10},
         {"the last record",
          {1, 2, 3, 4},
-         [this](Status& s) { deleteRecord(dir.folder(), 4, 4, s); },
+         [this] { deleteRecord(dir.folder(), 4, 4); },
          "tmp2.1 tmp2.2 tmp2.3 | record 1,record 2,record 3,",
          1},
         {"the gap at 2",
          {1, 3, 4},
-         [this](Status& s) { closeNumberingGap(dir.folder(), 2, 4, s); },
+         [this] { closeNumberingGap(dir.folder(), 2, 4); },
          "tmp2.1 tmp2.2 tmp2.3 | record 1,record 3,record 4,",
          5},
     };
@@ -193,8 +188,7 @@ TEST_F(RecordDeleteTest, AKillAtAnyStepLeavesWholeRecords)
             ASSERT_GE(child, 0);
             if (child == 0) {
                 SysIoCrash crash(step);
-                Status status = Status::ok();
-                c.run(status);
+                c.run();
                 ::_exit(0);
             }
             int waited = 0;
@@ -202,8 +196,9 @@ TEST_F(RecordDeleteTest, AKillAtAnyStepLeavesWholeRecords)
             ASSERT_TRUE(WIFEXITED(waited));
             const bool killed = WEXITSTATUS(waited) == SysIoCrash::kExitCode;
             const bool journalLeft = fileExists(kDeleteJournal);
-            bool finished = false;
-            ASSERT_TRUE(finishDeletion(dir.folder(), finished).isOk()) << c.what << " " << step;
+            const FinishResult finishing = finishDeletion(dir.folder());
+            ASSERT_TRUE(finishing.status.isOk()) << c.what << " " << step;
+            const bool finished = finishing.finished;
             const auto where = ::testing::Message() << c.what << ", killed before step " << step;
             // With the journal there the deletion is finished and the user told; without it the
             // kill came before the journal was in place, or after it was taken away.
@@ -278,8 +273,7 @@ TEST_F(RecordDeleteTest, AKillThenFilesChangedBeforeTheNextStart)
             ASSERT_GE(child, 0);
             if (child == 0) {
                 SysIoCrash crash(step);
-                Status status = Status::ok();
-                deleteRecord(dir.folder(), 2, 4, status);
+                deleteRecord(dir.folder(), 2, 4);
                 ::_exit(0);
             }
             int waited = 0;
@@ -293,8 +287,7 @@ TEST_F(RecordDeleteTest, AKillThenFilesChangedBeforeTheNextStart)
             if (c.change)
                 c.change();
             const std::string changed = everyFile();
-            bool finished = false;
-            const Status status = finishDeletion(dir.folder(), finished);
+            const auto [status, finished] = finishDeletion(dir.folder());
             const auto where = ::testing::Message() << c.what << ", killed before step " << step;
             if (status.isOk()) {
                 EXPECT_TRUE(finished) << where;
@@ -326,8 +319,7 @@ TEST_F(RecordDeleteTest, ACopiedFolderFinishesTheDeletion)
     ASSERT_GE(child, 0);
     if (child == 0) {
         SysIoCrash crash(20); // about half way through the moves
-        Status status = Status::ok();
-        deleteRecord(dir.folder(), 2, 4, status);
+        deleteRecord(dir.folder(), 2, 4);
         ::_exit(0);
     }
     ::waitpid(child, nullptr, 0);
@@ -335,9 +327,9 @@ TEST_F(RecordDeleteTest, ACopiedFolderFinishesTheDeletion)
     const std::filesystem::path original = std::filesystem::current_path();
     TempDirectory copy;
     std::filesystem::copy(original, copy.path());
-    bool finished = false;
-    ASSERT_TRUE(finishDeletion(copy.folder(), finished).isOk());
-    EXPECT_TRUE(finished);
+    const FinishResult finishing = finishDeletion(copy.folder());
+    ASSERT_TRUE(finishing.status.isOk());
+    EXPECT_TRUE(finishing.finished);
     EXPECT_EQ(now(), after);
 }
 
@@ -345,22 +337,22 @@ TEST_F(RecordDeleteTest, ACopiedFolderFinishesTheDeletion)
 
 TEST_F(RecordDeleteTest, ATransientFailurePutsEveryFileBack)
 {
-    Status status = Status::ok();
+    DeleteResult deletion;
     {
         // The journal is put in place and the deleted file set aside, tmp2.3 moves to tmp2.2,
         // then tmp2.4 cannot move.
         SysIoFault fault(SysIoFault::Call::Rename, EIO, 3, 1);
-        EXPECT_EQ(deleteRecord(dir.folder(), 2, 4, status), DeleteOutcome::Unchanged);
+        deletion = deleteRecord(dir.folder(), 2, 4);
     }
-    EXPECT_EQ(status.text(), "I/O error 5.");
+    EXPECT_EQ(deletion.outcome, DeleteOutcome::Unchanged);
+    EXPECT_EQ(deletion.status.text(), "I/O error 5.");
     EXPECT_EQ(now(), before);
 }
 
 TEST_F(RecordDeleteTest, AFileSetAsideWithoutAJournalIsALeftover)
 {
     writeBytes("~tmp2.1.part", "set aside by a run that stopped");
-    Status status = Status::ok();
-    ASSERT_EQ(deleteRecord(dir.folder(), 1, 4, status), DeleteOutcome::Deleted);
+    ASSERT_EQ(deleteRecord(dir.folder(), 1, 4).outcome, DeleteOutcome::Deleted);
     EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
     EXPECT_EQ(contents(1), "record 2");
 }
@@ -368,8 +360,7 @@ TEST_F(RecordDeleteTest, AFileSetAsideWithoutAJournalIsALeftover)
 TEST_F(RecordDeleteTest, ADamagedJournalIsReportedAndNothingMoves)
 {
     writeBytes(kDeleteJournal, "delete\r\n2\r\nx\r\n");
-    bool finished = true;
-    const Status status = finishDeletion(dir.folder(), finished);
+    const auto [status, finished] = finishDeletion(dir.folder());
     EXPECT_FALSE(finished);
     EXPECT_EQ(status.text(), "Файл \"~tmp2.journal\" поврежден: прерванное удаление отхода "
                              "нельзя завершить.\rПроверьте файлы отходов производства и удалите "

@@ -109,8 +109,7 @@ TEST_F(SharedFolderTest, ARecordMovedByAnotherProgramIsNotOverwritten)
     clickRow("sgOthod", 4);
     click("bEditOthod");
     type("eName", " исправленный");
-    Status status = Status::ok();
-    ASSERT_EQ(deleteRecord(folder(), 2, 6, status), DeleteOutcome::Deleted);
+    ASSERT_EQ(deleteRecord(folder(), 2, 6).outcome, DeleteOutcome::Deleted);
     click("bSaveOthod");
     EXPECT_EQ(takeErrors(), QStringList{changedMessage("tmp2.5")});
     EXPECT_EQ(fileBytes("tmp2.5"), record(6));

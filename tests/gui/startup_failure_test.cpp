@@ -180,8 +180,7 @@ TEST_F(StartupFailureTest, NothingIsReadAheadWhileADeletionWaitsToBeFinished)
         writeBytes("tmp2." + std::to_string(n), record("Отход " + std::to_string(n)));
     {
         SysIoFault fault(SysIoFault::Call::Rename, EIO, 2);
-        Status status = Status::ok();
-        ASSERT_EQ(deleteRecord(folder(), 1, 3, status), DeleteOutcome::Interrupted);
+        ASSERT_EQ(deleteRecord(folder(), 1, 3).outcome, DeleteOutcome::Interrupted);
     }
     startReadingAhead();
     EXPECT_EQ(takeMessages().size(), 1) << "the deletion is finished and the user told";

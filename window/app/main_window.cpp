@@ -91,13 +91,12 @@ void MainWindow::loadFolder(FolderLock::Result locked)
 void MainWindow::loadWorkingFiles()
 {
     // A deletion interrupted by a crash is finished before any record file is read.
-    bool deletionFinished = false;
-    const Status finishing = finishDeletion(m_work->folder(), deletionFinished);
-    if (!finishing.isOk()) {
-        showFailure(this, finishing);
-        return refuseChangesFrom(m_dataPages.front(), finishing);
+    const FinishResult finishing = finishDeletion(m_work->folder());
+    if (!finishing.status.isOk()) {
+        showFailure(this, finishing.status);
+        return refuseChangesFrom(m_dataPages.front(), finishing.status);
     }
-    if (deletionFinished)
+    if (finishing.finished)
         showMessage(this, toQ(deletionFinishedMessage()));
 
     // Each page needs the one before; a file failure leaves the rest unread, and the pages

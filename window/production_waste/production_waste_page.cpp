@@ -86,16 +86,15 @@ bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
         !askQuestion(this, toQ(numberingGapQuestion(gap)), QStringLiteral("Восстановить нумерацию"),
                      QStringLiteral("Не восстанавливать")))
         return false;
-    Status repair = Status::ok();
-    const DeleteOutcome outcome = closeNumberingGap(folder(), gap, loaded.count, repair);
-    if (outcome == DeleteOutcome::Interrupted) {
+    const DeleteResult repair = closeNumberingGap(folder(), gap, loaded.count);
+    if (repair.outcome == DeleteOutcome::Interrupted) {
         // The next start finishes it; until then the section stays as it was read.
-        showError(this, toQ(deletionInterruptedMessage(repair.text())));
+        showError(this, toQ(deletionInterruptedMessage(repair.status.text())));
         return false;
     }
-    if (!repair.isOk())
-        showFailure(this, repair);
-    if (outcome == DeleteOutcome::Unchanged)
+    if (!repair.status.isOk())
+        showFailure(this, repair.status);
+    if (repair.outcome == DeleteOutcome::Unchanged)
         return false;
     loaded.status = loadStoredRecords(folder(), loaded.count, loaded.records);
     return true;
@@ -331,17 +330,16 @@ void ProductionWastePage::deleteSelectedRecord()
             return showFailure(this, unchanged);
     }
     // The files go first: when they cannot be moved, the list and the page stay as they are.
-    Status status = Status::ok();
-    const DeleteOutcome outcome = deleteRecord(folder(), row + 1, count, status);
-    if (outcome == DeleteOutcome::Interrupted) {
+    const DeleteResult deletion = deleteRecord(folder(), row + 1, count);
+    if (deletion.outcome == DeleteOutcome::Interrupted) {
         // The files are half moved until the next start finishes the deletion.
         lockChanges(deletionPendingRefusal());
-        showError(this, toQ(deletionInterruptedMessage(status.text())));
+        showError(this, toQ(deletionInterruptedMessage(deletion.status.text())));
         return;
     }
-    if (!status.isOk())
-        showFailure(this, status);
-    if (outcome == DeleteOutcome::Unchanged)
+    if (!deletion.status.isOk())
+        showFailure(this, deletion.status);
+    if (deletion.outcome == DeleteOutcome::Unchanged)
         return;
     blankRecord();
     m_records->removeAt(row);
