@@ -172,8 +172,7 @@ std::string exportDoneMessage(const std::string& fileName)
     return "Внимание!\rВсе введенные вами данные сохранены в файле \r" + fileName;
 }
 
-ExportOutcome checkSectionsAndInn(const Folder& folder, Product product, std::string& inn,
-                                  std::string& fileName)
+ExportOutcome checkSectionsAndInn(const Folder& folder, Product product)
 {
     using Kind = ExportOutcome::Kind;
     // Until an interrupted deletion is finished the records are out of order.
@@ -186,25 +185,25 @@ ExportOutcome checkSectionsAndInn(const Folder& folder, Product product, std::st
     const Status read = readProducerFile(folder, producer, LineText::Raw);
     if (!read.isOk())
         return {Kind::Failed, read.text()};
-    inn = producer[kInnLine];
+    const std::string& inn = producer[kInnLine];
     if (trimBlanks(inn).empty())
         return {Kind::Refused, "Введите ИНН предприятия!"};
+    std::string fileName;
     const Status named =
         fileNameForInn(inn, product == Product::Export ? ".out" : ".pdf", fileName);
     if (!named.isOk())
         return {Kind::Failed, named.text()};
-    return {Kind::Passed, {}};
+    return {Kind::Passed, {}, inn, fileName};
 }
 
 ExportOutcome exportWorkingFiles(const Folder& folder, const std::string& dateLine)
 {
-    std::string inn;
-    std::string fileName;
-    const ExportOutcome checked = checkSectionsAndInn(folder, Product::Export, inn, fileName);
+    const ExportOutcome checked = checkSectionsAndInn(folder, Product::Export);
     if (checked.kind != ExportOutcome::Kind::Passed)
         return checked;
-    const Status status = writeExportFile(folder, inn, dateLine);
+    const Status status = writeExportFile(folder, checked.innLine, dateLine);
     if (!status.isOk())
         return {ExportOutcome::Kind::Failed, status.text()};
-    return {ExportOutcome::Kind::Written, exportDoneMessage(fileName)};
+    return {ExportOutcome::Kind::Written, exportDoneMessage(checked.fileName), checked.innLine,
+            checked.fileName};
 }

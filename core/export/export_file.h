@@ -56,14 +56,15 @@ struct ExportOutcome {
     };
     Kind kind;
     std::string message;
+    // Once the checks passed: the ИНН line of "tmp1.1" and the name of the file it gives.
+    std::string innLine{};
+    std::string fileName{};
 };
 
 // The checks before a file named after the producer's ИНН is written from the working files:
 // no deletion waiting to be finished, every section saved, and the ИНН as "tmp1.1" stores it
-// (its line 3, which the export copies) given and naming a file. When they pass, `inn` is the
-// line and `fileName` the name.
-ExportOutcome checkSectionsAndInn(const Folder& folder, Product product, std::string& inn,
-                                  std::string& fileName);
+// (its line 3, which the export copies) given and naming a file.
+ExportOutcome checkSectionsAndInn(const Folder& folder, Product product);
 
 // The export, the same from the button and from the command line: the sections check, the
 // ИНН check, then the file.

@@ -65,10 +65,12 @@ Status reportSections(const Folder& folder, const std::string& date,
 {
     ProducerRecord producer;
     Status status = readProducerFile(folder, producer);
-    int count = 0;
     StoredRecords records;
-    if (status.isOk())
-        status = loadStoredRecords(folder, count, records);
+    if (status.isOk()) {
+        LoadedRecords loaded = loadStoredRecords(folder);
+        status = std::move(loaded.status);
+        records = std::move(loaded.records);
+    }
     std::vector<ConsumptionEntry> consumption;
     if (status.isOk())
         status = readConsumptionFile(folder, consumption);

@@ -92,17 +92,17 @@ std::string recordBytes(const WasteRecord& record)
     return bytes;
 }
 
-Status loadStoredRecords(const Folder& folder, int& count, StoredRecords& records)
+LoadedRecords loadStoredRecords(const Folder& folder)
 {
-    records.clear();
-    Status status = countRecordFiles(folder, count);
-    for (int n = 1; status.isOk() && n <= count; ++n) {
+    LoadedRecords loaded;
+    loaded.status = countRecordFiles(folder, loaded.count);
+    for (int n = 1; loaded.status.isOk() && n <= loaded.count; ++n) {
         std::string bytes;
-        status = readFileBytes(folder, recordFileName(n), bytes);
-        if (status.isOk())
-            records.push_back(std::make_shared<const std::string>(std::move(bytes)));
+        loaded.status = readFileBytes(folder, recordFileName(n), bytes);
+        if (loaded.status.isOk())
+            loaded.records.push_back(std::make_shared<const std::string>(std::move(bytes)));
     }
-    return status;
+    return loaded;
 }
 
 std::string firstLine(std::string_view bytes)

@@ -75,9 +75,16 @@ Status countRecordFiles(const Folder& folder, int& count);
 // copy of the whole list costs little.
 using StoredRecords = std::vector<std::shared_ptr<const std::string>>;
 
-// Reads each record file once, in number order, N from countRecordFiles. On a failure
-// `records` holds the files read before it.
-Status loadStoredRecords(const Folder& folder, int& count, StoredRecords& records);
+// The record files as read: N from countRecordFiles, the bytes of those read, and the failure
+// that stopped the reading, the files read before it kept.
+struct LoadedRecords {
+    int count = 0;
+    StoredRecords records;
+    Status status = Status::ok();
+};
+
+// Reads each record file once, in number order.
+LoadedRecords loadStoredRecords(const Folder& folder);
 
 // The lines a record file of these bytes holds, as the program writes them.
 std::string recordBytes(const WasteRecord& record);

@@ -7,9 +7,7 @@ RecordPrefetch::RecordPrefetch(const Folder& folder)
     : m_folder(folder), m_started(!entryExists(folder, kDeleteJournal))
 {
     if (m_started)
-        m_thread = std::thread([this] {
-            m_loaded.status = loadStoredRecords(m_folder, m_loaded.count, m_loaded.records);
-        });
+        m_thread = std::thread([this] { m_loaded = loadStoredRecords(m_folder); });
 }
 
 RecordPrefetch::~RecordPrefetch()

@@ -4,13 +4,6 @@
 
 #include <thread>
 
-// What loadStoredRecords gives.
-struct LoadedRecords {
-    int count = 0;
-    StoredRecords records;
-    Status status = Status::ok();
-};
-
 // Reads the record files on a thread of its own while the program builds its window, so that
 // start-up does not wait for hundreds of small reads one after the other. It reads nothing
 // while a deletion journal waits to be finished, since the files are not in order then.

@@ -16,11 +16,10 @@ namespace {
 // whether every file could be read.
 std::vector<std::string> wastePreviewLines(const Folder& folder, Status& status)
 {
-    int count = 0;
-    StoredRecords records;
-    status = loadStoredRecords(folder, count, records);
+    const LoadedRecords loaded = loadStoredRecords(folder);
+    status = loaded.status;
     std::vector<std::string> lines;
-    std::istringstream text(wastePreview(records));
+    std::istringstream text(wastePreview(loaded.records));
     for (std::string line; std::getline(text, line);)
         lines.push_back(line);
     return lines;

@@ -97,9 +97,9 @@ TEST(UsedTexts, GathersTheOtherRecordsTexts)
                                       "1", "%", "Песок", "2", "%"}));
     writeBytes("tmp2.2",
                cp1251Lines({"Б", "", "", "", "", "Резка", "", "^ks", "1", "вода", "5", "%"}));
-    int count = 0;
-    StoredRecords records;
-    ASSERT_TRUE(loadStoredRecords(dir.folder(), count, records).isOk());
+    const LoadedRecords loaded = loadStoredRecords(dir.folder());
+    ASSERT_TRUE(loaded.status.isOk());
+    const StoredRecords& records = loaded.records;
     EXPECT_EQ(usedTexts(records, RecurringField::Substance, 0),
               (std::vector<std::string>{"Вода", "Песок", "вода"}));
     EXPECT_EQ(usedTexts(records, RecurringField::Substance, 1), std::vector<std::string>{"вода"});

@@ -223,10 +223,9 @@ TEST_F(ExportPageTest, TheRecordsPreviewMatchesAFullRebuildAfterEachChange)
     writeBytes("tmp2.2", cp1251Lines({"Второй", "", "", "Жидкое", "Шлам", "П", "", "^ks", "0"}));
     writeBytes("tmp2.3", cp1251Lines({"Обрезанный", "1", "2", "Твердое", "Пыль", "П", "Пожар"}));
     const auto fullRebuild = [this] {
-        int count = 0;
-        StoredRecords records;
-        EXPECT_TRUE(loadStoredRecords(folder(), count, records).isOk());
-        return QString::fromStdString(wastePreview(records)).split('\n');
+        const LoadedRecords loaded = loadStoredRecords(folder());
+        EXPECT_TRUE(loaded.status.isOk());
+        return QString::fromStdString(wastePreview(loaded.records)).split('\n');
     };
     form();
     EXPECT_EQ(exportPreview("moutothod"), fullRebuild()) << "start-up";

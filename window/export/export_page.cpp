@@ -114,9 +114,8 @@ void ExportPage::saveReport()
 {
     if (!m_reportLock.allows(this))
         return;
-    std::string inn;
-    std::string fileName;
-    const ExportOutcome checked = checkSectionsAndInn(m_folder, Product::Report, inn, fileName);
+    const ExportOutcome checked = checkSectionsAndInn(m_folder, Product::Report);
+    const std::string& fileName = checked.fileName;
     if (checked.kind != ExportOutcome::Kind::Passed) {
         showOutcome(this, checked);
         return;

@@ -96,7 +96,7 @@ bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
         showFailure(this, repair.status);
     if (repair.outcome == DeleteOutcome::Unchanged)
         return false;
-    loaded.status = loadStoredRecords(folder(), loaded.count, loaded.records);
+    loaded = loadStoredRecords(folder());
     return true;
 }
 
@@ -105,7 +105,7 @@ Status ProductionWastePage::load()
     // Each record file is read once, for its name here and for the preview later.
     LoadedRecords loaded;
     if (!m_prefetch || !m_prefetch->take(loaded))
-        loaded.status = loadStoredRecords(folder(), loaded.count, loaded.records);
+        loaded = loadStoredRecords(folder());
     while (closeGapIfAgreed(loaded)) {
     }
     // A record that could not be read keeps its row, empty.
