@@ -30,45 +30,72 @@ protected:
     }
 };
 
-TEST_F(SingleLineTest, OnTheProducerPage)
+// On each page: the record stored, the fields pasted into (an editable box after its item
+// "другое" is picked), and the lines the save must write.
+TEST_F(SingleLineTest, OnEveryPageInFieldsAndEditableBoxes)
 {
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    openPage(kProducerPage);
-    click("beditPredpr");
-    pasteInto(find("eRuk"));
-    click("bSavePredpr");
-    EXPECT_TRUE(messages.empty());
-    std::vector<std::string> lines = example::producerLines();
-    lines[13] = kOnOneLine;
-    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(lines));
-}
-
-TEST_F(SingleLineTest, OnTheProductionWastePageInAFieldAndAnEditableBox)
-{
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    openPage(kProductionWastePage);
-    click("bEditOthod");
-    pasteInto(find("eName"));
-    pick("cbform", "другое");
-    pasteInto(find<ModeCombo>("cbform")->lineEdit());
-    pick("cbsvva", "другое");
-    pasteInto(find<ModeCombo>("cbsvva")->lineEdit());
-    click("baddsvva");
-    click("bSaveOthod");
-    EXPECT_TRUE(messages.empty());
-    std::vector<std::string> lines = example::woodDustLines();
-    lines[0] = lines[4] = kOnOneLine;
-    lines.insert(lines.begin() + 8, kOnOneLine);
-    EXPECT_EQ(fileBytes("tmp2.1"), cp1251Lines(lines));
-}
-
-TEST_F(SingleLineTest, OnTheConsumptionWastePage)
-{
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
-    openPage(kConsumptionWastePage);
-    click("bEditPer");
-    pasteInto(find("eNamePer"));
-    click("bSavePer");
-    EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"987654321", kOnOneLine}));
+    const std::vector<std::string> producer = example::producerLines();
+    const std::vector<std::string> waste = example::woodDustLines();
+    const std::vector<std::string> consumption = example::consumptionLines();
+    std::vector<std::string> producerAfter = producer;
+    producerAfter[13] = kOnOneLine;
+    std::vector<std::string> wasteAfter = waste;
+    wasteAfter[0] = wasteAfter[4] = kOnOneLine;
+    wasteAfter.insert(wasteAfter.begin() + 8, kOnOneLine); // the hazard property added
+    std::vector<std::string> consumptionAfter = consumption;
+    consumptionAfter[1] = kOnOneLine;
+    const struct {
+        int page;
+        const char* file;
+        std::vector<std::string> stored;
+        const char* edit;
+        std::vector<const char*> pasted;
+        const char* afterPasting; // a button clicked once the texts are pasted, if any
+        const char* save;
+        std::vector<std::string> saved;
+    } cases[] = {
+        {kProducerPage,
+         "tmp1.1",
+         producer,
+         "beditPredpr",
+         {"eRuk"},
+         nullptr,
+         "bSavePredpr",
+         producerAfter},
+        {kProductionWastePage,
+         "tmp2.1",
+         waste,
+         "bEditOthod",
+         {"eName", "cbform", "cbsvva"},
+         "baddsvva",
+         "bSaveOthod",
+         wasteAfter},
+        {kConsumptionWastePage,
+         "tmp3.1",
+         consumption,
+         "bEditPer",
+         {"eNamePer"},
+         nullptr,
+         "bSavePer",
+         consumptionAfter},
+    };
+    for (const auto& c : cases) {
+        writeBytes(c.file, cp1251Lines(c.stored));
+        restart();
+        openPage(c.page);
+        click(c.edit);
+        for (const char* name : c.pasted) {
+            if (auto* box = form().findChild<ModeCombo*>(QString::fromLatin1(name))) {
+                pick(name, "другое");
+                pasteInto(box->lineEdit());
+            } else {
+                pasteInto(find(name));
+            }
+        }
+        if (c.afterPasting)
+            click(c.afterPasting);
+        click(c.save);
+        EXPECT_TRUE(messages.empty()) << c.file;
+        EXPECT_EQ(fileBytes(c.file), cp1251Lines(c.saved)) << c.file;
+    }
 }
