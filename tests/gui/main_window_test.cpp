@@ -20,12 +20,15 @@
 
 namespace {
 
-// The next control that takes the focus by Tab after `widget` on the same page.
+// The next control Tab reaches: a widget taking Tab focus that is not part of another control
+// (the edit of a combo box, the viewport of a grid).
 QWidget* nextTabStop(QWidget* widget)
 {
+    const auto isPart = [](const QWidget* w) {
+        return w->parentWidget() && w->parentWidget()->focusPolicy() != Qt::NoFocus;
+    };
     QWidget* next = widget->nextInFocusChain();
-    while (next != widget && (next->parentWidget() != widget->parentWidget() ||
-                              !(next->focusPolicy() & Qt::TabFocus)))
+    while (next != widget && (isPart(next) || !(next->focusPolicy() & Qt::TabFocus)))
         next = next->nextInFocusChain();
     return next;
 }

@@ -1,5 +1,7 @@
 #include "window/production_waste/classifier_box.h"
 
+#include "window/widgets/layout.h"
+
 ClassifierBox::ClassifierBox(const QStringList& items, Keeps keeps, OtherItem other,
                              QWidget* parent)
     : ModeCombo(items, parent), m_keeps(keeps), m_other(other)
@@ -57,4 +59,13 @@ void ClassifierBox::applyChangeRule()
         setListStyle();
         keep();
     }
+}
+
+ClassifierBox* ClassifierBox::place(QWidget* parent, const char* name, const QStringList& items,
+                                    Keeps keeps, OtherItem other, const QString& caption,
+                                    QRect rect)
+{
+    auto* box = new ClassifierBox(items, keeps, other, parent);
+    layout::placeCombo(box, name, caption, rect);
+    return box;
 }

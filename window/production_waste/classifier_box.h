@@ -24,6 +24,11 @@ public:
     // No value; the choice and the style are left as they are.
     void clearValue() { m_value.clear(); }
 
+    // A box made on `parent` and placed at `rect` under `name`, with `caption` as its
+    // accessible name.
+    static ClassifierBox* place(QWidget* parent, const char* name, const QStringList& items,
+                                Keeps keeps, OtherItem other, const QString& caption, QRect rect);
+
 private:
     void applyChangeRule();
     int otherItem() const;

@@ -4,6 +4,7 @@
 #include "core/production_waste/waste_checks.h"
 #include "window/widgets/completion_list.h"
 #include "window/widgets/field_edit.h"
+#include "window/widgets/layout.h"
 #include "window/widgets/list_grid.h"
 #include "window/widgets/save_check.h"
 #include "window/widgets/text_convert.h"
@@ -11,8 +12,53 @@
 #include <QLabel>
 #include <QPushButton>
 
-CompositionEditor::CompositionEditor(const Controls& controls, QWidget* page)
-    : QObject(page), m_controls(controls), m_page(page),
+namespace {
+
+// The part of the page the editor's controls take; they are given in page coordinates.
+constexpr QRect kArea{384, 160, 331, 233};
+
+QRect onPage(QRect rect)
+{
+    return rect.translated(-kArea.topLeft());
+}
+
+} // namespace
+
+CompositionEditor::Controls CompositionEditor::makeControls(QWidget* editor)
+{
+    using layout::button;
+    using layout::label;
+    using layout::textField;
+    Controls c{};
+    label(editor, "lVvo", QStringLiteral("Наименование вещества"), onPage({384, 272, 129, 13}));
+    label(editor, "lKolvo", QStringLiteral("Количество"), onPage({384, 312, 59, 13}));
+    label(editor, "lUnit", QStringLiteral("Единица измерения"), onPage({384, 352, 102, 13}));
+    c.grid = layout::listGrid(editor, "sgSostav", nullptr, 300, onPage({384, 160, 249, 97}));
+    c.grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.newButton =
+        button(editor, "bNewSostav", QStringLiteral("Добавить"), onPage({640, 160, 75, 25}));
+    c.editButton =
+        button(editor, "bEditSostav", QStringLiteral("Редактир."), onPage({640, 192, 75, 25}));
+    c.deleteButton =
+        button(editor, "bdelsost", QStringLiteral("Удалить"), onPage({640, 224, 74, 25}));
+    c.substanceEdit = textField(editor, "eVvo", QStringLiteral("Наименование вещества"),
+                                onPage({400, 288, 233, 21}));
+    c.quantityEdit =
+        textField(editor, "eKolvo", QStringLiteral("Количество"), onPage({400, 328, 121, 21}));
+    c.saveButton =
+        button(editor, "bAddSostav", QStringLiteral("Сохранить"), onPage({560, 328, 115, 25}));
+    c.cancelButton =
+        button(editor, "bDelSostav", QStringLiteral("Отменить"), onPage({560, 360, 113, 25}));
+    c.unitEdit = textField(editor, "eUnit", QStringLiteral("Единица измерения"),
+                           onPage({400, 368, 121, 21}));
+    c.unitEdit->setValue(QStringLiteral("%"));
+    c.totalLabel = layout::fixedLabel(editor, "lSostavTotal", QString(),
+                                      onPage({384, 258, 249, 13}), Qt::AlignLeft);
+    return c;
+}
+
+CompositionEditor::CompositionEditor(QWidget* page)
+    : QWidget(page), m_controls(makeControls(this)),
       m_components(new ListModel<Component>(
           3,
           [](const Component& component, int column) {
@@ -21,16 +67,18 @@ CompositionEditor::CompositionEditor(const Controls& controls, QWidget* page)
                                        : component.unit);
           },
           this)),
-      m_substanceCompletions(new CompletionList(controls.substanceEdit))
+      m_substanceCompletions(new CompletionList(m_controls.substanceEdit))
 {
     using Editor = CompositionEditor;
-    controls.grid->setModel(m_components);
-    connect(controls.grid, &ListGrid::selectCell, this, &Editor::showSelectedComponent);
-    connect(controls.newButton, &QPushButton::clicked, this, &Editor::newComponent);
-    connect(controls.editButton, &QPushButton::clicked, this, &Editor::editComponent);
-    connect(controls.saveButton, &QPushButton::clicked, this, &Editor::saveComponent);
-    connect(controls.cancelButton, &QPushButton::clicked, this, &Editor::cancelComponent);
-    connect(controls.deleteButton, &QPushButton::clicked, this, &Editor::deleteComponent);
+    setGeometry(kArea);
+    const Controls& c = m_controls;
+    c.grid->setModel(m_components);
+    connect(c.grid, &ListGrid::selectCell, this, &Editor::showSelectedComponent);
+    connect(c.newButton, &QPushButton::clicked, this, &Editor::newComponent);
+    connect(c.editButton, &QPushButton::clicked, this, &Editor::editComponent);
+    connect(c.saveButton, &QPushButton::clicked, this, &Editor::saveComponent);
+    connect(c.cancelButton, &QPushButton::clicked, this, &Editor::cancelComponent);
+    connect(c.deleteButton, &QPushButton::clicked, this, &Editor::deleteComponent);
     connect(m_components, &QAbstractItemModel::dataChanged, this, &Editor::showTotal);
     connect(m_components, &QAbstractItemModel::rowsRemoved, this, &Editor::showTotal);
     connect(m_components, &QAbstractItemModel::modelReset, this, &Editor::showTotal);
@@ -113,7 +161,7 @@ void CompositionEditor::saveComponent()
                               fromQ(c.unitEdit->value())};
     const SaveCheck check{componentRefusal(component), c.substanceEdit, {}};
     if (check.refuses())
-        return showSaveRefusal(m_page, check);
+        return showSaveRefusal(this, check);
     const int row = m_entry == Entry::New ? c.grid->rows() - 1 : c.grid->row();
     m_components->setValue(std::min(row, m_components->size()), component);
     if (m_entry == Entry::New) {

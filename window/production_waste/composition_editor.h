@@ -4,8 +4,9 @@
 #include "window/widgets/data_page.h"
 #include "window/widgets/list_model.h"
 
-#include <QObject>
+#include <QPushButton>
 #include <QStringList>
+#include <QWidget>
 
 #include <vector>
 
@@ -13,28 +14,16 @@ class CompletionList;
 class FieldEdit;
 class ListGrid;
 class QLabel;
-class QPushButton;
 
-// The composition of the open record: components entered, changed and deleted one at a time
-// in the grid, each through the substance and quantity fields, with the unit always "%". This
-// editor says which of its controls are enabled, changes what they hold and says when a
+// The composition of the open record, on the part of the page its controls take: components
+// entered, changed and deleted one at a time in the grid "sgSostav", each through the substance
+// and quantity fields, with the unit always "%", and their total under the grid. The editor
+// owns these controls and what they hold, says which of them are enabled and says when a
 // component entry starts and ends; the page enables the controls with its own.
-class CompositionEditor : public QObject {
+class CompositionEditor : public QWidget {
     Q_OBJECT
 public:
-    struct Controls {
-        ListGrid* grid;
-        QPushButton* newButton;
-        QPushButton* editButton;
-        QPushButton* deleteButton;
-        FieldEdit* substanceEdit;
-        FieldEdit* quantityEdit;
-        FieldEdit* unitEdit;
-        QPushButton* saveButton;
-        QPushButton* cancelButton;
-        QLabel* totalLabel;
-    };
-    CompositionEditor(const Controls& controls, QWidget* page);
+    explicit CompositionEditor(QWidget* page);
 
     // What the record allows of the composition.
     enum class Mode {
@@ -43,6 +32,8 @@ public:
         Entering // a component being entered
     };
     EnabledStates controlStates(Mode mode) const;
+    // The control that takes the focus when a record is open and no component is entered.
+    QWidget* focusWhileOpen() const { return m_controls.newButton; }
 
     // The rows of the grid from the top, the placeholder row of an empty composition included.
     std::vector<Component> components() const;
@@ -77,8 +68,22 @@ private:
     // The total of the composition's percentages under the grid, a hint only.
     void showTotal();
 
+    struct Controls {
+        ListGrid* grid;
+        QPushButton* newButton;
+        QPushButton* editButton;
+        QPushButton* deleteButton;
+        FieldEdit* substanceEdit;
+        FieldEdit* quantityEdit;
+        FieldEdit* unitEdit;
+        QPushButton* saveButton;
+        QPushButton* cancelButton;
+        QLabel* totalLabel;
+    };
+    // The controls, made in the constructor.
+    static Controls makeControls(QWidget* editor);
+
     Controls m_controls;
-    QWidget* m_page;
     // The components, which the grid shows.
     ListModel<Component>* m_components;
     CompletionList* m_substanceCompletions;

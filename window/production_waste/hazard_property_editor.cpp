@@ -3,21 +3,46 @@
 #include "core/production_waste/record_file.h"
 #include "core/production_waste/waste_checks.h"
 #include "window/production_waste/classifier_box.h"
+#include "window/widgets/layout.h"
 #include "window/widgets/list_grid.h"
 #include "window/widgets/message_box.h"
 #include "window/widgets/text_convert.h"
 
 #include <QPushButton>
 
-HazardPropertyEditor::HazardPropertyEditor(const Controls& controls, QWidget* page)
-    : QObject(page), m_controls(controls), m_page(page),
-      m_properties(new ListModel<std::string>(
-          1, [](const std::string& property, int) { return toQ(property); }, this))
+namespace {
+
+// The part of the page the editor's controls take; they are given in page coordinates.
+constexpr QRect kArea{32, 320, 315, 65};
+
+QRect onPage(QRect rect)
 {
-    controls.list->setModel(m_properties);
-    connect(controls.addButton, &QPushButton::clicked, this, &HazardPropertyEditor::addProperty);
-    connect(controls.removeButton, &QPushButton::clicked, this,
-            &HazardPropertyEditor::removeProperty);
+    return rect.translated(-kArea.topLeft());
+}
+
+} // namespace
+
+HazardPropertyEditor::HazardPropertyEditor(QWidget* page)
+    : QWidget(page), m_properties(new ListModel<std::string>(
+                         1, [](const std::string& property, int) { return toQ(property); }, this))
+{
+    setGeometry(kArea);
+    using Keeps = ClassifierBox::Keeps;
+    using OtherItem = ClassifierBox::OtherItem;
+    m_removeButton =
+        layout::button(this, "bdelsvva", QStringLiteral("Удалить"), onPage({184, 352, 75, 25}));
+    m_box =
+        ClassifierBox::place(this, "cbsvva",
+                             {QStringLiteral("Пожароопасность"), QStringLiteral("Взрывоопасность"),
+                              QStringLiteral("Коррозионность"), QStringLiteral("другое")},
+                             Keeps::Nothing, OtherItem::Last, QStringLiteral("Опасные свойства"),
+                             onPage({184, 320, 161, 21}));
+    m_addButton =
+        layout::button(this, "baddsvva", QStringLiteral("Добавить"), onPage({272, 352, 75, 25}));
+    m_list = layout::listGrid(this, "sgsvva", m_properties, 138, onPage({32, 320, 145, 65}));
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(m_addButton, &QPushButton::clicked, this, &HazardPropertyEditor::addProperty);
+    connect(m_removeButton, &QPushButton::clicked, this, &HazardPropertyEditor::removeProperty);
 }
 
 std::vector<std::string> HazardPropertyEditor::properties() const
@@ -38,12 +63,20 @@ void HazardPropertyEditor::showProperties(const std::vector<std::string>& proper
             rows.push_back(property);
     }
     m_properties->setValues(std::move(rows));
-    m_controls.list->setRow(m_controls.list->rows() - 1);
+    m_list->setRow(m_list->rows() - 1);
 }
 
 void HazardPropertyEditor::clear()
 {
     m_properties->setValues({});
+    m_box->clearValue();
+    m_box->setListStyle();
+    m_box->clearChoice();
+}
+
+void HazardPropertyEditor::clearChoice()
+{
+    m_box->clearChoice();
 }
 
 bool HazardPropertyEditor::hasProperties() const
@@ -54,35 +87,34 @@ bool HazardPropertyEditor::hasProperties() const
 
 EnabledStates HazardPropertyEditor::controlStates(bool open) const
 {
-    const Controls& c = m_controls;
-    return {{c.box, open},
-            {c.list, open},
-            {c.addButton, open},
-            {c.removeButton, open && hasProperties()}};
+    return {{m_box, open},
+            {m_list, open},
+            {m_addButton, open},
+            {m_removeButton, open && hasProperties()}};
 }
 
 void HazardPropertyEditor::addProperty()
 {
-    const QString property = m_controls.box->currentText();
+    const QString property = m_box->currentText();
     if (property.isEmpty())
         return;
     if (property == QLatin1String(kPropertiesEnd)) {
         // Written to the record file, this text would end the property list early.
-        showMessage(m_page, toQ(markerPropertyRefusal()));
+        showMessage(this, toQ(markerPropertyRefusal()));
         return;
     }
     if (!hasProperties()) {
         m_properties->setValues({fromQ(property)});
     } else {
         m_properties->append(fromQ(property));
-        m_controls.list->setRow(m_properties->size() - 1);
+        m_list->setRow(m_properties->size() - 1);
     }
-    m_controls.box->clearChoice();
+    m_box->clearChoice();
     emit changed();
 }
 
 void HazardPropertyEditor::removeProperty()
 {
-    m_properties->removeAt(m_controls.list->row());
+    m_properties->removeAt(m_list->row());
     emit changed();
 }

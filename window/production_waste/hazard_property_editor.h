@@ -3,7 +3,7 @@
 #include "window/widgets/data_page.h"
 #include "window/widgets/list_model.h"
 
-#include <QObject>
+#include <QWidget>
 
 #include <string>
 #include <vector>
@@ -12,27 +12,24 @@ class ClassifierBox;
 class ListGrid;
 class QPushButton;
 
-// The hazard properties of the open record: a property chosen or typed in its box is added to
-// the list by "Добавить", and the selected one is taken out by "Удалить". This editor says
-// which of its controls are enabled and changes what they hold; the page enables them with
-// its own.
-class HazardPropertyEditor : public QObject {
+// The hazard properties of the open record, on the part of the page its controls take: a
+// property chosen or typed in the box "cbsvva" is added to the list "sgsvva" by "Добавить"
+// ("baddsvva"), and the selected one is taken out by "Удалить" ("bdelsvva"). The editor owns
+// these controls and what they hold, and says which of them are enabled; the page enables them
+// with its own.
+class HazardPropertyEditor : public QWidget {
     Q_OBJECT
 public:
-    struct Controls {
-        ClassifierBox* box;
-        ListGrid* list;
-        QPushButton* addButton;
-        QPushButton* removeButton;
-    };
-    HazardPropertyEditor(const Controls& controls, QWidget* page);
+    explicit HazardPropertyEditor(QWidget* page);
 
     // The rows of the list from the top, the placeholder row of an empty list included.
     std::vector<std::string> properties() const;
     // Shows the properties of a stored record, the last one selected.
     void showProperties(const std::vector<std::string>& properties);
-    // An empty list.
+    // An empty list, and the box with no choice, in list style.
     void clear();
+    // The box with no choice, after a record was saved.
+    void clearChoice();
     bool hasProperties() const;
     // Which controls are enabled while a record is open for entry (`open`) or not.
     EnabledStates controlStates(bool open) const;
@@ -45,8 +42,10 @@ private:
     void addProperty();
     void removeProperty();
 
-    Controls m_controls;
-    QWidget* m_page;
+    ClassifierBox* m_box;
+    ListGrid* m_list;
+    QPushButton* m_addButton;
+    QPushButton* m_removeButton;
     // The properties, which the list shows.
     ListModel<std::string>* m_properties;
 };

@@ -49,7 +49,7 @@ void ProductionWastePage::updateControls()
     if (browsing)
         focusHome = m_recordList;
     else if (editing)
-        focusHome = m_newComponentButton;
+        focusHome = m_composition->focusWhileOpen();
     EnabledStates states{{m_recordList, browsing},
                          {m_newRecordButton, browsing},
                          {m_editRecordButton, browsing && listHasRecords},
@@ -191,7 +191,7 @@ void ProductionWastePage::blankRecord()
     m_fkkoCodeEdit->setValue(QString());
     m_fkkoNameEdit->setValue(QString());
     m_processEdit->setValue(QString());
-    for (ClassifierBox* box : {m_aggregateStateBox, m_physicalFormBox, m_hazardPropertyBox}) {
+    for (ClassifierBox* box : {m_aggregateStateBox, m_physicalFormBox}) {
         box->clearValue();
         box->setListStyle();
         box->clearChoice();
@@ -297,7 +297,7 @@ void ProductionWastePage::saveRecord()
     // The list takes the focus before the fields lose theirs, or the focus would pass from
     // each field being disabled to the next, which is slow and ends at the list anyway.
     setState(State::Browsing);
-    m_hazardPropertyBox->clearChoice();
+    m_hazardProperties->clearChoice();
     if (isNew)
         m_recordList->setRow(m_recordList->rows() - 1);
     showRecord(parseStoredRecord(*bytes));

@@ -88,24 +88,9 @@ private:
     ClassifierBox* m_aggregateStateBox;
     ClassifierBox* m_physicalFormBox;
     FieldEdit* m_processEdit;
-    ClassifierBox* m_hazardPropertyBox;
-    ListGrid* m_hazardPropertyList;
-    QPushButton* m_addHazardPropertyButton;
-    QPushButton* m_removeHazardPropertyButton;
     ClassifierBox* m_hazardClassBox;
     QPushButton* m_saveRecordButton;
     QPushButton* m_cancelRecordButton;
-
-    // The composition.
-    ListGrid* m_componentList;
-    QPushButton* m_newComponentButton;
-    QPushButton* m_editComponentButton;
-    QPushButton* m_deleteComponentButton;
-    FieldEdit* m_substanceEdit;
-    FieldEdit* m_quantityEdit;
-    FieldEdit* m_unitEdit;
-    QPushButton* m_saveComponentButton;
-    QPushButton* m_cancelComponentButton;
 
     HazardPropertyEditor* m_hazardProperties;
     CompositionEditor* m_composition;

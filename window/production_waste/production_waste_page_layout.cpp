@@ -20,14 +20,6 @@ namespace {
 using Keeps = ClassifierBox::Keeps;
 using OtherItem = ClassifierBox::OtherItem;
 
-ClassifierBox* classifierBox(QWidget* page, const char* name, const QStringList& items, Keeps keeps,
-                             OtherItem other, const QString& caption, QRect rect)
-{
-    auto* box = new ClassifierBox(items, keeps, other, page);
-    layout::placeCombo(box, name, caption, rect);
-    return box;
-}
-
 // The caption of one of a record's first six values, for its label and its field alike.
 QString caption(WasteRecord::Head value)
 {
@@ -52,13 +44,8 @@ void ProductionWastePage::buildControls()
     label(this, "lSvva", QStringLiteral("Опасные свойства"), {16, 304, 96, 13});
     label(this, "lKlass", QStringLiteral("Класс опасности"), {16, 392, 87, 13});
     label(this, "lSostav", QStringLiteral("Состав отхода"), {368, 144, 73, 13});
-    label(this, "lVvo", QStringLiteral("Наименование вещества"), {384, 272, 129, 13});
-    label(this, "lKolvo", QStringLiteral("Количество"), {384, 312, 59, 13});
-    label(this, "lUnit", QStringLiteral("Единица измерения"), {384, 352, 102, 13});
     layout::frame(this, "Bevel4", layout::FrameKind::LeftLine, {360, 146, 2, 327});
 
-    m_removeHazardPropertyButton =
-        button(this, "bdelsvva", QStringLiteral("Удалить"), {184, 352, 75, 25});
     m_records = new ListModel<StoredRecords::value_type>(
         1,
         [](const StoredRecords::value_type& bytes, int) {
@@ -79,65 +66,38 @@ void ProductionWastePage::buildControls()
         textField(this, "eNameFKKO", caption(WasteRecord::FkkoName), {144, 200, 201, 21});
     // Aggregate state and hazard class are chosen from their lists only; a stored text that
     // is no item is shown, but cannot be typed over.
-    m_aggregateStateBox = classifierBox(
+    m_aggregateStateBox = ClassifierBox::place(
         this, "cbagr",
         {QStringLiteral("Твердое"), QStringLiteral("Жидкое"), QStringLiteral("Газообразное")},
         Keeps::Caption, OtherItem::None, caption(WasteRecord::Aggregate), {32, 240, 145, 21});
     m_aggregateStateBox->setTypingAllowed(false);
-    m_physicalFormBox = classifierBox(
+    m_physicalFormBox = ClassifierBox::place(
         this, "cbform",
         {QStringLiteral("Порошок"), QStringLiteral("Пыль"), QStringLiteral("Паста"),
          QStringLiteral("Шлам"), QStringLiteral("Суспензия"), QStringLiteral("другое")},
         Keeps::Caption, OtherItem::Last, caption(WasteRecord::Form), {200, 240, 145, 21});
     m_processEdit = textField(this, "eProc", caption(WasteRecord::Process), {32, 280, 313, 21});
-    m_hazardPropertyBox = classifierBox(
-        this, "cbsvva",
-        {QStringLiteral("Пожароопасность"), QStringLiteral("Взрывоопасность"),
-         QStringLiteral("Коррозионность"), QStringLiteral("другое")},
-        Keeps::Nothing, OtherItem::Last, QStringLiteral("Опасные свойства"), {184, 320, 161, 21});
-    m_addHazardPropertyButton =
-        button(this, "baddsvva", QStringLiteral("Добавить"), {272, 352, 75, 25});
     QStringList classes;
     for (const char* name : kHazardClassNames)
         classes << QString::fromUtf8(name);
-    m_hazardClassBox = classifierBox(this, "cbklass", classes, Keeps::Position, OtherItem::None,
-                                     QStringLiteral("Класс опасности"), {32, 408, 313, 21});
+    m_hazardClassBox =
+        ClassifierBox::place(this, "cbklass", classes, Keeps::Position, OtherItem::None,
+                             QStringLiteral("Класс опасности"), {32, 408, 313, 21});
     m_hazardClassBox->setTypingAllowed(false);
-    m_componentList = layout::listGrid(this, "sgSostav", nullptr, 300, {384, 160, 249, 97});
-    m_componentList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_newComponentButton =
-        button(this, "bNewSostav", QStringLiteral("Добавить"), {640, 160, 75, 25});
-    m_editComponentButton =
-        button(this, "bEditSostav", QStringLiteral("Редактир."), {640, 192, 75, 25});
-    m_deleteComponentButton =
-        button(this, "bdelsost", QStringLiteral("Удалить"), {640, 224, 74, 25});
-    m_substanceEdit =
-        textField(this, "eVvo", QStringLiteral("Наименование вещества"), {400, 288, 233, 21});
-    m_quantityEdit = textField(this, "eKolvo", QStringLiteral("Количество"), {400, 328, 121, 21});
-    m_saveComponentButton =
-        button(this, "bAddSostav", QStringLiteral("Сохранить"), {560, 328, 115, 25});
-    m_cancelComponentButton =
-        button(this, "bDelSostav", QStringLiteral("Отменить"), {560, 360, 113, 25});
     m_saveRecordButton =
         button(this, "bSaveOthod", QStringLiteral("Сохранить"), {72, 440, 105, 25});
     m_cancelRecordButton =
         button(this, "bDelOthod", QStringLiteral("Отменить"), {200, 440, 105, 25});
-    m_unitEdit = textField(this, "eUnit", QStringLiteral("Единица измерения"), {400, 368, 121, 21});
-    m_unitEdit->setValue(QStringLiteral("%"));
-    m_hazardPropertyList = layout::listGrid(this, "sgsvva", nullptr, 138, {32, 320, 145, 65});
-    m_hazardPropertyList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QLabel* total =
-        layout::fixedLabel(this, "lSostavTotal", QString(), {384, 258, 249, 13}, Qt::AlignLeft);
 
-    m_hazardProperties =
-        new HazardPropertyEditor({m_hazardPropertyBox, m_hazardPropertyList,
-                                  m_addHazardPropertyButton, m_removeHazardPropertyButton},
-                                 this);
-    m_composition =
-        new CompositionEditor({m_componentList, m_newComponentButton, m_editComponentButton,
-                               m_deleteComponentButton, m_substanceEdit, m_quantityEdit, m_unitEdit,
-                               m_saveComponentButton, m_cancelComponentButton, total},
-                              this);
+    m_hazardProperties = new HazardPropertyEditor(this);
+    m_composition = new CompositionEditor(this);
+    // The order of the old layout, which mixes the editors' controls with the page's own.
+    layout::setTabOrder(this, {"bdelsvva",   "sgOthod",     "bNewOthod",  "bEditOthod", "bDelOth",
+                               "eName",      "eKodFKKO",    "eNameFKKO",  "cbagr",      "cbform",
+                               "eProc",      "cbsvva",      "baddsvva",   "cbklass",    "sgSostav",
+                               "bNewSostav", "bEditSostav", "bdelsost",   "eVvo",       "eKolvo",
+                               "bAddSostav", "bDelSostav",  "bSaveOthod", "bDelOthod",  "eUnit",
+                               "sgsvva"});
     m_fkkoNameCompletions = new CompletionList(m_fkkoNameEdit);
     m_processCompletions = new CompletionList(m_processEdit);
 }

@@ -102,6 +102,18 @@ ListGrid* listGrid(QWidget* page, const char* name, QAbstractItemModel* model, i
     return view;
 }
 
+void setTabOrder(QWidget* page, std::initializer_list<const char*> names)
+{
+    QWidget* previous = nullptr;
+    for (const char* name : names) {
+        auto* control = page->findChild<QWidget*>(QString::fromLatin1(name));
+        Q_ASSERT(control);
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 ReadOnlyMemo* memo(QWidget* page, const char* name, QRect rect)
 {
     return place(new ReadOnlyMemo(page), name, rect);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class DigitEdit;
 class FieldEdit;
 class ListGrid;
@@ -42,6 +44,9 @@ QPushButton* button(QWidget* page, const char* name, const QString& caption, QRe
 ListGrid* listGrid(QWidget* page, const char* name, QAbstractItemModel* model, int columnWidth,
                    QRect rect);
 ReadOnlyMemo* memo(QWidget* page, const char* name, QRect rect);
+
+// Sets the order in which Tab moves through the controls of `page` named in `names`.
+void setTabOrder(QWidget* page, std::initializer_list<const char*> names);
 
 // `font` at another size, bold or not.
 QFont sized(QFont font, int points, bool bold);
