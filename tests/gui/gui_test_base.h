@@ -26,10 +26,6 @@ inline void PrintTo(const QStringList& list, std::ostream* os)
     *os << '}';
 }
 
-// The pages in tab order.
-inline constexpr int kProducerPage = 0, kProductionWastePage = 1, kConsumptionWastePage = 2,
-                     kExportPage = 3, kHelpPage = 4, kAboutPage = 5;
-
 // The current directory, opened and locked as the program opens a folder.
 std::unique_ptr<WorkFolder> workHere();
 

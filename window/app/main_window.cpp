@@ -62,13 +62,13 @@ void MainWindow::buildPages(RecordPrefetch* prefetch)
     QPushButton* other = layout::button(about, "bEnterprise", QStringLiteral("Другое предприятие…"),
                                         {296, 384, 161, 25});
     connect(other, &QPushButton::clicked, this, &MainWindow::chooseEnterprise);
-    m_pages->addTab(producer, QStringLiteral("Производитель отходов"));
-    m_pages->addTab(production, QStringLiteral("Отходы производства"));
-    m_pages->addTab(consumption, QStringLiteral("Отходы потребления"));
-    m_pages->addTab(m_export, QStringLiteral("Экспортный файл"));
-    m_pages->addTab(help, QStringLiteral("Помощь"));
-    m_pages->addTab(about, QStringLiteral("О программе"));
-    m_pages->setCurrentWidget(about);
+    m_pages->insertTab(kProducerPage, producer, QStringLiteral("Производитель отходов"));
+    m_pages->insertTab(kProductionWastePage, production, QStringLiteral("Отходы производства"));
+    m_pages->insertTab(kConsumptionWastePage, consumption, QStringLiteral("Отходы потребления"));
+    m_pages->insertTab(kExportPage, m_export, QStringLiteral("Экспортный файл"));
+    m_pages->insertTab(kHelpPage, help, QStringLiteral("Помощь"));
+    m_pages->insertTab(kAboutPage, about, QStringLiteral("О программе"));
+    m_pages->setCurrentIndex(kAboutPage);
     m_pages->setChangeGuard([this](int from, int /*to*/) { return mayLeavePage(from); });
     connect(m_pages, &GuardedTabWidget::pageShown, this, &MainWindow::pageShown);
     m_pages->show();

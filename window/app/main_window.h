@@ -9,6 +9,10 @@
 #include <memory>
 #include <vector>
 
+// The pages in tab order.
+inline constexpr int kProducerPage = 0, kProductionWastePage = 1, kConsumptionWastePage = 2,
+                     kExportPage = 3, kHelpPage = 4, kAboutPage = 5;
+
 class DataPage;
 class ExportPage;
 class GuardedTabWidget;
