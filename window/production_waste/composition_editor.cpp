@@ -24,7 +24,8 @@ QRect onPage(QRect rect)
 
 } // namespace
 
-CompositionEditor::Controls CompositionEditor::makeControls(QWidget* editor)
+CompositionEditor::Controls CompositionEditor::makeControls(QWidget* editor,
+                                                            ListModel<Component>* components)
 {
     using layout::button;
     using layout::label;
@@ -33,7 +34,7 @@ CompositionEditor::Controls CompositionEditor::makeControls(QWidget* editor)
     label(editor, "lVvo", QStringLiteral("Наименование вещества"), onPage({384, 272, 129, 13}));
     label(editor, "lKolvo", QStringLiteral("Количество"), onPage({384, 312, 59, 13}));
     label(editor, "lUnit", QStringLiteral("Единица измерения"), onPage({384, 352, 102, 13}));
-    c.grid = layout::listGrid(editor, "sgSostav", nullptr, 300, onPage({384, 160, 249, 97}));
+    c.grid = layout::listGrid(editor, "sgSostav", components, 300, onPage({384, 160, 249, 97}));
     c.grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     c.newButton =
         button(editor, "bNewSostav", QStringLiteral("Добавить"), onPage({640, 160, 75, 25}));
@@ -58,21 +59,20 @@ CompositionEditor::Controls CompositionEditor::makeControls(QWidget* editor)
 }
 
 CompositionEditor::CompositionEditor(QWidget* page)
-    : QWidget(page), m_controls(makeControls(this)),
-      m_components(new ListModel<Component>(
-          3,
-          [](const Component& component, int column) {
-              return toQ(column == 0   ? component.substance
-                         : column == 1 ? component.quantity
-                                       : component.unit);
-          },
-          this)),
+    : QWidget(page), m_components(new ListModel<Component>(
+                         3,
+                         [](const Component& component, int column) {
+                             return toQ(column == 0   ? component.substance
+                                        : column == 1 ? component.quantity
+                                                      : component.unit);
+                         },
+                         this)),
+      m_controls(makeControls(this, m_components)),
       m_substanceCompletions(new CompletionList(m_controls.substanceEdit))
 {
     using Editor = CompositionEditor;
     setGeometry(kArea);
     const Controls& c = m_controls;
-    c.grid->setModel(m_components);
     connect(c.grid, &ListGrid::selectCell, this, &Editor::showSelectedComponent);
     connect(c.newButton, &QPushButton::clicked, this, &Editor::newComponent);
     connect(c.editButton, &QPushButton::clicked, this, &Editor::editComponent);

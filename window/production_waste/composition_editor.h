@@ -80,12 +80,12 @@ private:
         QPushButton* cancelButton;
         QLabel* totalLabel;
     };
-    // The controls, made in the constructor.
-    static Controls makeControls(QWidget* editor);
+    // The controls, made in the constructor; the grid shows `components`.
+    static Controls makeControls(QWidget* editor, ListModel<Component>* components);
 
-    Controls m_controls;
     // The components, which the grid shows.
     ListModel<Component>* m_components;
+    Controls m_controls;
     CompletionList* m_substanceCompletions;
     bool m_entering = false;
     Entry m_entry = Entry::Edit;

@@ -97,8 +97,7 @@ ListGrid* listGrid(QWidget* page, const char* name, QAbstractItemModel* model, i
                    QRect rect)
 {
     auto* view = place(new ListGrid(columnWidth, page), name, rect);
-    if (model)
-        view->setModel(model);
+    view->setModel(model);
     return view;
 }
 

@@ -39,8 +39,7 @@ DigitEdit* digitField(QWidget* page, const char* name, int positions, const QStr
 // Places a combo box the page made; it starts in list style with no item chosen.
 void placeCombo(ModeCombo* box, const char* name, const QString& caption, QRect rect);
 QPushButton* button(QWidget* page, const char* name, const QString& caption, QRect rect);
-// A view of `model`, which the page keeps as its list; without one, the view gets its model
-// from the part of the page that keeps the list.
+// A view of `model`, which the page keeps as its list.
 ListGrid* listGrid(QWidget* page, const char* name, QAbstractItemModel* model, int columnWidth,
                    QRect rect);
 ReadOnlyMemo* memo(QWidget* page, const char* name, QRect rect);
