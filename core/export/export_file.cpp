@@ -1,11 +1,13 @@
 #include "core/export/export_file.h"
 
 #include "core/consumption_waste/consumption_file.h"
+#include "core/export/export_messages.h"
 #include "core/producer/producer_record.h"
 #include "core/production_waste/record_delete.h"
 #include "core/production_waste/record_file.h"
 #include "core/workfile/cp1251.h"
 #include "core/workfile/directory.h"
+#include "core/workfile/file_messages.h"
 #include "core/workfile/text.h"
 #include "core/workfile/writer.h"
 
@@ -58,8 +60,7 @@ Status addRecord(const Folder& folder, ExportLines& out, int n)
     if (!status.isOk())
         return status;
     if (!record.markerFound) {
-        return Status::error("Файл \"" + recordFileName(n) + "\" поврежден: в нем нет строки \"" +
-                             kPropertiesEnd + "\".\rЭкспортный файл не записан.");
+        return Status::error(recordWithoutMarkerMessage(n));
     }
     const std::string nn = ordinal(n);
     out.add("2.15." + nn, record.head[WasteRecord::Name]);
@@ -105,28 +106,13 @@ SavedSections savedSections(const Folder& folder)
             entryExists(folder, kConsumptionFileName)};
 }
 
-std::string missingSectionsMessage(const SavedSections& saved)
-{
-    std::string list;
-    if (!saved.producer)
-        list += "Сведения о производителе отходов\r";
-    if (!saved.production)
-        list += "Сведения об отходах производства\r";
-    if (!saved.consumption)
-        list += "Перечень отходов потребления\r";
-    if (list.empty())
-        return list;
-    return "Внимание!\rНезаполнены следующие разделы:\r" + list + "Введите все необходимые данные!";
-}
-
 Status fileNameForInn(const std::string& inn, const std::string& extension, std::string& fileName)
 {
     const bool digitsAndBlanks = std::all_of(
         inn.begin(), inn.end(), [](char c) { return (c >= '0' && c <= '9') || c == ' '; });
     const std::string trimmed = trimBlanks(inn);
     if (trimmed.empty() || !digitsAndBlanks || inn.size() > kInnPositions)
-        return Status::error("Внимание!\rИНН предприятия может состоять только из цифр.\r"
-                             "Экспортный файл не записан.");
+        return Status::error(kInnNotDigits);
     fileName = trimmed + extension;
     return Status::ok();
 }
@@ -155,21 +141,9 @@ Status writeExportFile(const Folder& folder, const std::string& inn, const std::
         return status;
     const auto date = cp1251::encode(dateLine);
     if (!date)
-        return Status::error("Текст нельзя сохранить в кодировке Windows-1251.");
+        return Status::error(kUnencodableText);
     out.addLine(*date);
     return replaceFile(folder, fileName, out.bytes());
-}
-
-std::string unfinishedDeletionRefusal(Product product)
-{
-    return std::string("Внимание!\rУдаление отхода производства не завершено, поэтому ") +
-           (product == Product::Export ? "экспортный файл" : "отчет PDF") +
-           " не записан.\rЗапустите программу заново: при запуске она завершит удаление.";
-}
-
-std::string exportDoneMessage(const std::string& fileName)
-{
-    return "Внимание!\rВсе введенные вами данные сохранены в файле \r" + fileName;
 }
 
 ExportOutcome checkSectionsAndInn(const Folder& folder, Product product)
@@ -187,7 +161,7 @@ ExportOutcome checkSectionsAndInn(const Folder& folder, Product product)
         return {Kind::Failed, read.text()};
     const std::string& inn = producer[kInnLine];
     if (trimBlanks(inn).empty())
-        return {Kind::Refused, "Введите ИНН предприятия!"};
+        return {Kind::Refused, kInnMissing};
     std::string fileName;
     const Status named =
         fileNameForInn(inn, product == Product::Export ? ".out" : ".pdf", fileName);

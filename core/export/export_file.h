@@ -18,9 +18,6 @@ struct SavedSections {
 
 SavedSections savedSections(const Folder& folder);
 
-// The message naming every missing section, or empty when all are saved.
-std::string missingSectionsMessage(const SavedSections& saved);
-
 // A file named after the ИНН: the ИНН without blanks at its ends, and `extension`. Only
 // digits with blanks between them, in at most the 12 positions of the ИНН field, make a name;
 // anything else is refused, so that no path, control character or NUL ever reaches a file
@@ -38,12 +35,6 @@ enum class Product {
     Export, // "<ИНН>.out"
     Report  // "<ИНН>.pdf"
 };
-
-// Refuses to write `product` while an interrupted deletion waits to be finished.
-std::string unfinishedDeletionRefusal(Product product);
-
-// The closing message that names the file written.
-std::string exportDoneMessage(const std::string& fileName);
 
 // How an export ended, and the message that says so.
 struct ExportOutcome {

@@ -107,8 +107,3 @@ Status reportSections(const Folder& folder, const std::string& date,
     sections.back().push_back(line(Kind::Text, "Дата: " + date));
     return Status::ok();
 }
-
-std::string reportDoneMessage(const std::string& fileName)
-{
-    return "Внимание!\rОтчет сохранен в файле \r" + fileName;
-}

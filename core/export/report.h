@@ -31,6 +31,3 @@ inline constexpr int kConsumptionRowsPerSection = 40;
 // kConsumptionRowsPerSection rows. Values are plain text, as stored.
 Status reportSections(const Folder& folder, const std::string& date,
                       std::vector<ReportSection>& sections);
-
-// The closing message that names the report file written.
-std::string reportDoneMessage(const std::string& fileName);

@@ -1,5 +1,6 @@
 #include "core/producer/inn_check.h"
 
+#include "core/producer/producer_messages.h"
 #include "core/workfile/text.h"
 
 #include <algorithm>
@@ -34,10 +35,10 @@ std::string innHint(const std::string& typed)
     if (inn.empty())
         return {};
     if (!std::all_of(inn.begin(), inn.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return "В ИНН не должно быть пропусков между цифрами";
+        return kInnHasGaps;
     if (inn.size() != 10 && inn.size() != 12)
-        return "ИНН состоит из 10 или 12 цифр";
+        return kInnWrongLength;
     if (!checkDigitsMatch(inn))
-        return "Контрольное число ИНН не сходится";
+        return kInnCheckDigitsWrong;
     return {};
 }

@@ -63,12 +63,6 @@ std::string missingProducerValues(const ProducerRecord& record)
     return missingValues(mandatoryValues(record));
 }
 
-std::string producerRefusal(const std::string& missing)
-{
-    return "Не заполнены следующие поля:\r" + missing +
-           "Эти поля обязательны для заполнения!\rЗаполните их и нажмите \"Сохранить\"";
-}
-
 std::string unencodableProducerValue(const ProducerRecord& record)
 {
     std::vector<NamedValue> values;

@@ -34,8 +34,5 @@ Status writeProducerFile(const Folder& folder, const ProducerRecord& record,
 // The names of the missing mandatory values, each followed by "\r".
 std::string missingProducerValues(const ProducerRecord& record);
 
-// The message that refuses a save with missing values.
-std::string producerRefusal(const std::string& missing);
-
 // The name of the first value Windows-1251 cannot hold, or empty.
 std::string unencodableProducerValue(const ProducerRecord& record);

@@ -1,6 +1,7 @@
 #include "core/production_waste/record_delete.h"
 
 #include "core/production_waste/record_file.h"
+#include "core/production_waste/waste_messages.h"
 #include "core/workfile/content_hash.h"
 #include "core/workfile/directory.h"
 #include "core/workfile/file_ops.h"
@@ -39,21 +40,13 @@ constexpr const char* kJournalFormat = "delete-sha256";
 
 Status damagedJournal()
 {
-    return Status::error("Файл \"" + std::string(kDeleteJournal) +
-                         "\" поврежден: прерванное удаление отхода нельзя завершить.\r"
-                         "Проверьте файлы отходов производства и удалите этот файл.")
-        .about(kDeleteJournal);
+    return Status::error(damagedJournalMessage()).about(kDeleteJournal);
 }
 
 // The file under `name` refused: it is no longer what the journal says it held.
 Status unexpectedFile(const std::string& name)
 {
-    return Status::error("Файл \"" + name +
-                         "\" изменился после того, как началось удаление отхода, поэтому "
-                         "удаление нельзя ни завершить, ни отменить.\rПроверьте файлы отходов "
-                         "производства и удалите файл \"" +
-                         kDeleteJournal + "\".")
-        .about(name);
+    return Status::error(changedDuringDeletionMessage(name)).about(name);
 }
 
 std::string asideName(int number)
@@ -340,24 +333,4 @@ DeleteResult closeNumberingGap(const Folder& folder, int missing, int count)
 {
     // A deletion of a record that has no file moves the later ones down and removes nothing.
     return deleteRecord(folder, missing, count);
-}
-
-std::string numberingGapQuestion(int missing)
-{
-    return "Внимание!\rФайла \"" + recordFileName(missing) +
-           "\" нет, хотя есть файлы отходов производства с большими номерами, поэтому отходы "
-           "производства загружены не полностью.\rВосстановить нумерацию? Каждый следующий отход "
-           "получит номер на единицу меньше; ни один отход не будет потерян.";
-}
-
-std::string deletionFinishedMessage()
-{
-    return "Внимание!\rУдаление отхода производства, прерванное при прошлой работе программы, "
-           "завершено: следующие за ним отходы получили номера на единицу меньше.";
-}
-
-std::string deletionInterruptedMessage(const std::string& failure)
-{
-    return failure + "\rУдаление отхода не завершено. Оно будет завершено при следующем запуске "
-                     "программы; до тех пор отходы производства изменять нельзя.";
 }

@@ -55,11 +55,3 @@ int numberingGapAt(const Folder& folder, const Status& failure, int count);
 // through the same journaled moves as a deletion, so that a failure or a crash at any step
 // loses and doubles nothing.
 DeleteResult closeNumberingGap(const Folder& folder, int missing, int count);
-
-// Asks whether to close the gap at record `missing`.
-std::string numberingGapQuestion(int missing);
-
-// Shown when the next start finished an interrupted deletion.
-std::string deletionFinishedMessage();
-// Added to the failure when a deletion could neither finish nor be undone.
-std::string deletionInterruptedMessage(const std::string& failure);

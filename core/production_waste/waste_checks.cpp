@@ -1,5 +1,6 @@
 #include "core/production_waste/waste_checks.h"
 
+#include "core/production_waste/waste_messages.h"
 #include "core/workfile/text.h"
 
 std::string missingWasteValues(const WasteRecord& record)
@@ -34,38 +35,5 @@ std::string componentRefusal(const Component& component)
                                                {"Единица измерения", component.unit}});
     if (missing.empty())
         return missing;
-    return "Внимание!\rНезаполнены следующие поля:\r" + missing +
-           "Эти поля обяязательны для заполнения!";
-}
-
-std::string markerPropertyRefusal()
-{
-    return std::string("Внимание!\rОпасное свойство \"") + kPropertiesEnd +
-           "\" добавить нельзя: этот текст зарезервирован программой.";
-}
-
-std::string numberTakenRefusal(int number)
-{
-    return "Внимание!\rФайл \"" + recordFileName(number) +
-           "\" уже есть, хотя в списке отходов его нет.\rОтход не сохранен. Запустите программу "
-           "заново, чтобы список совпал с файлами.";
-}
-
-std::string unreadRecordRefusal(int number)
-{
-    return "Внимание!\rФайл \"" + recordFileName(number) +
-           "\" не удалось прочитать, поэтому этот отход нельзя редактировать: сохранение "
-           "заменило бы его данные.\rВыберите отход в списке еще раз.";
-}
-
-std::string deletionPendingRefusal()
-{
-    return "Внимание!\rУдаление отхода не завершено, поэтому отходы производства изменять "
-           "нельзя.\rЗапустите программу заново: удаление будет завершено.";
-}
-
-std::string recordLimitRefusal()
-{
-    return "Внимание!\rМожно сохранить не более " + std::to_string(kMaxRecordNumber) +
-           " отходов производства.\rОтход не сохранен.";
+    return missingComponentFieldsWarning(missing);
 }

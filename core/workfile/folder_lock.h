@@ -40,11 +40,3 @@ private:
     std::intptr_t m_lock = -1;
     std::optional<Folder> m_folder;
 };
-
-// Says that the folder is open in another window of the program.
-std::string folderInUseMessage();
-// Says, once at start, that the folder `folder` cannot be written.
-std::string readOnlyFolderMessage(const std::string& folder);
-// Refuses a change, the export or the report (`what` names which is not written) in a folder
-// that cannot be written.
-std::string readOnlyRefusal(const std::string& what);

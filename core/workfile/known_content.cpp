@@ -1,6 +1,7 @@
 #include "core/workfile/known_content.h"
 
 #include "core/workfile/directory.h"
+#include "core/workfile/file_messages.h"
 #include "core/workfile/reader.h"
 
 Status checkUnchanged(const Folder& folder, const std::string& path, const KnownContent& known)
@@ -10,9 +11,5 @@ Status checkUnchanged(const Folder& folder, const std::string& path, const Known
     const bool same = present ? known && fileHolds(folder, path, *known) : !known;
     if (same)
         return Status::ok();
-    return Status::error("Внимание!\rФайл \"" + path +
-                         "\" изменен другой программой после того, как эта программа его "
-                         "прочитала. Сведения не сохранены, чтобы не потерять эти изменения.\r"
-                         "Запустите программу заново, чтобы увидеть файл таким, каков он сейчас.")
-        .about(path);
+    return Status::error(changedElsewhereMessage(path)).about(path);
 }

@@ -1,6 +1,7 @@
 #include "core/workfile/reader.h"
 
 #include "core/workfile/cp1251.h"
+#include "core/workfile/file_messages.h"
 #include "core/workfile/limits.h"
 #include "core/workfile/platform.h"
 #include "core/workfile/sys_io.h"

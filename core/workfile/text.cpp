@@ -34,12 +34,6 @@ std::string missingValues(const std::vector<NamedValue>& values)
     return list;
 }
 
-std::string missingFieldsWarning(const std::string& missing)
-{
-    return "Внимание!\rНе заполнены следующие поля:\r" + missing +
-           "Эти поля обязательны для заполнения!";
-}
-
 std::string firstUnencodable(const std::vector<NamedValue>& values)
 {
     for (const auto& value : values) {
@@ -47,13 +41,6 @@ std::string firstUnencodable(const std::vector<NamedValue>& values)
             return value.name;
     }
     return {};
-}
-
-std::string unencodableMessage(const std::string& name)
-{
-    return "Внимание!\rПоле \"" + name +
-           "\" содержит символы, которые нельзя сохранить в кодировке Windows-1251.\r"
-           "Исправьте поле и нажмите \"Сохранить\" ещё раз.";
 }
 
 bool parseInteger(std::string_view text, int& value)
@@ -74,34 +61,4 @@ bool parseInteger(std::string_view text, int& value)
         return false;
     value = negative ? -parsed : parsed;
     return true;
-}
-
-namespace {
-
-std::string unreadAtStart(const std::string& fileName)
-{
-    return "Внимание!\rПри запуске программы не удалось прочитать " +
-           (fileName.empty() ? std::string("рабочий файл") : "файл \"" + fileName + "\"");
-}
-
-const char* const kRestart = "\rУстраните причину ошибки и запустите программу заново.";
-
-} // namespace
-
-std::string sectionNotLoadedMessage(const std::string& fileName)
-{
-    return unreadAtStart(fileName) +
-           ", поэтому сведения этого раздела загружены не полностью и изменять их нельзя: "
-           "сохранение заменило бы данные, которые программа не прочитала." +
-           kRestart;
-}
-
-std::string exportNotLoadedMessage(const std::string& fileName)
-{
-    return unreadAtStart(fileName) + ", поэтому экспортный файл не записан." + kRestart;
-}
-
-std::string reportNotLoadedMessage(const std::string& fileName)
-{
-    return unreadAtStart(fileName) + ", поэтому отчет PDF не записан." + kRestart;
 }

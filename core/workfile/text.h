@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // Removes every character of code 32 or less from both ends, as the mandatory-field checks do.
@@ -18,22 +17,8 @@ struct NamedValue {
 // The names of the values that are empty after trimming, each followed by "\r", in order.
 std::string missingValues(const std::vector<NamedValue>& values);
 
-// "Внимание!" and the list of missing fields, as the waste pages show it.
-std::string missingFieldsWarning(const std::string& missing);
-
 // The name of the first value that Windows-1251 cannot hold, or empty when all fit.
 std::string firstUnencodable(const std::vector<NamedValue>& values);
 
-// The message shown when a value cannot be written in Windows-1251.
-std::string unencodableMessage(const std::string& name);
-
 // Reads a whole decimal number with an optional sign; false when the text is not one.
 bool parseInteger(std::string_view text, int& value);
-
-// Refuses a change to a section whose working files could not all be read at start-up, which a
-// save would replace with what the window holds; `fileName` is the file that failed.
-std::string sectionNotLoadedMessage(const std::string& fileName);
-// Refuses the export after such a failure.
-std::string exportNotLoadedMessage(const std::string& fileName);
-// Refuses the PDF report after such a failure.
-std::string reportNotLoadedMessage(const std::string& fileName);

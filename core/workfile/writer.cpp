@@ -1,6 +1,7 @@
 #include "core/workfile/writer.h"
 
 #include "core/workfile/cp1251.h"
+#include "core/workfile/file_messages.h"
 #include "core/workfile/file_ops.h"
 #include "core/workfile/limits.h"
 #include "core/workfile/platform.h"
@@ -140,7 +141,7 @@ Status writeWorkFile(const Folder& folder, const std::string& path,
 {
     std::string bytes;
     if (!encodeLines(lines, bytes))
-        return Status::error("Текст нельзя сохранить в кодировке Windows-1251.");
+        return Status::error(kUnencodableText);
     if (bytes.size() > kMaxWorkFileBytes || lines.size() > kMaxWorkFileLines)
         return Status::error(tooLargeToWriteMessage(path));
     if (known) {

@@ -1,4 +1,5 @@
 #include "core/export/export_file.h"
+#include "core/export/export_messages.h"
 #include "core/export/previews.h"
 #include "support/sys_io_fault.h"
 #include "support/temp_dir.h"

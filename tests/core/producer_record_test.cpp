@@ -1,3 +1,4 @@
+#include "core/producer/producer_messages.h"
 #include "core/producer/producer_record.h"
 #include "support/temp_dir.h"
 

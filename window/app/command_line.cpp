@@ -1,6 +1,7 @@
 #include "window/app/command_line.h"
 
 #include "core/export/export_file.h"
+#include "core/workfile/file_messages.h"
 #include "core/workfile/work_folder.h"
 #include "window/app/version.h"
 #include "window/export/export_date.h"

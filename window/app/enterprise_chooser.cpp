@@ -1,5 +1,6 @@
 #include "window/app/enterprise_chooser.h"
 
+#include "core/workfile/file_messages.h"
 #include "core/workfile/folder_lock.h"
 #include "core/workfile/platform.h"
 #include "window/widgets/message_box.h"

@@ -1,4 +1,5 @@
 #include "core/production_waste/record_prefetch.h"
+#include "core/workfile/file_messages.h"
 #include "core/workfile/platform.h"
 #include "core/workfile/work_folder.h"
 #include "window/app/command_line.h"

@@ -1,6 +1,8 @@
 #include "window/app/main_window.h"
 
 #include "core/production_waste/record_delete.h"
+#include "core/production_waste/waste_messages.h"
+#include "core/workfile/file_messages.h"
 #include "core/workfile/status.h"
 #include "window/app/enterprise_chooser.h"
 #include "window/app/enterprises.h"

@@ -8,6 +8,7 @@
 #include "window/widgets/layout.h"
 #include "window/widgets/list_grid.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/page_messages.h"
 #include "window/widgets/save_check.h"
 #include "window/widgets/text_convert.h"
 

@@ -1,13 +1,14 @@
 #include "window/export/export_page.h"
 
 #include "core/export/export_file.h"
+#include "core/export/export_messages.h"
 #include "core/export/previews.h"
 #include "core/export/report.h"
-#include "core/workfile/text.h"
 #include "window/export/export_date.h"
 #include "window/export/report_pdf.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/page_messages.h"
 #include "window/widgets/read_only_memo.h"
 #include "window/widgets/text_convert.h"
 

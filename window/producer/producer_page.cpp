@@ -1,6 +1,7 @@
 #include "window/producer/producer_page.h"
 
 #include "core/producer/inn_check.h"
+#include "core/producer/producer_messages.h"
 #include "core/workfile/directory.h"
 #include "core/workfile/status.h"
 #include "window/widgets/field_edit.h"

@@ -1,7 +1,7 @@
 #include "window/production_waste/hazard_property_editor.h"
 
 #include "core/production_waste/record_file.h"
-#include "core/production_waste/waste_checks.h"
+#include "core/production_waste/waste_messages.h"
 #include "window/production_waste/classifier_box.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/list_grid.h"

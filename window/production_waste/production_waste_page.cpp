@@ -6,6 +6,7 @@
 #include "core/production_waste/record_prefetch.h"
 #include "core/production_waste/used_texts.h"
 #include "core/production_waste/waste_checks.h"
+#include "core/production_waste/waste_messages.h"
 #include "core/workfile/directory.h"
 #include "core/workfile/reader.h"
 #include "core/workfile/status.h"
@@ -17,6 +18,7 @@
 #include "window/widgets/field_edit.h"
 #include "window/widgets/list_grid.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/page_messages.h"
 #include "window/widgets/save_check.h"
 #include "window/widgets/text_convert.h"
 

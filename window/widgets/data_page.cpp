@@ -1,6 +1,6 @@
 #include "window/widgets/data_page.h"
 
-#include "core/workfile/text.h"
+#include "window/widgets/page_messages.h"
 
 #include <QApplication>
 

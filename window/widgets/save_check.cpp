@@ -1,7 +1,7 @@
 #include "window/widgets/save_check.h"
 
-#include "core/workfile/text.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/page_messages.h"
 #include "window/widgets/text_convert.h"
 
 #include <QWidget>

@@ -1,0 +1,40 @@
+#include "core/export/export_messages.h"
+
+#include "core/production_waste/record_file.h"
+
+std::string missingSectionsMessage(const SavedSections& saved)
+{
+    std::string list;
+    if (!saved.producer)
+        list += "Сведения о производителе отходов\r";
+    if (!saved.production)
+        list += "Сведения об отходах производства\r";
+    if (!saved.consumption)
+        list += "Перечень отходов потребления\r";
+    if (list.empty())
+        return list;
+    return "Внимание!\rНезаполнены следующие разделы:\r" + list + "Введите все необходимые данные!";
+}
+
+std::string unfinishedDeletionRefusal(Product product)
+{
+    return std::string("Внимание!\rУдаление отхода производства не завершено, поэтому ") +
+           (product == Product::Export ? "экспортный файл" : "отчет PDF") +
+           " не записан.\rЗапустите программу заново: при запуске она завершит удаление.";
+}
+
+std::string exportDoneMessage(const std::string& fileName)
+{
+    return "Внимание!\rВсе введенные вами данные сохранены в файле \r" + fileName;
+}
+
+std::string reportDoneMessage(const std::string& fileName)
+{
+    return "Внимание!\rОтчет сохранен в файле \r" + fileName;
+}
+
+std::string recordWithoutMarkerMessage(int number)
+{
+    return "Файл \"" + recordFileName(number) + "\" поврежден: в нем нет строки \"" +
+           kPropertiesEnd + "\".\rЭкспортный файл не записан.";
+}

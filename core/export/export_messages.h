@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/export/export_file.h"
+
+#include <string>
+
+// What the export and the report tell the user. The texts are reproduced exactly as the program
+// has always shown them, misspellings included ("Незаполнены"): users and their instructions know
+// them word for word.
+
+// The saved ИНН is empty.
+inline constexpr char kInnMissing[] = "Введите ИНН предприятия!";
+// The saved ИНН holds something other than digits with blanks between them.
+inline constexpr char kInnNotDigits[] =
+    "Внимание!\rИНН предприятия может состоять только из цифр.\rЭкспортный файл не записан.";
+
+// The message naming every missing section, or empty when all are saved.
+std::string missingSectionsMessage(const SavedSections& saved);
+
+// Record `number` has no end of its hazard-property list, so its lines cannot be told apart.
+std::string recordWithoutMarkerMessage(int number);
+
+// Refuses to write `product` while an interrupted deletion waits to be finished.
+std::string unfinishedDeletionRefusal(Product product);
+
+// The closing message that names the export file written.
+std::string exportDoneMessage(const std::string& fileName);
+// The closing message that names the report file written.
+std::string reportDoneMessage(const std::string& fileName);

@@ -1,0 +1,77 @@
+#include "core/production_waste/waste_messages.h"
+
+#include "core/production_waste/record_delete.h"
+#include "core/production_waste/record_file.h"
+
+std::string missingComponentFieldsWarning(const std::string& missing)
+{
+    return "Внимание!\rНезаполнены следующие поля:\r" + missing +
+           "Эти поля обяязательны для заполнения!";
+}
+
+std::string markerPropertyRefusal()
+{
+    return std::string("Внимание!\rОпасное свойство \"") + kPropertiesEnd +
+           "\" добавить нельзя: этот текст зарезервирован программой.";
+}
+
+std::string numberTakenRefusal(int number)
+{
+    return "Внимание!\rФайл \"" + recordFileName(number) +
+           "\" уже есть, хотя в списке отходов его нет.\rОтход не сохранен. Запустите программу "
+           "заново, чтобы список совпал с файлами.";
+}
+
+std::string unreadRecordRefusal(int number)
+{
+    return "Внимание!\rФайл \"" + recordFileName(number) +
+           "\" не удалось прочитать, поэтому этот отход нельзя редактировать: сохранение "
+           "заменило бы его данные.\rВыберите отход в списке еще раз.";
+}
+
+std::string deletionPendingRefusal()
+{
+    return "Внимание!\rУдаление отхода не завершено, поэтому отходы производства изменять "
+           "нельзя.\rЗапустите программу заново: удаление будет завершено.";
+}
+
+std::string recordLimitRefusal()
+{
+    return "Внимание!\rМожно сохранить не более " + std::to_string(kMaxRecordNumber) +
+           " отходов производства.\rОтход не сохранен.";
+}
+
+std::string numberingGapQuestion(int missing)
+{
+    return "Внимание!\rФайла \"" + recordFileName(missing) +
+           "\" нет, хотя есть файлы отходов производства с большими номерами, поэтому отходы "
+           "производства загружены не полностью.\rВосстановить нумерацию? Каждый следующий отход "
+           "получит номер на единицу меньше; ни один отход не будет потерян.";
+}
+
+std::string deletionFinishedMessage()
+{
+    return "Внимание!\rУдаление отхода производства, прерванное при прошлой работе программы, "
+           "завершено: следующие за ним отходы получили номера на единицу меньше.";
+}
+
+std::string deletionInterruptedMessage(const std::string& failure)
+{
+    return failure + "\rУдаление отхода не завершено. Оно будет завершено при следующем запуске "
+                     "программы; до тех пор отходы производства изменять нельзя.";
+}
+
+std::string damagedJournalMessage()
+{
+    return "Файл \"" + std::string(kDeleteJournal) +
+           "\" поврежден: прерванное удаление отхода нельзя завершить.\r"
+           "Проверьте файлы отходов производства и удалите этот файл.";
+}
+
+std::string changedDuringDeletionMessage(const std::string& name)
+{
+    return "Файл \"" + name +
+           "\" изменился после того, как началось удаление отхода, поэтому удаление нельзя ни "
+           "завершить, ни отменить.\rПроверьте файлы отходов производства и удалите файл \"" +
+           kDeleteJournal + "\".";
+}

@@ -1,0 +1,60 @@
+#include "core/workfile/file_messages.h"
+
+#include "core/workfile/limits.h"
+
+namespace {
+
+std::string limits()
+{
+    static_assert(kMaxWorkFileBytes % (1024 * 1024) == 0, "the limit is said in whole megabytes");
+    return "рабочий файл может занимать не более " +
+           std::to_string(kMaxWorkFileBytes / (1024 * 1024)) + " МБ и содержать не более " +
+           std::to_string(kMaxWorkFileLines) + " строк.";
+}
+
+} // namespace
+
+std::string tooLargeToReadMessage(const std::string& fileName)
+{
+    return "Файл \"" + fileName + "\" слишком велик и не будет прочитан: " + limits();
+}
+
+std::string tooLargeToWriteMessage(const std::string& fileName)
+{
+    return "Внимание!\rСведения не сохранены: файл \"" + fileName + "\" получился бы слишком " +
+           "большим, а " + limits();
+}
+
+std::string notARegularFileMessage(const std::string& fileName)
+{
+    return "\"" + fileName + "\" не обычный файл, поэтому программа его не читает и не заменяет.";
+}
+
+std::string changedElsewhereMessage(const std::string& fileName)
+{
+    return "Внимание!\rФайл \"" + fileName +
+           "\" изменен другой программой после того, как эта программа его прочитала. Сведения "
+           "не сохранены, чтобы не потерять эти изменения.\rЗапустите программу заново, чтобы "
+           "увидеть файл таким, каков он сейчас.";
+}
+
+std::string folderInUseMessage()
+{
+    return "Внимание!\rЭта папка уже открыта в другом окне программы «Тарвен». Две программы, "
+           "изменяющие одни и те же файлы, потеряли бы сведения друг друга.\rПродолжите работу "
+           "в том окне или закройте его и запустите программу снова.";
+}
+
+std::string readOnlyFolderMessage(const std::string& folder)
+{
+    return "Внимание!\rВ папку \"" + folder +
+           "\" нельзя записывать: она доступна только для чтения.\rСведения можно просматривать, "
+           "но сохранить изменения, экспортный файл и отчет PDF в этой папке нельзя.";
+}
+
+std::string readOnlyRefusal(const std::string& what)
+{
+    return "Внимание!\rПапка доступна только для чтения, поэтому " + what +
+           " сохранить нельзя.\rЧтобы работать с этими сведениями, откройте папку, в которую "
+           "можно записывать.";
+}

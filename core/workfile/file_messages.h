@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+// What the file layer tells the user. The texts are reproduced exactly as the program has always
+// shown them; users and their instructions know them word for word, so none is reworded here.
+// The system's own errors ("File not found.", "Disk full.") are named in Status::fromErrno.
+
+// A value that Windows-1251 cannot hold reached a file.
+inline constexpr char kUnencodableText[] = "Текст нельзя сохранить в кодировке Windows-1251.";
+
+// Refuses to read a working file over the size limits.
+std::string tooLargeToReadMessage(const std::string& fileName);
+// Refuses to read what is no regular file (a FIFO, a device, a directory) under a working
+// file's name.
+std::string notARegularFileMessage(const std::string& fileName);
+// Refuses to save a working file that would be over the size limits.
+std::string tooLargeToWriteMessage(const std::string& fileName);
+// Refuses to replace a file that another program changed since this one read it.
+std::string changedElsewhereMessage(const std::string& fileName);
+
+// Says that the folder is open in another window of the program.
+std::string folderInUseMessage();
+// Says, once at start, that the folder `folder` cannot be written.
+std::string readOnlyFolderMessage(const std::string& folder);
+// Refuses a change, the export or the report (`what` names which is not written) in a folder
+// that cannot be written.
+std::string readOnlyRefusal(const std::string& what);

@@ -1,0 +1,44 @@
+#include "window/widgets/page_messages.h"
+
+std::string missingFieldsWarning(const std::string& missing)
+{
+    return "Внимание!\rНе заполнены следующие поля:\r" + missing +
+           "Эти поля обязательны для заполнения!";
+}
+
+std::string unencodableMessage(const std::string& name)
+{
+    return "Внимание!\rПоле \"" + name +
+           "\" содержит символы, которые нельзя сохранить в кодировке Windows-1251.\r"
+           "Исправьте поле и нажмите \"Сохранить\" ещё раз.";
+}
+
+namespace {
+
+std::string unreadAtStart(const std::string& fileName)
+{
+    return "Внимание!\rПри запуске программы не удалось прочитать " +
+           (fileName.empty() ? std::string("рабочий файл") : "файл \"" + fileName + "\"");
+}
+
+const char* const kRestart = "\rУстраните причину ошибки и запустите программу заново.";
+
+} // namespace
+
+std::string sectionNotLoadedMessage(const std::string& fileName)
+{
+    return unreadAtStart(fileName) +
+           ", поэтому сведения этого раздела загружены не полностью и изменять их нельзя: "
+           "сохранение заменило бы данные, которые программа не прочитала." +
+           kRestart;
+}
+
+std::string exportNotLoadedMessage(const std::string& fileName)
+{
+    return unreadAtStart(fileName) + ", поэтому экспортный файл не записан." + kRestart;
+}
+
+std::string reportNotLoadedMessage(const std::string& fileName)
+{
+    return unreadAtStart(fileName) + ", поэтому отчет PDF не записан." + kRestart;
+}
