@@ -83,15 +83,18 @@ TEST_F(ProducerPageTest, AShortOrOddFileLoadsWhatFits)
 TEST_F(ProducerPageTest, AnUnreadableFileStopsStartUpWithTheErrorBox)
 {
     writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    SysIoFault fault(SysIoFault::Call::Read, EACCES);
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    SysIoFault fault(SysIoFault::Call::Read, EACCES, 0, 1);
     form();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::Error);
     EXPECT_EQ(messages[0].title, "Тарвен");
     EXPECT_EQ(messages[0].text, "File access denied.");
     EXPECT_EQ(value("beditPredpr"), "Редактир.") << "the steps after the failure are skipped";
-    EXPECT_EQ(find<QTableView>("sgPer")->columnWidth(1), 64);
     EXPECT_EQ(memoLines("mOutPredpr"), QStringList(15, QString()));
+    EXPECT_EQ(gridRows("sgOthod"), QStringList{""}) << "the records are left unread";
+    EXPECT_EQ(gridRows("sgPer"), QStringList{"|"}) << "the consumption list is left unread";
 }
 
 TEST_F(ProducerPageTest, EditingEnablesTheFieldsAndFocusesTheFirst)
@@ -285,9 +288,16 @@ TEST_F(ProducerPageTest, ThePanelBehindTheButtonsHasAllFourEdges)
     clickTab(kProducerPage);
     const QImage page = find("tsPredpr")->grab().toImage();
     const QRect panel = find("Bevel3")->geometry();
-    const QRgb inside = page.pixel(panel.center());
-    for (QPoint edge : {QPoint(panel.left(), 200), QPoint(panel.right(), 200),
-                        QPoint(600, panel.top()), QPoint(600, panel.bottom())})
-        EXPECT_LT(qGray(page.pixel(edge)) + 24, qGray(inside))
-            << "no visible edge at " << edge.x() << "," << edge.y();
+    const QPoint middle = panel.center();
+    // The middle of each side, against the panel just inside it.
+    const struct {
+        QPoint edge;
+        QPoint inward;
+    } sides[] = {{{panel.left(), middle.y()}, {4, 0}},
+                 {{panel.right(), middle.y()}, {-4, 0}},
+                 {{middle.x(), panel.top()}, {0, 4}},
+                 {{middle.x(), panel.bottom()}, {0, -4}}};
+    for (const auto& side : sides)
+        EXPECT_LT(qGray(page.pixel(side.edge)) + 24, qGray(page.pixel(side.edge + side.inward)))
+            << "no visible edge at " << side.edge.x() << "," << side.edge.y();
 }
