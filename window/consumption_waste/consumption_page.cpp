@@ -147,16 +147,16 @@ void ConsumptionWastePage::saveEntry()
     const std::string missing = missingConsumptionValues(entry);
     const SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing),
                           m_codeEdit, firstUnencodable({{"Наименование отхода", entry.name}})};
-    if (check.refuses())
-        return showSaveRefusal(this, check);
-    int row = m_list->row();
-    if (m_state != State::Editing)
-        row = m_list->rows() - 1;
-    m_entries->setValue(std::min(row, m_entries->size()), entry);
-    m_list->setRow(row);
-    const Status written = writeConsumptionFile(folder(), entries(), &m_stored);
-    if (!written.isOk())
-        return showFailure(this, written);
+    const auto write = [&] {
+        int row = m_list->row();
+        if (m_state != State::Editing)
+            row = m_list->rows() - 1;
+        m_entries->setValue(std::min(row, m_entries->size()), entry);
+        m_list->setRow(row);
+        return writeConsumptionFile(folder(), entries(), &m_stored);
+    };
+    if (!checkAndSave(check, write))
+        return;
     setState(State::Browsing);
     emit listChanged(entries());
 }

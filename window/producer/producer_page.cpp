@@ -163,12 +163,9 @@ void ProducerPage::saveRecord()
     const std::string missing = missingProducerValues(values);
     const SaveCheck check{missing.empty() ? std::string() : producerRefusal(missing),
                           m_fields.front(), unencodableProducerValue(values)};
-    if (check.refuses())
-        return showSaveRefusal(this, check);
     // The caption says a record is on disk, so it changes only once the file is written.
-    const Status written = writeProducerFile(folder(), values, &m_stored);
-    if (!written.isOk())
-        return showFailure(this, written);
+    if (!checkAndSave(check, [&] { return writeProducerFile(folder(), values, &m_stored); }))
+        return;
     m_editButton->setText(QStringLiteral("Редактир."));
     emit recordChanged(values);
     setState(State::Browsing);

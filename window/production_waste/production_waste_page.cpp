@@ -258,13 +258,6 @@ void ProductionWastePage::editRecord()
 
 void ProductionWastePage::saveRecord()
 {
-    const WasteRecord record = recordOnPage();
-    const std::string missing = missingWasteValues(record);
-    const SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing),
-                          m_nameEdit, unencodableWasteValue(record)};
-    if (check.refuses())
-        return showSaveRefusal(this, check);
-
     // The list row that receives the name, and the record number that follows from it: a new
     // record fills the empty list's only row or is appended; an edited one keeps its row.
     // A list whose first row stayed empty because its file failed to load is not empty: its
@@ -278,20 +271,22 @@ void ProductionWastePage::saveRecord()
         row = listEmpty ? rowsBefore - 1 : rowsBefore;
         number = listEmpty ? rowsBefore : rowsBefore + 1;
     }
-    if (number > kMaxRecordNumber) {
-        showMessage(this, toQ(recordLimitRefusal()));
-        return;
-    }
-    if (isNew && entryExists(folder(), recordFileName(number))) {
-        showMessage(this, toQ(numberTakenRefusal(number)));
-        return;
-    }
-    const Existing existing = isNew ? Existing::Keep : Existing::Replace;
+
+    const WasteRecord record = recordOnPage();
+    const std::string missing = missingWasteValues(record);
+    SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing), m_nameEdit,
+                    unencodableWasteValue(record)};
+    if (!check.refuses() && number > kMaxRecordNumber)
+        check.lastRefusal = recordLimitRefusal();
+    else if (!check.refuses() && isNew && entryExists(folder(), recordFileName(number)))
+        check.lastRefusal = numberTakenRefusal(number);
     KnownContent known = knownRecord(number);
-    const Status written =
-        writeRecordFile(folder(), number, record, existing, isNew ? nullptr : &known);
-    if (!written.isOk())
-        return showFailure(this, written);
+    const auto write = [&] {
+        return writeRecordFile(folder(), number, record, isNew ? Existing::Keep : Existing::Replace,
+                               isNew ? nullptr : &known);
+    };
+    if (!checkAndSave(check, write))
+        return;
     // What the file now holds, for the list, the page and the preview, without reading it
     // again.
     const auto bytes = std::make_shared<const std::string>(isNew ? recordBytes(record) : *known);

@@ -1,6 +1,9 @@
 #include "window/widgets/data_page.h"
 
+#include "core/workfile/status.h"
+#include "window/widgets/message_box.h"
 #include "window/widgets/page_messages.h"
+#include "window/widgets/save_check.h"
 
 #include <QApplication>
 
@@ -17,6 +20,18 @@ void DataPage::lockChanges(const std::string& refusal)
 bool DataPage::changesAllowed()
 {
     return m_lock.allows(this);
+}
+
+bool DataPage::checkAndSave(const SaveCheck& check, const std::function<Status()>& write)
+{
+    if (check.refuses()) {
+        showSaveRefusal(this, check);
+        return false;
+    }
+    const Status written = write();
+    if (!written.isOk())
+        showFailure(this, written);
+    return written.isOk();
 }
 
 void DataPage::setControlsEnabled(const EnabledStates& controls, QWidget* focusHome)

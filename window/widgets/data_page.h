@@ -5,11 +5,13 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 class Status;
+struct SaveCheck;
 
 // Whether each control is to be enabled.
 using EnabledStates = std::vector<std::pair<QWidget*, bool>>;
@@ -45,6 +47,10 @@ protected:
 
     // Shows why changes are refused and answers false while they are; true otherwise.
     bool changesAllowed();
+
+    // Saves the entry on the page: nothing is written while `check` refuses, which is then
+    // shown; otherwise `write` runs, and its failure is shown. True once written.
+    bool checkAndSave(const SaveCheck& check, const std::function<Status()>& write);
 
     // Sets whether each control is enabled. The controls to be enabled are enabled first;
     // when the focus is on a control to be disabled it moves to `focusHome` before any is

@@ -14,5 +14,7 @@ void showSaveRefusal(QWidget* from, const SaveCheck& check)
             check.focusOnMissing->setFocus();
         return;
     }
-    showMessage(from, toQ(unencodableMessage(check.unencodableValue)));
+    showMessage(from,
+                toQ(check.unencodableValue.empty() ? check.lastRefusal
+                                                   : unencodableMessage(check.unencodableValue)));
 }
