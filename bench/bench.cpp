@@ -2,7 +2,6 @@
 // reference measured in the same run, and prints the ratios. Run it from a release build:
 //   tarven_bench [runs]
 #include "core/export/report.h"
-#include "core/production_waste/record_prefetch.h"
 #include "core/workfile/platform.h"
 #include "sample/dataset.h"
 #include "window/app/main_window.h"
@@ -98,12 +97,11 @@ std::unique_ptr<WorkFolder> workIn(const fs::path& dir)
 // Child mode: the program started in `dir`, until its window is shown and idle.
 int startupChild(int argc, char** argv, const char* dir)
 {
-    // As the program's entry does: the folder locked, then read ahead while Qt starts.
+    // As the program's entry does: the folder locked before Qt starts.
     auto work = workIn(dir);
-    RecordPrefetch prefetch(work->folder());
     QApplication app(argc, argv);
     setMessageHook([](MessageKind, const QString&, const QString&) {});
-    MainWindow form(std::move(work), &prefetch);
+    MainWindow form(std::move(work));
     form.show();
     QTimer::singleShot(0, &app, &QApplication::quit);
     return app.exec();
@@ -360,7 +358,7 @@ int main(int argc, char** argv)
     printRow("peak memory growth, 999 records, MiB", growth, "the working files' bytes, MiB",
              fileMiB, growthRatio, 4.0);
 
-    // The window built in each directory, in this process, without reading ahead: the time each
+    // The window built in each directory, in this process: the time each
     // record adds must stay the same as records are added.
     const auto buildMs = [&](const fs::path& dir) {
         Figures build;

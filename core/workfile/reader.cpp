@@ -50,7 +50,9 @@ Status readAll(const Folder& folder, const std::string& path, std::string& bytes
     bytes.resize(done);
     if (io.close(fd) != 0)
         return Status::fromErrno(errno);
-    if (static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\r')) > kMaxWorkFileLines)
+    // A file has no more lines than bytes, so only a long one needs its lines counted.
+    if (done > kMaxWorkFileLines &&
+        static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\r')) > kMaxWorkFileLines)
         return Status::error(tooLargeToReadMessage(path));
     return Status::ok();
 }

@@ -38,7 +38,6 @@ GuiTest::GuiTest()
 GuiTest::~GuiTest()
 {
     m_form.reset();
-    m_prefetch.reset();
     setMessageHook(nullptr);
     setQuestionHook(nullptr);
 }
@@ -53,15 +52,6 @@ MainWindow& GuiTest::form()
 void GuiTest::close()
 {
     m_form.reset();
-}
-
-MainWindow& GuiTest::startReadingAhead()
-{
-    m_form.reset(); // a window still open would hold the folder
-    auto work = workHere();
-    m_prefetch = std::make_unique<RecordPrefetch>(work->folder());
-    m_form = std::make_unique<MainWindow>(std::move(work), m_prefetch.get());
-    return show();
 }
 
 MainWindow& GuiTest::show()
@@ -84,7 +74,6 @@ void GuiTest::openPage(int index)
 MainWindow& GuiTest::restart()
 {
     m_form.reset();
-    m_prefetch.reset();
     return form();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/production_waste/record_prefetch.h"
 #include "support/temp_dir.h"
 #include "window/app/main_window.h"
 #include "window/widgets/message_box.h"
@@ -47,8 +46,6 @@ protected:
 
     // Starts the program in the test directory the first time it is called.
     MainWindow& form();
-    // Starts it as the program's entry does, reading the record files ahead on a thread.
-    MainWindow& startReadingAhead();
     // Starts the program if it is not running and brings the page `index` to the front.
     void openPage(int index);
     // Ends the running program and starts it again, as a user closing and reopening it would.
@@ -108,6 +105,5 @@ protected:
 private:
     MainWindow& show();
     TempDirectory m_dir;
-    std::unique_ptr<RecordPrefetch> m_prefetch;
     std::unique_ptr<MainWindow> m_form;
 };

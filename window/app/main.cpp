@@ -1,4 +1,3 @@
-#include "core/production_waste/record_prefetch.h"
 #include "core/workfile/file_messages.h"
 #include "core/workfile/platform.h"
 #include "core/workfile/work_folder.h"
@@ -49,15 +48,10 @@ int main(int argc, char* argv[])
     if (command.action == CommandLine::Action::Export)
         return exportFromCommandLine(*folder, stdout, stderr);
 
-    // The folder is locked before anything in it is read; the record files are then read
-    // while Qt starts and the window is built.
+    // The folder is locked before anything in it is read.
     std::unique_ptr<WorkFolder> work;
-    std::unique_ptr<RecordPrefetch> prefetch;
-    if (!ask) {
+    if (!ask)
         work = std::make_unique<WorkFolder>(*folder);
-        if (!work->isHeldElsewhere())
-            prefetch = std::make_unique<RecordPrefetch>(work->folder());
-    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
     loadQtTranslations();
@@ -88,7 +82,7 @@ int main(int argc, char* argv[])
             openElsewhere.push_back(chooser.chosenFolder());
         }
     }
-    MainWindow window(std::move(work), prefetch.get());
+    MainWindow window(std::move(work));
     if (!window.opened())
         return 1;
     if (fromMenu)

@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-MainWindow::MainWindow(std::unique_ptr<WorkFolder> work, RecordPrefetch* prefetch, QWidget* parent)
+MainWindow::MainWindow(std::unique_ptr<WorkFolder> work, QWidget* parent)
     : QWidget(parent), m_work(std::move(work))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -31,7 +31,7 @@ MainWindow::MainWindow(std::unique_ptr<WorkFolder> work, RecordPrefetch* prefetc
     base.setPixelSize(11);
     setFont(base);
     m_folder = QByteArray::fromStdString(m_work->folder().path());
-    buildPages(prefetch);
+    buildPages();
     if (m_work->isHeldElsewhere()) {
         showMessage(this, toQ(folderInUseMessage()));
         return;
@@ -42,14 +42,14 @@ MainWindow::MainWindow(std::unique_ptr<WorkFolder> work, RecordPrefetch* prefetc
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void MainWindow::buildPages(RecordPrefetch* prefetch)
+void MainWindow::buildPages()
 {
     m_pages = new GuardedTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setGeometry(0, 0, 729, 514);
     const Folder& folder = m_work->folder();
     auto* producer = new ProducerPage(folder, m_pages);
-    auto* production = new ProductionWastePage(folder, prefetch, m_pages);
+    auto* production = new ProductionWastePage(folder, m_pages);
     auto* consumption = new ConsumptionWastePage(folder, m_pages);
     m_export = new ExportPage(folder, m_pages);
     connect(producer, &ProducerPage::recordChanged, m_export, &ExportPage::showProducer);
@@ -189,7 +189,7 @@ void MainWindow::openFolder(const QByteArray& name)
     m_work = std::move(work);
     m_folder = QByteArray::fromStdString(m_work->folder().path());
     m_shortName.clear();
-    buildPages(nullptr);
+    buildPages();
     loadFolder(m_work->locked());
     rememberEnterprise();
 }

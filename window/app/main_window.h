@@ -16,7 +16,6 @@ inline constexpr int kProducerPage = 0, kProductionWastePage = 1, kConsumptionWa
 class DataPage;
 class ExportPage;
 class GuardedTabWidget;
-class RecordPrefetch;
 class Status;
 
 // The program's one window: a page control holding the pages. It works in the enterprise's
@@ -27,10 +26,8 @@ class Status;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    // Works in `work`, locked as it was opened. `prefetch`, when given, holds the record files
-    // read while the window was built.
-    explicit MainWindow(std::unique_ptr<WorkFolder> work, RecordPrefetch* prefetch = nullptr,
-                        QWidget* parent = nullptr);
+    // Works in `work`, locked as it was opened.
+    explicit MainWindow(std::unique_ptr<WorkFolder> work, QWidget* parent = nullptr);
 
     // False when another window already works in the folder: this one has said so and loaded
     // nothing, and the program should end.
@@ -40,7 +37,7 @@ public:
     void rememberEnterprise();
 
 private:
-    void buildPages(RecordPrefetch* prefetch);
+    void buildPages();
     // Start-up in the folder just locked with the result `locked`: a folder that cannot be
     // written is said so, the working files are loaded, and nothing may be saved there.
     void loadFolder(FolderLock::Result locked);

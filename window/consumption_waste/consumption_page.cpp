@@ -146,7 +146,9 @@ void ConsumptionWastePage::saveEntry()
     const ConsumptionEntry entry{fromQ(m_codeEdit->value()), fromQ(m_nameEdit->value())};
     const std::string missing = missingConsumptionValues(entry);
     const SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing),
-                          m_codeEdit, firstUnencodable({{"Наименование отхода", entry.name}})};
+                          m_codeEdit,
+                          firstUnencodable({{"Наименование отхода", entry.name}}),
+                          {}};
     const auto write = [&] {
         int row = m_list->row();
         if (m_state != State::Editing)

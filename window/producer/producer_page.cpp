@@ -162,7 +162,9 @@ void ProducerPage::saveRecord()
     const ProducerRecord values = record();
     const std::string missing = missingProducerValues(values);
     const SaveCheck check{missing.empty() ? std::string() : producerRefusal(missing),
-                          m_fields.front(), unencodableProducerValue(values)};
+                          m_fields.front(),
+                          unencodableProducerValue(values),
+                          {}};
     // The caption says a record is on disk, so it changes only once the file is written.
     if (!checkAndSave(check, [&] { return writeProducerFile(folder(), values, &m_stored); }))
         return;

@@ -3,7 +3,6 @@
 #include "window/production_waste/production_waste_page.h"
 
 #include "core/production_waste/record_delete.h"
-#include "core/production_waste/record_prefetch.h"
 #include "core/production_waste/used_texts.h"
 #include "core/production_waste/waste_checks.h"
 #include "core/production_waste/waste_messages.h"
@@ -25,9 +24,8 @@
 #include <QPushButton>
 #include <QSet>
 
-ProductionWastePage::ProductionWastePage(const Folder& folder, RecordPrefetch* prefetch,
-                                         QWidget* parent)
-    : DataPage(folder, parent), m_prefetch(prefetch)
+ProductionWastePage::ProductionWastePage(const Folder& folder, QWidget* parent)
+    : DataPage(folder, parent)
 {
     setObjectName(QStringLiteral("tsOthod"));
     buildControls();
@@ -105,9 +103,7 @@ bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
 Status ProductionWastePage::load()
 {
     // Each record file is read once, for its name here and for the preview later.
-    LoadedRecords loaded;
-    if (!m_prefetch || !m_prefetch->take(loaded))
-        loaded = loadStoredRecords(folder());
+    LoadedRecords loaded = loadStoredRecords(folder());
     while (closeGapIfAgreed(loaded)) {
     }
     // A record that could not be read keeps its row, empty.
@@ -274,8 +270,10 @@ void ProductionWastePage::saveRecord()
 
     const WasteRecord record = recordOnPage();
     const std::string missing = missingWasteValues(record);
-    SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing), m_nameEdit,
-                    unencodableWasteValue(record)};
+    SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing),
+                    m_nameEdit,
+                    unencodableWasteValue(record),
+                    {}};
     if (!check.refuses() && number > kMaxRecordNumber)
         check.lastRefusal = recordLimitRefusal();
     else if (!check.refuses() && isNew && entryExists(folder(), recordFileName(number)))

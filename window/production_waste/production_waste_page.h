@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/production_waste/record_file.h"
-#include "core/production_waste/record_prefetch.h"
 #include "window/widgets/data_page.h"
 #include "window/widgets/list_model.h"
 
@@ -23,8 +22,7 @@ class QPushButton;
 class ProductionWastePage : public DataPage {
     Q_OBJECT
 public:
-    // `prefetch`, when given, holds the record files read while the window was built.
-    ProductionWastePage(const Folder& folder, RecordPrefetch* prefetch, QWidget* parent);
+    ProductionWastePage(const Folder& folder, QWidget* parent);
 
     // One list row per record file, named by its first line.
     Status load() override;
@@ -72,8 +70,6 @@ private:
     void offerUsedTexts(int editedNumber);
     // Record file `number` as the page last read or wrote it.
     KnownContent knownRecord(int number) const;
-
-    RecordPrefetch* m_prefetch;
 
     // The list of records.
     ListGrid* m_recordList;
