@@ -8,8 +8,67 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 
 namespace {
+
+// One read into a buffer of this size takes a whole working file of any ordinary size.
+constexpr size_t kFirstRead = 64 * 1024;
+
+// Reads on from `done` bytes into `bytes` until the end of the regular file `fd` of `size` bytes.
+Status readRest(int fd, const std::string& path, std::uint64_t size, std::string& bytes,
+                size_t done)
+{
+    const SysIo& io = sysIo();
+    // Room for the whole file and one byte more, so that a file of the size its entry gives is
+    // read in one call, the end found by a short read; a file that grew meanwhile is read on.
+    // Nothing past the limit is read, however large the file.
+    bytes.resize(std::max(
+        done + 1, static_cast<size_t>(std::min<std::uint64_t>(size, kMaxWorkFileBytes)) + 1));
+    for (;;) {
+        if (done > kMaxWorkFileBytes)
+            return Status::error(tooLargeToReadMessage(path));
+        if (done == bytes.size())
+            bytes.resize(std::min(bytes.size() * 2, kMaxWorkFileBytes + 1));
+        const long got = io.read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return Status::fromErrno(errno);
+        done += static_cast<size_t>(got);
+        if (got == 0 || done < bytes.size())
+            break;
+    }
+    if (done > kMaxWorkFileBytes)
+        return Status::error(tooLargeToReadMessage(path));
+    bytes.resize(done);
+    return Status::ok();
+}
+
+Status readOpen(int fd, const std::string& path, std::string& bytes)
+{
+    // Most working files are read whole by the first call, into a buffer kept for it. Only when
+    // that call does not tell that the file ended is the system asked what the file is: when it
+    // read nothing (an empty file, or a FIFO or device with nothing to give), failed, or filled
+    // the buffer (a long file, or a device that never ends).
+    thread_local const std::unique_ptr<char[]> first(new char[kFirstRead]);
+    long got;
+    do
+        got = sysIo().read(fd, first.get(), kFirstRead);
+    while (got < 0 && errno == EINTR);
+    const int readError = errno;
+    if (got > 0 && static_cast<size_t>(got) < kFirstRead) {
+        bytes.assign(first.get(), static_cast<size_t>(got));
+        return Status::ok();
+    }
+    const std::optional<std::uint64_t> size = platform::regularFileSize(fd);
+    if (!size)
+        return Status::error(notARegularFileMessage(path));
+    if (got < 0)
+        return Status::fromErrno(readError);
+    bytes.assign(first.get(), static_cast<size_t>(got));
+    return got == 0 ? Status::ok() : readRest(fd, path, *size, bytes, bytes.size());
+}
 
 Status readAll(const Folder& folder, const std::string& path, std::string& bytes)
 {
@@ -19,39 +78,13 @@ Status readAll(const Folder& folder, const std::string& path, std::string& bytes
     const int fd = io.open(folder, path.c_str(), OpenAs::Read);
     if (fd < 0)
         return Status::fromErrno(errno);
-    const std::optional<std::uint64_t> size = platform::regularFileSize(fd);
-    if (!size) {
-        io.close(fd);
-        return Status::error(notARegularFileMessage(path));
-    }
-    // Room for the whole file and one byte more, so that a file of the size its entry gives is
-    // read in one call, the end found by a short read; a file that grew meanwhile is read on.
-    // Nothing past the limit is read, however large the file.
-    bytes.resize(static_cast<size_t>(std::min<std::uint64_t>(*size, kMaxWorkFileBytes)) + 1);
-    size_t done = 0;
-    for (;;) {
-        const long got = io.read(fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            io.close(fd);
-            return Status::fromErrno(err);
-        }
-        done += static_cast<size_t>(got);
-        if (done > kMaxWorkFileBytes) {
-            io.close(fd);
-            return Status::error(tooLargeToReadMessage(path));
-        }
-        if (done < bytes.size())
-            break;
-        bytes.resize(std::min(bytes.size() * 2, kMaxWorkFileBytes + 1));
-    }
-    bytes.resize(done);
-    if (io.close(fd) != 0)
-        return Status::fromErrno(errno);
+    Status status = readOpen(fd, path, bytes);
+    if (io.close(fd) != 0 && status.isOk())
+        status = Status::fromErrno(errno);
+    if (!status.isOk())
+        return status;
     // A file has no more lines than bytes, so only a long one needs its lines counted.
-    if (done > kMaxWorkFileLines &&
+    if (bytes.size() > kMaxWorkFileLines &&
         static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\r')) > kMaxWorkFileLines)
         return Status::error(tooLargeToReadMessage(path));
     return Status::ok();

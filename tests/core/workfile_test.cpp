@@ -246,6 +246,28 @@ TEST_F(WorkFileWrite, ReportsAMissingFileOnRead)
     EXPECT_EQ(file.open(dir.folder(), "tmp1.1").text(), "I/O error 5.");
 }
 
+// A file is read whole whatever its size, whether one read takes it or several do, and a read
+// that fails part of the way is reported.
+TEST_F(WorkFileWrite, ReadsEverySizeWholeAndReportsAFailureAfterTheFirstRead)
+{
+    for (size_t size : {size_t(0), size_t(1), size_t(1299), size_t(65535), size_t(65536),
+                        size_t(65537), size_t(300000), kMaxWorkFileBytes}) {
+        std::string bytes(size, '\0');
+        for (size_t i = 0; i < size; ++i)
+            bytes[i] = static_cast<char>('a' + i % 23);
+        writeBytes("tmp2.4", bytes);
+        std::string read = "left over";
+        ASSERT_TRUE(readFileBytes(dir.folder(), "tmp2.4", read).isOk()) << size;
+        EXPECT_EQ(read, bytes) << size;
+    }
+    writeBytes("tmp2.4", std::string(100000, 'a'));
+    SysIoFault fault(SysIoFault::Call::Read, EIO, 1);
+    std::string read;
+    const Status status = readFileBytes(dir.folder(), "tmp2.4", read);
+    EXPECT_EQ(status.text(), "I/O error 5.");
+    EXPECT_EQ(status.fileName(), "tmp2.4");
+}
+
 TEST_F(WorkFileWrite, AFolderIsLockedOnceAndTheLockFileGoesWithTheLock)
 {
     FolderLock lock;
