@@ -228,6 +228,8 @@ void printRow(const char* what, const Figures& program, const char* reference, c
 
 int main(int argc, char** argv)
 {
+    // As the program's entry does, so that the program is measured as it runs.
+    platform::keepFreedMemoryForReuse();
     if (argc == 3 && std::string(argv[1]) == "--startup")
         return startupChild(argc, argv, argv[2]);
     if (argc == 2 && std::string(argv[1]) == "--label")

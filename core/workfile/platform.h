@@ -49,4 +49,9 @@ std::vector<std::string> programArguments(int argc, char* argv[]);
 // Lets what the program prints reach the console or the file it was started with, as UTF-8.
 void printToStartingConsole();
 
+// Keeps memory the program frees for its next use instead of giving it back to the system at
+// once. A value near the size limit passes through buffers of a few megabytes, and memory
+// given back and taken anew costs a page fault for every page each time.
+void keepFreedMemoryForReuse();
+
 } // namespace platform

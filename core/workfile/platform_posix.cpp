@@ -3,6 +3,9 @@
 #include "core/workfile/folder.h"
 
 #include <dirent.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,6 +87,16 @@ std::vector<std::string> programArguments(int argc, char* argv[])
 void printToStartingConsole()
 {
     // The standard streams are the terminal's or the file's already.
+}
+
+void keepFreedMemoryForReuse()
+{
+#ifdef __GLIBC__
+    // Blocks up to a few megabytes come from the heap rather than from mappings of their own,
+    // and up to 16 MB freed at its top stays there.
+    mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
+#endif
 }
 
 } // namespace platform

@@ -108,4 +108,9 @@ void printToStartingConsole()
     ::SetConsoleOutputCP(CP_UTF8);
 }
 
+void keepFreedMemoryForReuse()
+{
+    // The Windows heap keeps freed blocks for reuse by itself.
+}
+
 } // namespace platform

@@ -19,6 +19,7 @@
 int main(int argc, char* argv[])
 {
     platform::printToStartingConsole();
+    platform::keepFreedMemoryForReuse();
     const CommandLine command = parseCommandLine(platform::programArguments(argc, argv));
     switch (command.action) {
     case CommandLine::Action::Help:
