@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -22,18 +23,31 @@ constexpr std::array<char16_t, 128> kHigh = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B,
     0x044C, 0x044D, 0x044E, 0x044F};
 
-void appendUtf8(std::string& out, char32_t cp)
+char32_t codePointOf(char byte)
+{
+    const auto b = static_cast<unsigned char>(byte);
+    return b < 0x80 ? char32_t(b) : char32_t(kHigh[b - 0x80]);
+}
+
+size_t utf8Length(char32_t cp)
+{
+    return cp < 0x80 ? 1 : cp < 0x800 ? 2 : 3;
+}
+
+// Writes `cp`, below U+10000, as UTF-8 at `at`; returns the position after it.
+char* writeUtf8(char* at, char32_t cp)
 {
     if (cp < 0x80) {
-        out += static_cast<char>(cp);
+        *at++ = static_cast<char>(cp);
     } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *at++ = static_cast<char>(0xC0 | (cp >> 6));
+        *at++ = static_cast<char>(0x80 | (cp & 0x3F));
     } else {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
+        *at++ = static_cast<char>(0xE0 | (cp >> 12));
+        *at++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *at++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
+    return at;
 }
 
 // Reads one code point starting at `pos`; false on malformed UTF-8.
@@ -96,36 +110,44 @@ namespace cp1251 {
 
 std::string decode(std::string_view bytes)
 {
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        appendUtf8(out, b < 0x80 ? char32_t(b) : char32_t(kHigh[b - 0x80]));
-    }
+    // The length is counted first, so that the text is written in place, never grown.
+    size_t length = 0;
+    for (const char ch : bytes)
+        length += utf8Length(codePointOf(ch));
+    std::string out(length, '\0');
+    char* at = out.data();
+    for (const char ch : bytes)
+        at = writeUtf8(at, codePointOf(ch));
     return out;
 }
 
 bool encodeAppend(std::string_view utf8, std::string& out)
 {
-    out.reserve(out.size() + utf8.size());
+    // No character takes more bytes in Windows-1251 than in UTF-8, so the text is written in
+    // place into room for as many bytes, and what is left over is cut off at the end.
+    const size_t start = out.size();
+    out.resize(start + utf8.size());
+    char* at = out.data() + start;
     size_t pos = 0;
     while (pos < utf8.size()) {
         // Runs of ASCII, most of every file, are copied as they are.
         size_t ascii = pos;
         while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80)
             ++ascii;
-        out.append(utf8.data() + pos, ascii - pos);
+        std::memcpy(at, utf8.data() + pos, ascii - pos);
+        at += ascii - pos;
         pos = ascii;
         if (pos == utf8.size())
             break;
         char32_t cp = 0;
-        if (!nextCodePoint(utf8, pos, cp))
+        std::optional<char> byte;
+        if (!nextCodePoint(utf8, pos, cp) || !(byte = encodeCodePoint(cp))) {
+            out.resize(start);
             return false;
-        const auto byte = encodeCodePoint(cp);
-        if (!byte)
-            return false;
-        out += *byte;
+        }
+        *at++ = *byte;
     }
+    out.resize(static_cast<size_t>(at - out.data()));
     return true;
 }
 
