@@ -25,9 +25,10 @@ GuiTest::GuiTest()
     setMessageHook([this](MessageKind kind, const QString& title, const QString& text) {
         messages.push_back({kind, title, text});
     });
-    setQuestionHook([this](const QString& text) {
+    setQuestionHook([this](const QString& text, const QStringList& buttons, int escape) {
         questions << text;
-        return answer;
+        const int pressed = static_cast<int>(buttons.indexOf(answer));
+        return pressed >= 0 ? pressed : escape;
     });
     // No enterprise opened by an earlier test.
     QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarven"),

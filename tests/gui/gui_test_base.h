@@ -98,9 +98,10 @@ protected:
     const Folder& folder() const { return m_dir.folder(); }
 
     std::vector<Message> messages;
-    // The questions asked, and the answer every question gets.
+    // The questions asked, and the button every question gets pressed: the one of this caption,
+    // else the one Escape presses.
     QStringList questions;
-    bool answer = false;
+    QString answer;
 
 private:
     MainWindow& show();

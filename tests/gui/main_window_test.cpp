@@ -14,9 +14,11 @@
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -270,12 +272,57 @@ TEST_F(MainWindowTest, PageKeysMoveBetweenPagesThatAreNotEdited)
     }
 }
 
-TEST_F(PageGuardTest, ClosingTheWindowWritesNothingAndAsksNothing)
+// Closing while a page is being edited asks whether to save it, on every data page: Escape and
+// "Отмена" keep the window and the entry, "Сохранить" runs the page's own save (here refused, for
+// a missing value, so the window stays on the page), "Не сохранять" closes writing nothing.
+TEST_F(MainWindowTest, ClosingWhileAPageIsEditedAsksWhetherToSave)
 {
-    type("eKratk", "ООО");
+    const struct {
+        int page;
+        const char* enter;
+        const char* field;
+    } pages[] = {{kProducerPage, "beditPredpr", "eKratk"},
+                 {kProductionWastePage, "bNewOthod", "eName"},
+                 {kConsumptionWastePage, "bNewPer", "eNamePer"}};
+    for (const auto& p : pages) {
+        for (const char* pressed : {"", "Отмена", "Сохранить", "Не сохранять"}) {
+            restart();
+            clickTab(p.page);
+            click(p.enter);
+            type(p.field, "Пример");
+            answer = QString::fromUtf8(pressed);
+            questions.clear();
+            const bool closed = form().close();
+            const std::string what = std::to_string(p.page) + " " + pressed;
+            EXPECT_EQ(questions, QStringList{"Сохранить изменения?"}) << what;
+            EXPECT_EQ(closed, answer == "Не сохранять") << what;
+            EXPECT_EQ(takeMessages().size(), answer == "Сохранить" ? 1u : 0u) << what;
+            if (!closed) {
+                EXPECT_EQ(currentPage(), p.page) << what;
+                EXPECT_TRUE(pageIsHeld()) << what;
+                EXPECT_EQ(value(p.field), "Пример") << what;
+            }
+            EXPECT_EQ(directoryListing(), "") << what;
+        }
+    }
+}
+
+TEST_F(MainWindowTest, ClosingAsksNothingWhileBrowsingAndSavesACompleteEntryWhenTold)
+{
+    openPage(kConsumptionWastePage);
     EXPECT_TRUE(form().close());
-    EXPECT_EQ(directoryListing(), "");
+    EXPECT_TRUE(questions.empty());
+
+    restart();
+    clickTab(kConsumptionWastePage);
+    click("bNewPer");
+    type("eKodPer", "12345");
+    type("eNamePer", "Шины");
+    answer = QStringLiteral("Сохранить");
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(questions, QStringList{"Сохранить изменения?"});
     EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(fileBytes("tmp3.1"), std::string("12345    \r\n\xD8\xE8\xED\xFB\r\n"));
 }
 
 TEST_F(PageGuardTest, RefusesTheWheelOverTheTabs)
@@ -339,6 +386,42 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };
+
+// The close question's own box: the buttons in order, the first the default, Escape pressing
+// "Отмена", and a click answering with its button.
+TEST_F(MainWindowTest, TheCloseQuestionBoxAnswersByItsButtonsAndEscape)
+{
+    setQuestionHook(nullptr);
+    const QStringList buttons{"Сохранить", "Не сохранять", "Отмена"};
+    const auto ask = [&](const std::function<void(QMessageBox*)>& act) {
+        // Acts on the box once it is up, from inside its own event loop.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                act(box);
+            }
+        });
+        poll.start(5);
+        return askChoice(&form(), "Сохранить изменения?", buttons, 2);
+    };
+    EXPECT_EQ(ask([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }), 2);
+    EXPECT_EQ(ask([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }), 0);
+    EXPECT_EQ(ask([&](QMessageBox* box) {
+                  QStringList shown;
+                  for (QAbstractButton* button : box->buttons())
+                      shown << button->text();
+                  EXPECT_EQ(shown.size(), 3);
+                  for (const QString& caption : buttons)
+                      EXPECT_TRUE(shown.contains(caption)) << caption.toStdString();
+                  EXPECT_EQ(box->text(), "Сохранить изменения?");
+                  for (QAbstractButton* button : box->buttons()) {
+                      if (button->text() == "Не сохранять")
+                          QTest::mouseClick(button, Qt::LeftButton);
+                  }
+              }),
+              1);
+}
 
 TEST_F(MainWindowTest, MessageBoxesLookLikeTheWindow)
 {

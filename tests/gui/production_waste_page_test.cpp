@@ -148,7 +148,7 @@ TEST_F(ProductionWastePageTest, AGapInTheNumberingIsClosedWhenTheUserAgrees)
     writeBytes("tmp2.1", storedRecord("Первый"));
     writeBytes("tmp2.3", storedRecord("Третий"));
     writeBytes("tmp2.5", storedRecord("Пятый"));
-    answer = true;
+    answer = QStringLiteral("Восстановить нумерацию");
     openPage(kProductionWastePage);
     EXPECT_EQ(questions,
               (QStringList{kGapQuestion, QString(kGapQuestion).replace("tmp2.2", "tmp2.3")}))
@@ -167,7 +167,7 @@ TEST_F(ProductionWastePageTest, AGapThatCannotBeClosedLeavesTheSectionLocked)
 {
     writeBytes("tmp2.1", storedRecord("Первый"));
     writeBytes("tmp2.3", storedRecord("Третий"));
-    answer = true;
+    answer = QStringLiteral("Восстановить нумерацию");
     {
         SysIoFault fault(SysIoFault::Call::Write, ENOSPC);
         form();

@@ -16,9 +16,13 @@
 #include "window/widgets/message_box.h"
 #include "window/widgets/text_convert.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
+
+#include <algorithm>
 
 MainWindow::MainWindow(std::unique_ptr<WorkFolder> work, QWidget* parent)
     : QWidget(parent), m_work(std::move(work))
@@ -38,9 +42,52 @@ MainWindow::MainWindow(std::unique_ptr<WorkFolder> work, QWidget* parent)
     }
     m_opened = true;
     loadFolder(m_work->locked());
+#if QT_CONFIG(sessionmanager)
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitSession);
+#endif
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_closeAgreed || mayClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool MainWindow::mayClose()
+{
+    const auto editing = std::find_if(m_dataPages.begin(), m_dataPages.end(),
+                                      [](const DataPage* page) { return page->isEditing(); });
+    if (editing == m_dataPages.end())
+        return true;
+    enum Answer { Save, DoNotSave, Cancel };
+    switch (askChoice(
+        this, QStringLiteral("Сохранить изменения?"),
+        {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")},
+        Cancel)) {
+    case Save:
+        // The page's own save, with its checks and messages; it ends the editing once written.
+        (*editing)->saveButton()->click();
+        return !(*editing)->isEditing();
+    case DoNotSave: return true;
+    default: return false;
+    }
+}
+
+#if QT_CONFIG(sessionmanager)
+void MainWindow::commitSession(QSessionManager& session)
+{
+    if (!session.allowsInteraction())
+        return;
+    m_closeAgreed = mayClose();
+    if (!m_closeAgreed)
+        session.cancel();
+    session.release();
+}
+#endif
 
 void MainWindow::buildPages()
 {

@@ -16,6 +16,8 @@ inline constexpr int kProducerPage = 0, kProductionWastePage = 1, kConsumptionWa
 class DataPage;
 class ExportPage;
 class GuardedTabWidget;
+class QCloseEvent;
+class QSessionManager;
 class Status;
 
 // The program's one window: a page control holding the pages. It works in the enterprise's
@@ -36,7 +38,16 @@ public:
     // Puts the enterprise open in the window first in the list of enterprises opened before.
     void rememberEnterprise();
 
+protected:
+    // Closing while a page is being edited asks whether to save it first.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    // Whether the window may close now: nothing is being edited, or the user had it saved or
+    // chose not to save it. A save refused or failed keeps the window open on its page.
+    bool mayClose();
+    // Asks at the end of the desktop session as on closing, where the session lets it ask.
+    void commitSession(QSessionManager& session);
     void buildPages();
     // Start-up in the folder just locked with the result `locked`: a folder that cannot be
     // written is said so, the working files are loaded, and nothing may be saved there.
@@ -61,6 +72,9 @@ private:
     ExportPage* m_export = nullptr;
     std::unique_ptr<WorkFolder> m_work;
     bool m_opened = false;
+    // The user has answered the close question for this session's end; the close that follows
+    // does not ask again.
+    bool m_closeAgreed = false;
     // The folder's name, as the window shows it and the list of enterprises keeps it.
     QByteArray m_folder;
     QString m_shortName;

@@ -23,6 +23,7 @@ public:
     void finishStartUp() override;
     void showPage() override;
     bool isEditing() const override;
+    QPushButton* saveButton() const override { return m_saveButton; }
 
     // Every row of the list as it shows, the blank row of a new entry included.
     std::vector<ConsumptionEntry> entries() const;

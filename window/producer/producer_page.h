@@ -22,6 +22,7 @@ public:
     void finishStartUp() override;
     void showPage() override;
     bool isEditing() const override { return m_state == State::Editing; }
+    QPushButton* saveButton() const override { return m_saveButton; }
 
     // The 14 values as the fields hold them, digit fields with all their positions.
     ProducerRecord record() const;

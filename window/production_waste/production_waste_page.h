@@ -28,6 +28,7 @@ public:
     Status load() override;
     void showPage() override;
     bool isEditing() const override { return m_state != State::Browsing; }
+    QPushButton* saveButton() const override { return m_saveRecordButton; }
 
 signals:
     // The record files were loaded or changed, or a record was given up: the preview of all

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class QPushButton;
 class Status;
 struct SaveCheck;
 
@@ -35,6 +36,8 @@ public:
     virtual void showPage() = 0;
     // While true the user may not leave the page.
     virtual bool isEditing() const = 0;
+    // The page's "Сохранить" of what is being edited; clicking it saves as the user's click does.
+    virtual QPushButton* saveButton() const = 0;
 
     // After a start-up failure at `unreadFile`: nothing the page shows may be saved over.
     void refuseChanges(const std::string& unreadFile);

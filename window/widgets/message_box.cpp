@@ -7,6 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 MessageHook& hook()
@@ -58,17 +61,28 @@ void setQuestionHook(QuestionHook newHook)
     questionHook() = std::move(newHook);
 }
 
-bool askQuestion(QWidget* from, const QString& text, const QString& yes, const QString& no)
+int askChoice(QWidget* from, const QString& text, const QStringList& buttons, int escape)
 {
     if (questionHook())
-        return questionHook()(text);
+        return questionHook()(text, buttons, escape);
     const auto box = makeMessageBox(from, MessageKind::Plain, text);
     box->setStandardButtons(QMessageBox::NoButton);
-    QPushButton* accept = box->addButton(yes, QMessageBox::AcceptRole);
-    box->addButton(no, QMessageBox::RejectRole);
-    box->setDefaultButton(accept);
+    std::vector<QPushButton*> added;
+    for (int i = 0; i < buttons.size(); ++i) {
+        added.push_back(box->addButton(buttons[i], i == escape ? QMessageBox::RejectRole
+                                                   : i == 0    ? QMessageBox::AcceptRole
+                                                               : QMessageBox::DestructiveRole));
+    }
+    box->setDefaultButton(added.front());
+    box->setEscapeButton(added[static_cast<size_t>(escape)]);
     box->exec();
-    return box->clickedButton() == accept;
+    const auto pressed = std::find(added.begin(), added.end(), box->clickedButton());
+    return pressed == added.end() ? escape : static_cast<int>(pressed - added.begin());
+}
+
+bool askQuestion(QWidget* from, const QString& text, const QString& yes, const QString& no)
+{
+    return askChoice(from, text, {yes, no}, 1) == 0;
 }
 
 void showMessage(QWidget* from, const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -25,12 +26,19 @@ void showMessage(QWidget* from, const QString& text);
 // The same with the stop icon, for file failures.
 void showError(QWidget* from, const QString& text);
 
-// Receives every question instead of a modal box while set, and gives the answer.
-using QuestionHook = std::function<bool(const QString& text)>;
+// Receives every question instead of a modal box while set: the question, the captions of its
+// buttons and the one Escape presses; it answers the index of the button pressed.
+using QuestionHook =
+    std::function<int(const QString& text, const QStringList& buttons, int escape)>;
 void setQuestionHook(QuestionHook hook);
 
-// A modal box over the window of `from`, captioned "Тарвен", with the question `text` and two
-// buttons: `yes`, which answers true, and `no`, which answers false, as does closing the box.
+// A modal box over the window of `from`, captioned "Тарвен", with the question `text` and a
+// button for each of `buttons`, the first the default. It answers the index of the button
+// pressed; Escape and closing the box press the button `escape`.
+int askChoice(QWidget* from, const QString& text, const QStringList& buttons, int escape);
+
+// A question with the buttons `yes`, which answers true, and `no`, which answers false, as do
+// Escape and closing the box.
 bool askQuestion(QWidget* from, const QString& text, const QString& yes, const QString& no);
 
 // The box showMessage and showError open when no hook is set.
