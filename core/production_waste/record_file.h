@@ -32,6 +32,8 @@ struct WasteRecord {
     std::string hazardClass;
     // The triples after the class up to the end of the file.
     std::vector<Component> components;
+
+    bool operator==(const WasteRecord&) const = default;
 };
 
 // The captions of a record's first six values, as the page labels them.

@@ -192,3 +192,25 @@ TEST_F(ConsumptionPageTest, AFileThatCannotBeRemovedKeepsItsEntry)
     EXPECT_EQ(gridRows("sgPer"), QStringList{"987654321|Лампы"});
     EXPECT_TRUE(enabled("bDelPer"));
 }
+
+// "Удалить" takes the entry away at once and leaves a notice whose "Вернуть" writes the list
+// back as it was, with the entry at its place and selected.
+TEST_F(ConsumptionPageTest, ADeletedEntryCanBeBroughtBack)
+{
+    writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
+    openPage(kConsumptionWastePage);
+    clickRow("sgPer", 1);
+    click("bDelPer");
+    EXPECT_EQ(gridRows("sgPer"), (QStringList{"987654321|Лампы", "111111111|Аккумуляторы"}));
+    ASSERT_TRUE(find("pnUndoPer")->isVisible());
+    EXPECT_EQ(value("lUndoPer"), "Отход удален.");
+    click("bUndoPer");
+    EXPECT_FALSE(find("pnUndoPer")->isVisible());
+    EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines(kThreeEntries));
+    EXPECT_EQ(gridRows("sgPer"),
+              (QStringList{"987654321|Лампы", "12345    |Шины", "111111111|Аккумуляторы"}));
+    EXPECT_EQ(fields(), "12345    |Шины");
+    EXPECT_EQ(memoLines("moutper").size(), 3);
+    EXPECT_FALSE(pageIsHeld());
+    EXPECT_TRUE(messages.empty());
+}

@@ -87,9 +87,14 @@ TEST_F(MainWindowTest, EveryFieldIsCreatedDisabled)
     EXPECT_EQ(value("eUnit"), "%");
     const QStringList enabledButtons = {"beditPredpr", "bNewOthod", "bNewPer",
                                         "ballsave",    "bReport",   "bEnterprise"};
-    for (auto* b : f.findChildren<QPushButton*>())
+    for (auto* b : f.findChildren<QPushButton*>()) {
+        if (b->objectName().startsWith("bUndo")) {
+            EXPECT_FALSE(b->isVisibleTo(&f)) << "no notice before anything was undone";
+            continue;
+        }
         EXPECT_EQ(b->isEnabled(), enabledButtons.contains(b->objectName()))
             << b->objectName().toStdString();
+    }
 }
 
 // An unchanged save writes back exactly what the page read, however long a value, on every
@@ -386,6 +391,52 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returned);
     }
 };
+
+// "Отменить" of an entry that had changes leaves a notice on the page whose "Вернуть" opens the
+// entry again with what was typed, on every data page; a cancel that threw nothing away leaves
+// none, and the next action on the page takes the notice away.
+TEST_F(MainWindowTest, ACancelledEntryCanBeBroughtBack)
+{
+    const struct {
+        int page;
+        const char* enter;
+        const char* field;
+        const char* cancel;
+        std::string notice;
+    } pages[] = {{kProducerPage, "beditPredpr", "eKratk", "bCancelPredpr", "Predpr"},
+                 {kProductionWastePage, "bNewOthod", "eName", "bDelOthod", "Othod"},
+                 {kConsumptionWastePage, "bNewPer", "eNamePer", "bCancelPer", "Per"}};
+    form();
+    for (const auto& p : pages) {
+        const std::string panel = "pnUndo" + p.notice;
+        const auto noticeShown = [&] { return find(panel.c_str())->isVisible(); };
+        clickTab(p.page);
+        click(p.enter);
+        click(p.cancel);
+        EXPECT_FALSE(noticeShown()) << p.notice << ": nothing typed, nothing to bring back";
+
+        click(p.enter);
+        type(p.field, "Пример");
+        click(p.cancel);
+        EXPECT_FALSE(pageIsHeld()) << p.notice;
+        EXPECT_EQ(value(p.field), "") << p.notice;
+        ASSERT_TRUE(noticeShown()) << p.notice;
+        EXPECT_EQ(value(("lUndo" + p.notice).c_str()), "Ввод отменен.");
+
+        click(("bUndo" + p.notice).c_str());
+        EXPECT_FALSE(noticeShown()) << p.notice;
+        EXPECT_TRUE(pageIsHeld()) << p.notice;
+        EXPECT_EQ(value(p.field), "Пример") << p.notice;
+
+        click(p.cancel);
+        EXPECT_TRUE(noticeShown()) << p.notice << ": cancelled again";
+        click(p.enter);
+        EXPECT_FALSE(noticeShown()) << p.notice << ": the next action ends the offer";
+        click(p.cancel);
+    }
+    EXPECT_EQ(directoryListing(), "");
+    EXPECT_TRUE(messages.empty());
+}
 
 // The close question's own box: the buttons in order, the first the default, Escape pressing
 // "Отмена", and a click answering with its button.

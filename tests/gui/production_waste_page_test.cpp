@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 #include <cerrno>
@@ -457,4 +458,38 @@ TEST_F(ProductionWastePageTest, ValuesTooLongToShowAreSavedWhole)
                                                     .form = form,
                                                     .process = "Процесс новый",
                                                     .components = {"", "", ""}}));
+}
+
+// "Вернуть" after cancelling the edit of a record opens that record again with what was typed,
+// the lists of the record included, and a save then writes it under its own number.
+TEST_F(ProductionWastePageTest, ACancelledEditComesBackOnItsOwnRecord)
+{
+    writeBytes("tmp2.1", storedRecord("Первый"));
+    writeBytes("tmp2.2", storedRecord("Второй", "Жидкое", "Шлам", {"Коррозионность"}, "3",
+                                      {"Вода", "90", "%", "Песок", "10", "%"}));
+    openPage(kProductionWastePage);
+    clickRow("sgOthod", 1);
+    click("bEditOthod");
+    type("eName", " новый", false);
+    click("bDelOthod");
+    EXPECT_EQ(value("eName"), "Второй");
+    clickRow("sgOthod", 0);
+    EXPECT_TRUE(find("pnUndoOthod")->isVisible()) << "choosing a row is no button of the page";
+    click("bUndoOthod");
+    EXPECT_EQ(find<QTableView>("sgOthod")->currentIndex().row(), 1);
+    EXPECT_TRUE(pageIsHeld());
+    EXPECT_EQ(value("eName"), "Второй новый");
+    click("bSaveOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(fileBytes("tmp2.2"),
+              recordFileBytes({.name = "Второй новый",
+                               .code = "123456789",
+                               .fkkoName = "ФККО Второй",
+                               .aggregateState = "Жидкое",
+                               .form = "Шлам",
+                               .process = "Процесс",
+                               .properties = {"Коррозионность"},
+                               .hazardClass = "3",
+                               .components = {"Вода", "90", "%", "Песок", "10", "%"}}));
+    EXPECT_EQ(fileBytes("tmp2.1"), storedRecord("Первый"));
 }

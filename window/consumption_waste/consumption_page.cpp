@@ -11,6 +11,7 @@
 #include "window/widgets/page_messages.h"
 #include "window/widgets/save_check.h"
 #include "window/widgets/text_convert.h"
+#include "window/widgets/undo_notice.h"
 
 #include <QPushButton>
 
@@ -40,6 +41,7 @@ ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent
                                    {24, 424, 577, 21});
     m_saveButton = button(this, "bSavePer", QStringLiteral("Сохранить"), {624, 376, 91, 25});
     m_cancelButton = button(this, "bCancelPer", QStringLiteral("Отменить"), {624, 408, 91, 25});
+    m_undoNotice = new UndoNotice(this, "Per", {24, 454, 691, 25});
 
     using Page = ConsumptionWastePage;
     connect(m_list, &ListGrid::selectCell, this, &Page::showSelectedEntry);
@@ -130,6 +132,7 @@ void ConsumptionWastePage::newEntry()
     m_codeEdit->setValue(QString());
     m_nameEdit->setValue(QString());
     setState(m_state == State::Editing ? State::AddingOverEdit : State::Adding);
+    m_entryAtStart = entryOnPage();
     m_codeEdit->setFocus();
 }
 
@@ -138,12 +141,13 @@ void ConsumptionWastePage::editEntry()
     if (!changesAllowed())
         return;
     setState(State::Editing);
+    m_entryAtStart = entryOnPage();
     m_codeEdit->setFocus();
 }
 
 void ConsumptionWastePage::saveEntry()
 {
-    const ConsumptionEntry entry{fromQ(m_codeEdit->value()), fromQ(m_nameEdit->value())};
+    const ConsumptionEntry entry = entryOnPage();
     const std::string missing = missingConsumptionValues(entry);
     const SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing),
                           m_codeEdit,
@@ -163,8 +167,15 @@ void ConsumptionWastePage::saveEntry()
     emit listChanged(entries());
 }
 
+ConsumptionEntry ConsumptionWastePage::entryOnPage() const
+{
+    return {fromQ(m_codeEdit->value()), fromQ(m_nameEdit->value())};
+}
+
 void ConsumptionWastePage::cancelEntry()
 {
+    const ConsumptionEntry typed = entryOnPage();
+    const bool adding = m_state != State::Editing;
     const int remembered = m_list->row();
     if (entryExists(folder(), kConsumptionFileName) && !reloadList().isOk())
         return;
@@ -173,6 +184,25 @@ void ConsumptionWastePage::cancelEntry()
     m_list->setRow(std::min(remembered, m_list->rows() - 1));
     showSelectedEntry(m_list->row());
     emit listChanged(entries());
+    if (typed != m_entryAtStart) {
+        m_undoNotice->offer(kEntryCancelled, [this, typed, adding, remembered] {
+            reopenEntry(typed, adding, remembered);
+        });
+    }
+}
+
+void ConsumptionWastePage::reopenEntry(const ConsumptionEntry& entry, bool adding, int row)
+{
+    if (adding) {
+        newEntry();
+    } else {
+        m_list->setRow(row);
+        editEntry();
+    }
+    if (!isEditing())
+        return;
+    m_codeEdit->setValue(toQ(entry.code));
+    m_nameEdit->setValue(toQ(entry.name));
 }
 
 void ConsumptionWastePage::deleteEntry()
@@ -195,6 +225,22 @@ void ConsumptionWastePage::deleteEntry()
     }
     setState(empty ? State::BrowsingEmpty : State::Browsing);
     showSelectedEntry(m_list->row());
+    emit listChanged(entries());
+    m_undoNotice->offer(QStringLiteral("Отход удален."),
+                        [this, before, row] { restoreList(before, row); });
+}
+
+void ConsumptionWastePage::restoreList(const std::vector<ConsumptionEntry>& list, int row)
+{
+    if (!changesAllowed())
+        return;
+    const Status written = writeConsumptionFile(folder(), shownEntries(list), &m_stored);
+    if (!written.isOk())
+        return showFailure(this, written);
+    m_entries->setValues(list);
+    setState(State::Browsing);
+    m_list->setRow(row);
+    showSelectedEntry(row);
     emit listChanged(entries());
 }
 

@@ -10,6 +10,7 @@ class DigitEdit;
 class FieldEdit;
 class ListGrid;
 class QPushButton;
+class UndoNotice;
 
 // The page "Отходы потребления": the list of codes and names kept in "tmp3.1".
 class ConsumptionWastePage : public DataPage {
@@ -50,6 +51,12 @@ private:
     };
 
     void setState(State state);
+    // The code and name as the fields hold them.
+    ConsumptionEntry entryOnPage() const;
+    // Opens again, with `entry`, the entry a cancel gave up: a new one, or the one of `row`.
+    void reopenEntry(const ConsumptionEntry& entry, bool adding, int row);
+    // Writes `list` back, as it was before a deletion, and selects `row`.
+    void restoreList(const std::vector<ConsumptionEntry>& list, int row);
     // Every control's enabled state follows from the page's state, here alone.
     void updateControls();
     Status reloadList();
@@ -66,6 +73,9 @@ private:
     QPushButton* m_cancelButton;
 
     State m_state = State::BrowsingEmpty;
+    // The fields when the entry began, to tell whether a cancel threw anything away.
+    ConsumptionEntry m_entryAtStart;
+    UndoNotice* m_undoNotice;
     // "tmp3.1" as the page last read or wrote it.
     KnownContent m_stored;
 };

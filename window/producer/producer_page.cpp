@@ -9,6 +9,7 @@
 #include "window/widgets/message_box.h"
 #include "window/widgets/save_check.h"
 #include "window/widgets/text_convert.h"
+#include "window/widgets/undo_notice.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -85,6 +86,7 @@ void ProducerPage::buildControls()
         layout::button(this, "beditPredpr", QStringLiteral("Редактир."), {584, 64, 75, 25});
     m_cancelButton =
         layout::button(this, "bCancelPredpr", QStringLiteral("Отменить"), {584, 376, 75, 25});
+    m_undoNotice = new UndoNotice(this, "Predpr", {16, 458, 697, 25});
 }
 
 ProducerRecord ProducerPage::record() const
@@ -153,6 +155,7 @@ void ProducerPage::startEditing()
 {
     if (!changesAllowed())
         return;
+    m_valuesAtStart = record();
     setState(State::Editing);
     m_fields.front()->setFocus();
 }
@@ -175,9 +178,21 @@ void ProducerPage::saveRecord()
 
 void ProducerPage::cancelEditing()
 {
+    const ProducerRecord typed = record();
     if (!showStoredRecord().isOk())
         return;
     setState(State::Browsing);
+    if (typed != m_valuesAtStart)
+        m_undoNotice->offer(kEntryCancelled, [this, typed] { reopenEntry(typed); });
+}
+
+void ProducerPage::reopenEntry(const ProducerRecord& values)
+{
+    startEditing();
+    if (!isEditing())
+        return;
+    for (int i = 0; i < kProducerValueCount; ++i)
+        m_fields[i]->setValue(toQ(values[i]));
 }
 
 void ProducerPage::showPage()

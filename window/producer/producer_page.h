@@ -7,6 +7,7 @@
 
 class FieldEdit;
 class QFrame;
+class UndoNotice;
 class QPushButton;
 
 // The page "Производитель отходов": the producer record of "tmp1.1", browsed, or edited until
@@ -37,6 +38,8 @@ private slots:
     // Gives up the entry and shows the stored record again, so that a save that keeps
     // failing does not hold the user on the page.
     void cancelEditing();
+    // Opens the entry again with `values`, as "Вернуть" does after a cancel.
+    void reopenEntry(const ProducerRecord& values);
 
 private:
     enum class State { Browsing, Editing };
@@ -58,6 +61,9 @@ private:
     QPushButton* m_editButton; // "Ввод" while no record is stored, else "Редактир."
     QPushButton* m_cancelButton;
     State m_state = State::Browsing;
+    // The values when the entry began, to tell whether a cancel threw anything away.
+    ProducerRecord m_valuesAtStart;
+    UndoNotice* m_undoNotice;
     // "tmp1.1" as the page last read or wrote it.
     KnownContent m_stored;
 };

@@ -20,6 +20,7 @@
 #include "window/widgets/page_messages.h"
 #include "window/widgets/save_check.h"
 #include "window/widgets/text_convert.h"
+#include "window/widgets/undo_notice.h"
 
 #include <QPushButton>
 #include <QSet>
@@ -235,6 +236,7 @@ void ProductionWastePage::newRecord()
     m_entry = Entry::New;
     blankRecord();
     setState(State::Editing);
+    m_recordAtStart = recordOnPage();
     m_nameEdit->setFocus();
 }
 
@@ -249,6 +251,7 @@ void ProductionWastePage::editRecord()
     offerUsedTexts(m_recordList->row() + 1);
     m_entry = Entry::Edit;
     setState(State::Editing);
+    m_recordAtStart = recordOnPage();
     m_nameEdit->setFocus();
 }
 
@@ -301,6 +304,9 @@ void ProductionWastePage::saveRecord()
 
 void ProductionWastePage::cancelRecord()
 {
+    const WasteRecord typed = recordOnPage();
+    const Entry entry = m_entry;
+    const int row = m_recordList->row();
     if (entryExists(folder(), recordFileName(1))) {
         if (!loadRecord(m_recordList->row() + 1))
             return;
@@ -310,6 +316,22 @@ void ProductionWastePage::cancelRecord()
     setState(State::Browsing);
     emit recordsChanged(m_records->values());
     m_recordList->setFocus();
+    if (typed != m_recordAtStart) {
+        m_undoNotice->offer(kEntryCancelled,
+                            [this, typed, entry, row] { reopenRecord(typed, entry, row); });
+    }
+}
+
+void ProductionWastePage::reopenRecord(const WasteRecord& record, Entry entry, int row)
+{
+    if (entry == Entry::New) {
+        newRecord();
+    } else {
+        m_recordList->setRow(row);
+        editRecord();
+    }
+    if (isEditing())
+        showRecord(record);
 }
 
 void ProductionWastePage::deleteSelectedRecord()

@@ -15,6 +15,7 @@ class HazardPropertyEditor;
 class ListGrid;
 class QLabel;
 class QPushButton;
+class UndoNotice;
 
 // The page "Отходы производства": the list of record files "tmp2.N" and one record at a time,
 // browsed, or open for entry with its classifier boxes, its hazard properties and its
@@ -55,6 +56,8 @@ private:
     void updateControls();
     // Whether the list shows no record: its only row has no name.
     bool listShowsNoRecord() const;
+    // Opens again, with `record`, the entry a cancel gave up: a new record, or the one of `row`.
+    void reopenRecord(const WasteRecord& record, Entry entry, int row);
 
     // A missing record file below the highest: closes the gap when the user agrees and reads
     // the records again; false when there is no gap, or it stays.
@@ -102,4 +105,7 @@ private:
     // Whether the fields show the record of the list's current row as its file holds it; after
     // a failed load they do not, and editing them would replace the file with other data.
     bool m_recordShown = false;
+    // The record on the page when the entry began, to tell whether a cancel threw anything away.
+    WasteRecord m_recordAtStart;
+    UndoNotice* m_undoNotice;
 };

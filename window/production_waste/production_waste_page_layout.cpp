@@ -11,6 +11,7 @@
 #include "window/widgets/layout.h"
 #include "window/widgets/list_grid.h"
 #include "window/widgets/text_convert.h"
+#include "window/widgets/undo_notice.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -88,6 +89,7 @@ void ProductionWastePage::buildControls()
         button(this, "bSaveOthod", QStringLiteral("Сохранить"), {72, 440, 105, 25});
     m_cancelRecordButton =
         button(this, "bDelOthod", QStringLiteral("Отменить"), {200, 440, 105, 25});
+    m_undoNotice = new UndoNotice(this, "Othod", {384, 440, 331, 25});
 
     m_hazardProperties = new HazardPropertyEditor(this);
     m_composition = new CompositionEditor(this);
