@@ -28,15 +28,19 @@ using Entry = std::optional<Fingerprint>;
 // Which deletion is under way: record `number` of `count`, and what each record file from
 // `number` to `count` held when it started. Records are known by their content, never by where
 // the system keeps them, so that a file saved, copied or restored since cannot pass for one.
+// A journal can also describe a deletion being taken back: its moves then run backwards, and
+// the deleted record, first written where a deletion sets it aside, comes back to its number.
 struct Journal {
     int number = 0;
     int count = 0;
     std::vector<Entry> entries;
+    bool restoring = false;
 
     const Entry& entryOf(int record) const { return entries[static_cast<size_t>(record - number)]; }
 };
 
 constexpr const char* kJournalFormat = "delete-sha256";
+constexpr const char* kRestoreJournalFormat = "restore-sha256";
 
 Status damagedJournal()
 {
@@ -47,6 +51,11 @@ Status damagedJournal()
 Status unexpectedFile(const std::string& name)
 {
     return Status::error(changedDuringDeletionMessage(name)).about(name);
+}
+
+Status changedSinceDeletion(const std::string& name)
+{
+    return Status::error(changedSinceDeletionMessage(name)).about(name);
 }
 
 std::string asideName(int number)
@@ -73,7 +82,8 @@ Status fingerprintOf(const Folder& folder, const std::string& name, Entry& entry
 
 Status writeJournal(const Folder& folder, const Journal& journal)
 {
-    std::vector<std::string> lines = {kJournalFormat, std::to_string(journal.number),
+    std::vector<std::string> lines = {journal.restoring ? kRestoreJournalFormat : kJournalFormat,
+                                      std::to_string(journal.number),
                                       std::to_string(journal.count)};
     for (const Entry& entry : journal.entries)
         lines.push_back(entry ? entry->size + " " + entry->digest : "-");
@@ -103,7 +113,10 @@ Status readJournal(const Folder& folder, Journal& journal)
     Status status = file.open(folder, kDeleteJournal);
     if (!status.isOk())
         return status;
-    if (file.readLine() != kJournalFormat || !parseInteger(file.readLine(), journal.number) ||
+    const std::string format = file.readLine();
+    journal.restoring = format == kRestoreJournalFormat;
+    if ((format != kJournalFormat && !journal.restoring) ||
+        !parseInteger(file.readLine(), journal.number) ||
         !parseInteger(file.readLine(), journal.count) || journal.number < 1 ||
         journal.count < journal.number || journal.count > kMaxRecordNumber)
         return damagedJournal();
@@ -232,14 +245,21 @@ Status rollForward(const Folder& folder, const Journal& j)
 
 // Every file back under its own name, from any point the deletion had reached, in descending
 // order, so that a name is always free again before a record moves back into it.
+Status moveBack(Files& files, const Journal& j)
+{
+    Status status = Status::ok();
+    for (int n = j.count; status.isOk() && n > j.number; --n)
+        status = move(files, recordFileName(n - 1), recordFileName(n), j.entryOf(n));
+    if (status.isOk())
+        status = move(files, asideName(j.number), recordFileName(j.number), j.entryOf(j.number));
+    return status;
+}
+
+// The files put back, then the journal taken away.
 Status rollBack(const Folder& folder, const Journal& j)
 {
     Disk disk(folder);
-    Status status = Status::ok();
-    for (int n = j.count; status.isOk() && n > j.number; --n)
-        status = move(disk, recordFileName(n - 1), recordFileName(n), j.entryOf(n));
-    if (status.isOk())
-        status = move(disk, asideName(j.number), recordFileName(j.number), j.entryOf(j.number));
+    Status status = moveBack(disk, j);
     if (status.isOk())
         status = removeFile(folder, kDeleteJournal);
     return status;
@@ -305,16 +325,57 @@ FinishResult finishDeletion(const Folder& folder)
     }
     Journal journal;
     Status status = readJournal(folder, journal);
-    // Nothing moves unless the whole deletion can be finished.
+    // Nothing moves unless the whole deletion, or its taking back, can be finished.
     Trial trial(folder);
     if (status.isOk())
-        status = moveForward(trial, journal);
+        status = journal.restoring ? moveBack(trial, journal) : moveForward(trial, journal);
     if (status.isOk())
-        status = rollForward(folder, journal);
+        status = journal.restoring ? rollBack(folder, journal) : rollForward(folder, journal);
     const bool finished = !entryExists(folder, kDeleteJournal);
     if (finished)
         removeLeftovers(folder);
-    return {status, finished};
+    return {status, finished, finished && journal.restoring};
+}
+
+DeleteResult restoreRecord(const Folder& folder, int number, const std::vector<std::string>& held)
+{
+    const int count = number + static_cast<int>(held.size()) - 1;
+    Journal journal{number, count, {}, true};
+    for (const std::string& bytes : held) {
+        const std::string digest = sha256Hex(bytes);
+        if (digest.empty())
+            return {DeleteOutcome::Unchanged, Status::fromErrno(EIO)};
+        journal.entries.push_back(Fingerprint{std::to_string(bytes.size()), digest});
+    }
+    // Nothing is written unless every later record is where the deletion left it.
+    Trial trial(folder);
+    for (int n = number + 1; n <= count; ++n) {
+        bool there = false;
+        const Status status = trial.holds(recordFileName(n - 1), journal.entryOf(n), there);
+        if (!status.isOk())
+            return {DeleteOutcome::Unchanged, status};
+        if (!there)
+            return {DeleteOutcome::Unchanged, changedSinceDeletion(recordFileName(n - 1))};
+    }
+    if (entryExists(folder, recordFileName(count)))
+        return {DeleteOutcome::Unchanged, changedSinceDeletion(recordFileName(count))};
+    // The record first waits where a deletion sets it aside, whole and synced, so that the
+    // journal, once written, always finds it.
+    Status status = writeTemporaryFile(folder, asideName(number), held.front());
+    if (status.isOk())
+        status = writeJournal(folder, journal);
+    if (status.isOk()) {
+        status = rollBack(folder, journal);
+        if (status.isOk() || !entryExists(folder, kDeleteJournal))
+            return {DeleteOutcome::Deleted, status};
+        return {DeleteOutcome::Interrupted, status};
+    }
+    if (entryExists(folder, kDeleteJournal))
+        removeFile(folder, kDeleteJournal);
+    removeFileQuietly(folder, asideName(number));
+    return {entryExists(folder, kDeleteJournal) ? DeleteOutcome::Interrupted
+                                                : DeleteOutcome::Unchanged,
+            status};
 }
 
 int numberingGapAt(const Folder& folder, const Status& failure, int count)

@@ -3,6 +3,9 @@
 #include "core/workfile/folder.h"
 #include "core/workfile/status.h"
 
+#include <string>
+#include <vector>
+
 // The journal of a deletion under way; its name never looks like a record file.
 inline constexpr const char* kDeleteJournal = "~tmp2.journal";
 
@@ -25,6 +28,8 @@ struct DeleteResult {
 struct FinishResult {
     Status status = Status::ok();
     bool finished = false;
+    // What was finished was the taking back of a deletion: the record is at its number again.
+    bool restored = false;
 };
 
 // Deletes record `number` of `count` and moves each later record file one number down, in
@@ -39,6 +44,13 @@ struct FinishResult {
 // journal removed (Unchanged); when that fails too, the journal stays for finishDeletion
 // (Interrupted).
 DeleteResult deleteRecord(const Folder& folder, int number, int count);
+
+// Takes back the deletion of record `number`: `held` is what records `number` on held before it,
+// the deleted one first. Each later record moves one number up again, in descending order, and
+// the deleted one comes back to its number, through the same journaled moves as a deletion
+// (Deleted here means the record is back). Nothing is written unless every later record file is
+// where the deletion left it; a crash at any step is finished by finishDeletion.
+DeleteResult restoreRecord(const Folder& folder, int number, const std::vector<std::string>& held);
 
 // Finishes a deletion that a crash or a failure interrupted, as the journal describes it, and
 // removes what such a deletion or a save cut short left behind. When the record files are no

@@ -75,3 +75,23 @@ std::string changedDuringDeletionMessage(const std::string& name)
            "завершить, ни отменить.\rПроверьте файлы отходов производства и удалите файл \"" +
            kDeleteJournal + "\".";
 }
+
+std::string restoreFinishedMessage()
+{
+    return "Внимание!\rВозврат удаленного отхода производства, прерванный при прошлой работе "
+           "программы, завершен: отход снова на своем месте, а следующие за ним отходы получили "
+           "прежние номера.";
+}
+
+std::string restoreInterruptedMessage(const std::string& failure)
+{
+    return failure + "\rВозврат удаленного отхода не завершен. Он будет завершен при следующем "
+                     "запуске программы; до тех пор отходы производства изменять нельзя.";
+}
+
+std::string changedSinceDeletionMessage(const std::string& name)
+{
+    return "Внимание!\rФайл \"" + name +
+           "\" изменен после удаления отхода, поэтому удаленный отход вернуть нельзя. Файлы "
+           "отходов производства не изменены.";
+}

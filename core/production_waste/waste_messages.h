@@ -31,6 +31,12 @@ std::string numberingGapQuestion(int missing);
 std::string deletionFinishedMessage();
 // Added to the failure when a deletion could neither finish nor be undone.
 std::string deletionInterruptedMessage(const std::string& failure);
+// Refuses to take back a deletion: the file `name` is no longer what the deletion left there.
+std::string changedSinceDeletionMessage(const std::string& name);
+// Shown when the next start finished taking back a deletion.
+std::string restoreFinishedMessage();
+// Added to the failure when taking back a deletion could not be finished.
+std::string restoreInterruptedMessage(const std::string& failure);
 // The deletion journal cannot be read as one.
 std::string damagedJournalMessage();
 // The file `name` is no longer what the deletion journal says it held.

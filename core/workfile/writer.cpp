@@ -98,6 +98,12 @@ bool isTemporaryName(const std::string& name)
            name.starts_with(kTemporaryStart) && name.ends_with(kTemporaryEnd);
 }
 
+Status writeTemporaryFile(const Folder& folder, const std::string& temporary,
+                          const std::string& bytes)
+{
+    return writeTemporary(folder, temporary, bytes, std::nullopt);
+}
+
 Status replaceFile(const Folder& folder, const std::string& path, const std::string& bytes,
                    Existing existing)
 {

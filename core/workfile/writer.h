@@ -31,6 +31,11 @@ bool encodeLines(const std::vector<std::string>& lines, std::string& bytes);
 Status replaceFile(const Folder& folder, const std::string& name, const std::string& bytes,
                    Existing existing = Existing::Replace);
 
+// Writes `bytes` as the new file `temporary`, a name that marks it unfinished (temporaryNameFor),
+// and syncs it; whatever was under that name goes first. The caller puts it in place.
+Status writeTemporaryFile(const Folder& folder, const std::string& temporary,
+                          const std::string& bytes);
+
 // The name of the temporary file used while `name` is written; it never looks like a
 // working file, a record file or an export file.
 std::string temporaryNameFor(const std::string& name);

@@ -164,25 +164,47 @@ TEST_F(RecordDeleteTest, AKillAtAnyStepLeavesWholeRecords)
         std::initializer_list<int> stored;
         std::function<void()> run;
         std::string after;
-        int finishedAtLeast; // kill points inside the journal's life
+        int finishedAtLeast;         // kill points inside the journal's life
+        std::function<void()> plant; // the files as a deletion left them, instead of `stored`
     } cases[] = {
-        {"record 2 of 4", {1, 2, 3, 4}, [this] { deleteRecord(dir.folder(), 2, 4); }, after, 10},
+        {"record 2 of 4",
+         {1, 2, 3, 4},
+         [this] { deleteRecord(dir.folder(), 2, 4); },
+         after,
+         10,
+         nullptr},
         {"the last record",
          {1, 2, 3, 4},
          [this] { deleteRecord(dir.folder(), 4, 4); },
          "tmp2.1 tmp2.2 tmp2.3 | record 1,record 2,record 3,",
-         1},
+         1,
+         nullptr},
         {"the gap at 2",
          {1, 3, 4},
          [this] { closeNumberingGap(dir.folder(), 2, 4); },
          "tmp2.1 tmp2.2 tmp2.3 | record 1,record 3,record 4,",
-         5},
+         5,
+         nullptr},
+        {"taking back the deletion of record 2",
+         {},
+         [this] {
+             restoreRecord(dir.folder(), 2, {"record 2", "record 3", "record 4"});
+         },
+         "tmp2.1 tmp2.2 tmp2.3 tmp2.4 | record 1,record 2,record 3,record 4,",
+         5,
+         [] {
+             writeBytes("tmp2.1", "record 1");
+             writeBytes("tmp2.2", "record 3");
+             writeBytes("tmp2.3", "record 4");
+         }},
     };
     for (const auto& c : cases) {
         int finishedLater = 0;
         for (int step = 0;; ++step) {
             clearDirectory();
             storeRecords(c.stored);
+            if (c.plant)
+                c.plant();
             const std::string start = now();
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
@@ -287,7 +309,7 @@ TEST_F(RecordDeleteTest, AKillThenFilesChangedBeforeTheNextStart)
             if (c.change)
                 c.change();
             const std::string changed = everyFile();
-            const auto [status, finished] = finishDeletion(dir.folder());
+            const auto [status, finished, restored] = finishDeletion(dir.folder());
             const auto where = ::testing::Message() << c.what << ", killed before step " << step;
             if (status.isOk()) {
                 EXPECT_TRUE(finished) << where;
@@ -360,7 +382,7 @@ TEST_F(RecordDeleteTest, AFileSetAsideWithoutAJournalIsALeftover)
 TEST_F(RecordDeleteTest, ADamagedJournalIsReportedAndNothingMoves)
 {
     writeBytes(kDeleteJournal, "delete\r\n2\r\nx\r\n");
-    const auto [status, finished] = finishDeletion(dir.folder());
+    const auto [status, finished, restored] = finishDeletion(dir.folder());
     EXPECT_FALSE(finished);
     EXPECT_EQ(status.text(), "Файл \"~tmp2.journal\" поврежден: прерванное удаление отхода "
                              "нельзя завершить.\rПроверьте файлы отходов производства и удалите "

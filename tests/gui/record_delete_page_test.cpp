@@ -143,3 +143,75 @@ TEST_F(RecordDeletePageTest, ADeletionThatCannotBeUndoneIsFinishedAtTheNextStart
     EXPECT_EQ(fileBytes("tmp2.2"), record("Отход 3"));
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 2", "Отход 3"}));
 }
+
+// "Вернуть" after a deletion puts the record back at its place and number, the later ones back
+// under theirs, and shows it, for the first, a middle, the last and the only record.
+TEST_F(RecordDeletePageTest, ADeletedRecordCanBeBroughtBack)
+{
+    const struct {
+        std::initializer_list<int> stored;
+        int row;
+    } cases[] = {{{1, 2, 3}, 0}, {{1, 2, 3}, 1}, {{1, 2, 3}, 2}, {{1}, 0}};
+    for (const auto& c : cases) {
+        clearDirectory();
+        store(c.stored);
+        restart();
+        const std::string files = everyFile();
+        const QStringList rows = gridRows("sgOthod");
+        openAndSelect(c.row);
+        click("bDelOth");
+        ASSERT_TRUE(find("pnUndoOthod")->isVisible()) << c.row;
+        EXPECT_EQ(value("lUndoOthod"), "Отход удален.");
+        click("bUndoOthod");
+        EXPECT_FALSE(find("pnUndoOthod")->isVisible());
+        EXPECT_EQ(everyFile(), files) << c.row;
+        EXPECT_EQ(gridRows("sgOthod"), rows) << c.row;
+        EXPECT_EQ(gridRow("sgOthod"), c.row);
+        EXPECT_EQ(value("eName"), "Отход " + QString::number(c.row + 1));
+        EXPECT_EQ(previewNames().size(), rows.size());
+        EXPECT_TRUE(messages.empty()) << c.row;
+    }
+}
+
+// A record file changed by another program after the deletion: nothing is written, the failure
+// names the file, and the list stays as the deletion left it.
+TEST_F(RecordDeletePageTest, BringingBackRefusesWhenALaterFileChanged)
+{
+    store({1, 2, 3});
+    openAndSelect(0);
+    click("bDelOth");
+    writeBytes("tmp2.2", record("Чужой"));
+    const std::string files = everyFile();
+    click("bUndoOthod");
+    EXPECT_EQ(takeErrors(),
+              QStringList{"Внимание!\rФайл \"tmp2.2\" изменен после удаления отхода, поэтому "
+                          "удаленный отход вернуть нельзя. Файлы отходов производства не "
+                          "изменены."});
+    EXPECT_EQ(everyFile(), files);
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 2", "Отход 3"}));
+}
+
+TEST_F(RecordDeletePageTest, BringingBackThatCannotBeFinishedIsFinishedAtTheNextStart)
+{
+    store({1, 2, 3});
+    openAndSelect(0);
+    click("bDelOth");
+    {
+        // The journal is put in place; every rename after it fails.
+        SysIoFault fault(SysIoFault::Call::Rename, EIO, 1);
+        click("bUndoOthod");
+    }
+    EXPECT_EQ(takeErrors(),
+              QStringList{"I/O error 5.\rВозврат удаленного отхода не завершен. Он будет завершен "
+                          "при следующем запуске программы; до тех пор отходы производства "
+                          "изменять нельзя."});
+    restart();
+    EXPECT_EQ(takeMessages(),
+              QStringList{"Внимание!\rВозврат удаленного отхода производства, прерванный при "
+                          "прошлой работе программы, завершен: отход снова на своем месте, а "
+                          "следующие за ним отходы получили прежние номера."});
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(fileBytes("tmp2." + std::to_string(n)), record("Отход " + std::to_string(n)));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 1", "Отход 2", "Отход 3"}));
+}

@@ -146,7 +146,8 @@ void MainWindow::loadWorkingFiles()
         return refuseChangesFrom(m_dataPages.front(), finishing.status);
     }
     if (finishing.finished)
-        showMessage(this, toQ(deletionFinishedMessage()));
+        showMessage(this,
+                    toQ(finishing.restored ? restoreFinishedMessage() : deletionFinishedMessage()));
 
     // Each page needs the one before; a file failure leaves the rest unread, and the pages
     // left unread may not be saved over.

@@ -346,6 +346,14 @@ void ProductionWastePage::deleteSelectedRecord()
         if (!unchanged.isOk())
             return showFailure(this, unchanged);
     }
+    // What the records from the deleted one on hold, for "Вернуть".
+    std::vector<std::string> held;
+    for (int n = row + 1; n <= count; ++n) {
+        const KnownContent known = knownRecord(n);
+        if (!known)
+            break;
+        held.push_back(*known);
+    }
     // The files go first: when they cannot be moved, the list and the page stay as they are.
     const DeleteResult deletion = deleteRecord(folder(), row + 1, count);
     if (deletion.outcome == DeleteOutcome::Interrupted) {
@@ -361,7 +369,36 @@ void ProductionWastePage::deleteSelectedRecord()
     blankRecord();
     m_records->removeAt(row);
     updateControls();
+    if (held.size() == static_cast<size_t>(count - row)) {
+        m_undoNotice->offer(QStringLiteral("Отход удален."),
+                            [this, row, held] { restoreDeletedRecord(row, held); });
+    }
     if (entryExists(folder(), recordFileName(1)) && !loadRecord(m_recordList->row() + 1))
+        return;
+    emit recordsChanged(m_records->values());
+}
+
+void ProductionWastePage::restoreDeletedRecord(int row, const std::vector<std::string>& held)
+{
+    if (!changesAllowed())
+        return;
+    const DeleteResult restoring = restoreRecord(folder(), row + 1, held);
+    if (restoring.outcome == DeleteOutcome::Interrupted) {
+        // The files are half moved until the next start finishes putting them back.
+        lockChanges(deletionPendingRefusal());
+        showError(this, toQ(restoreInterruptedMessage(restoring.status.text())));
+        return;
+    }
+    if (!restoring.status.isOk())
+        showFailure(this, restoring.status);
+    if (restoring.outcome == DeleteOutcome::Unchanged)
+        return;
+    StoredRecords records = m_records->values();
+    records.insert(records.begin() + row, std::make_shared<const std::string>(held.front()));
+    m_records->setValues(std::move(records));
+    updateControls();
+    m_recordList->setRow(row);
+    if (!loadRecord(row + 1))
         return;
     emit recordsChanged(m_records->values());
 }

@@ -58,6 +58,8 @@ private:
     bool listShowsNoRecord() const;
     // Opens again, with `record`, the entry a cancel gave up: a new record, or the one of `row`.
     void reopenRecord(const WasteRecord& record, Entry entry, int row);
+    // Puts back the record deleted from `row`: `held` is what the records from it on held.
+    void restoreDeletedRecord(int row, const std::vector<std::string>& held);
 
     // A missing record file below the highest: closes the gap when the user agrees and reads
     // the records again; false when there is no gap, or it stays.
