@@ -355,16 +355,7 @@ void ProductionWastePage::deleteSelectedRecord()
         held.push_back(*known);
     }
     // The files go first: when they cannot be moved, the list and the page stay as they are.
-    const DeleteResult deletion = deleteRecord(folder(), row + 1, count);
-    if (deletion.outcome == DeleteOutcome::Interrupted) {
-        // The files are half moved until the next start finishes the deletion.
-        lockChanges(deletionPendingRefusal());
-        showError(this, toQ(deletionInterruptedMessage(deletion.status.text())));
-        return;
-    }
-    if (!deletion.status.isOk())
-        showFailure(this, deletion.status);
-    if (deletion.outcome == DeleteOutcome::Unchanged)
+    if (!movesTookEffect(deleteRecord(folder(), row + 1, count), deletionInterruptedMessage))
         return;
     blankRecord();
     m_records->removeAt(row);
@@ -378,20 +369,25 @@ void ProductionWastePage::deleteSelectedRecord()
     emit recordsChanged(m_records->values());
 }
 
+bool ProductionWastePage::movesTookEffect(const DeleteResult& result,
+                                          std::string (*interrupted)(const std::string&))
+{
+    if (result.outcome == DeleteOutcome::Interrupted) {
+        // The files are half moved until the next start finishes the moves.
+        lockChanges(deletionPendingRefusal());
+        showError(this, toQ(interrupted(result.status.text())));
+        return false;
+    }
+    if (!result.status.isOk())
+        showFailure(this, result.status);
+    return result.outcome != DeleteOutcome::Unchanged;
+}
+
 void ProductionWastePage::restoreDeletedRecord(int row, const std::vector<std::string>& held)
 {
     if (!changesAllowed())
         return;
-    const DeleteResult restoring = restoreRecord(folder(), row + 1, held);
-    if (restoring.outcome == DeleteOutcome::Interrupted) {
-        // The files are half moved until the next start finishes putting them back.
-        lockChanges(deletionPendingRefusal());
-        showError(this, toQ(restoreInterruptedMessage(restoring.status.text())));
-        return;
-    }
-    if (!restoring.status.isOk())
-        showFailure(this, restoring.status);
-    if (restoring.outcome == DeleteOutcome::Unchanged)
+    if (!movesTookEffect(restoreRecord(folder(), row + 1, held), restoreInterruptedMessage))
         return;
     StoredRecords records = m_records->values();
     records.insert(records.begin() + row, std::make_shared<const std::string>(held.front()));

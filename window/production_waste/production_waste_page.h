@@ -7,6 +7,7 @@
 #include <array>
 
 class ClassifierBox;
+struct DeleteResult;
 class CompletionList;
 class CompositionEditor;
 class DigitEdit;
@@ -58,6 +59,10 @@ private:
     bool listShowsNoRecord() const;
     // Opens again, with `record`, the entry a cancel gave up: a new record, or the one of `row`.
     void reopenRecord(const WasteRecord& record, Entry entry, int row);
+    // Shows how a deletion or its taking back ended; true when its moves took effect. Moves cut
+    // short lock the section until the next start finishes them, and `interrupted` says so.
+    bool movesTookEffect(const DeleteResult& result,
+                         std::string (*interrupted)(const std::string&));
     // Puts back the record deleted from `row`: `held` is what the records from it on held.
     void restoreDeletedRecord(int row, const std::vector<std::string>& held);
 
