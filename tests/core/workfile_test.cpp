@@ -1,4 +1,5 @@
 #include "core/workfile/cp1251.h"
+#include "core/workfile/draft_file.h"
 #include "core/workfile/folder_lock.h"
 #include "core/workfile/limits.h"
 #include "core/workfile/reader.h"
@@ -266,6 +267,22 @@ TEST_F(WorkFileWrite, ReadsEverySizeWholeAndReportsAFailureAfterTheFirstRead)
     const Status status = readFileBytes(dir.folder(), "tmp2.4", read);
     EXPECT_EQ(status.text(), "I/O error 5.");
     EXPECT_EQ(status.fileName(), "tmp2.4");
+}
+
+// A draft keeps any typed text, Windows-1251 or not, and is read back only as one.
+TEST_F(WorkFileWrite, ADraftKeepsWhatWasTypedAndIsReadOnlyAsADraft)
+{
+    const std::vector<std::string> lines = {"edit", "", "Пыль 木", " "};
+    ASSERT_TRUE(writeDraft(dir.folder(), "~tarven-draft-x", lines).isOk());
+    EXPECT_EQ(fileBytes("~tarven-draft-x"), "tarven-draft 1\nedit\n\nПыль 木\n \n");
+    EXPECT_EQ(readDraft(dir.folder(), "~tarven-draft-x"), lines);
+    for (const char* other : {"edit\n", "tarven-draft 1\nedit", ""}) {
+        writeBytes("~tarven-draft-x", other);
+        EXPECT_EQ(readDraft(dir.folder(), "~tarven-draft-x"), std::nullopt) << other;
+    }
+    removeDraft(dir.folder(), "~tarven-draft-x");
+    EXPECT_FALSE(fileExists("~tarven-draft-x"));
+    EXPECT_EQ(readDraft(dir.folder(), "~tarven-draft-x"), std::nullopt);
 }
 
 TEST_F(WorkFileWrite, AFolderIsLockedOnceAndTheLockFileGoesWithTheLock)

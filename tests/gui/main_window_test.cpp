@@ -438,6 +438,108 @@ TEST_F(MainWindowTest, ACancelledEntryCanBeBroughtBack)
     EXPECT_TRUE(messages.empty());
 }
 
+// While a page is being edited, what is typed is kept in a draft a few seconds after each
+// change. The start after a crash offers it: taken, the page opens for entry with what was
+// typed, and the draft goes once the entry is given up; declined, the draft goes at once.
+TEST_F(MainWindowTest, ADraftOfTheEntryOutlivesACrash)
+{
+    const struct {
+        int page;
+        const char* enter;
+        const char* field;
+        const char* cancel;
+        std::string draft;
+    } pages[] = {
+        {kProducerPage, "beditPredpr", "eKratk", "bCancelPredpr", "~tarven-draft-tsPredpr"},
+        {kProductionWastePage, "bNewOthod", "eName", "bDelOthod", "~tarven-draft-tsOthod"},
+        {kConsumptionWastePage, "bNewPer", "eNamePer", "bCancelPer", "~tarven-draft-tsPer"}};
+    for (const auto& p : pages) {
+        for (const char* pressed : {"Восстановить", "Не восстанавливать"}) {
+            const std::string what = p.draft + " " + pressed;
+            restart();
+            clickTab(p.page);
+            click(p.enter);
+            type(p.field, "Пример");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fileExists(p.draft); }, 5000)) << what;
+            close(); // as a kill: no close event, nothing asked
+            answer = QString::fromUtf8(pressed);
+            questions.clear();
+            form();
+            EXPECT_EQ(questions, QStringList{"Восстановить несохранённый ввод?"}) << what;
+            if (answer == "Восстановить") {
+                EXPECT_EQ(currentPage(), p.page) << what;
+                EXPECT_TRUE(pageIsHeld()) << what;
+                EXPECT_EQ(value(p.field), "Пример") << what;
+                EXPECT_TRUE(fileExists(p.draft)) << what << ": kept until saved or given up";
+                click(p.cancel);
+            } else {
+                EXPECT_EQ(currentPage(), kAboutPage) << what;
+                EXPECT_FALSE(pageIsHeld()) << what;
+            }
+            EXPECT_EQ(directoryListing(), "") << what << ": no draft left, nothing written";
+            EXPECT_TRUE(messages.empty()) << what;
+        }
+    }
+}
+
+// A draft of an edited record that is still as it was comes back on that record.
+TEST_F(MainWindowTest, ADraftOfAnUnchangedRecordComesBackOnIt)
+{
+    writeBytes("tmp2.1", recordFileBytes({.name = "Первый"}));
+    writeBytes("tmp2.2", recordFileBytes({.name = "Второй", .code = "123456789"}));
+    openPage(kProductionWastePage);
+    clickRow("sgOthod", 1);
+    click("bEditOthod");
+    type("eName", " из черновика", false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return fileExists("~tarven-draft-tsOthod"); }, 5000));
+    close();
+    answer = QStringLiteral("Восстановить");
+    form();
+    EXPECT_EQ(gridRow("sgOthod"), 1);
+    EXPECT_EQ(value("eName"), "Второй из черновика");
+    click("bSaveOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2");
+    EXPECT_EQ(fileBytes("tmp2.2"), recordFileBytes({.name = "Второй из черновика",
+                                                    .code = "123456789",
+                                                    .components = {"", "", ""}}));
+}
+
+// A draft of a record changed by another program since comes back as a new record, and its
+// save never writes over the changed one. "Не сохранять" on closing takes the draft away.
+TEST_F(MainWindowTest, ADraftOfAChangedRecordComesBackAsANewOne)
+{
+    writeBytes("tmp2.1", recordFileBytes({.name = "Первый"}));
+    writeBytes("tmp2.2", recordFileBytes({.name = "Второй"}));
+    openPage(kProductionWastePage);
+    clickRow("sgOthod", 1);
+    click("bEditOthod");
+    type("eName", " из черновика", false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return fileExists("~tarven-draft-tsOthod"); }, 5000));
+    close();
+    const std::string changed = recordFileBytes({.name = "Второй, измененный"});
+    writeBytes("tmp2.2", changed);
+    answer = QStringLiteral("Восстановить");
+    form();
+    EXPECT_TRUE(pageIsHeld());
+    EXPECT_EQ(value("eName"), "Второй из черновика");
+    click("bSaveOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3")
+        << "saved as a new record, the draft gone";
+    EXPECT_EQ(fileBytes("tmp2.3"), recordFileBytes({.name = "Второй из черновика",
+                                                    .code = "         ",
+                                                    .components = {"", "", ""}}));
+    EXPECT_EQ(fileBytes("tmp2.2"), changed);
+
+    click("bEditOthod");
+    type("eName", "!", false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return fileExists("~tarven-draft-tsOthod"); }, 5000));
+    answer = QStringLiteral("Не сохранять");
+    EXPECT_TRUE(form().close());
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3") << "not saved, no draft kept";
+}
+
 // The close question's own box: the buttons in order, the first the default, Escape pressing
 // "Отмена", and a click answering with its button.
 TEST_F(MainWindowTest, TheCloseQuestionBoxAnswersByItsButtonsAndEscape)

@@ -72,7 +72,7 @@ bool MainWindow::mayClose()
         // The page's own save, with its checks and messages; it ends the editing once written.
         (*editing)->saveButton()->click();
         return !(*editing)->isEditing();
-    case DoNotSave: return true;
+    case DoNotSave: (*editing)->dropDraft(); return true;
     default: return false;
     }
 }
@@ -80,8 +80,12 @@ bool MainWindow::mayClose()
 #if QT_CONFIG(sessionmanager)
 void MainWindow::commitSession(QSessionManager& session)
 {
-    if (!session.allowsInteraction())
+    if (!session.allowsInteraction()) {
+        // Nothing may be asked: what is being typed is kept in its draft for the next start.
+        for (DataPage* page : m_dataPages)
+            page->keepDraft();
         return;
+    }
     m_closeAgreed = mayClose();
     if (!m_closeAgreed)
         session.cancel();
@@ -135,6 +139,20 @@ void MainWindow::loadFolder(FolderLock::Result locked)
         m_export->lockWriting(readOnlyRefusal("экспортный файл"), readOnlyRefusal("отчет PDF"));
     }
     showTitle();
+    offerDrafts();
+}
+
+void MainWindow::offerDrafts()
+{
+    // One entry is open at a time: a draft of another page waits for the next start.
+    for (DataPage* page : m_dataPages) {
+        if (!page->hasDraft())
+            continue;
+        m_pages->setCurrentWidget(page);
+        if (page->offerDraft())
+            return;
+    }
+    m_pages->setCurrentIndex(kAboutPage);
 }
 
 void MainWindow::loadWorkingFiles()

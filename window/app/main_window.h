@@ -55,6 +55,9 @@ private:
     // The data pages load in order, each telling the export page what it shows; the first
     // file failure stops it.
     void loadWorkingFiles();
+    // Offers, page by page, the draft of an entry that a crash or a session's end left, and
+    // opens the first one taken on its page.
+    void offerDrafts();
     // After `failure` at start-up: the data pages from `first` on were not loaded, so they
     // may not be saved over, and the export is refused.
     void refuseChangesFrom(const DataPage* first, const Status& failure);

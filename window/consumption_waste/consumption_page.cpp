@@ -63,6 +63,32 @@ void ConsumptionWastePage::setState(State state)
 {
     m_state = state;
     updateControls();
+    followEditing();
+}
+
+std::vector<std::string> ConsumptionWastePage::draftOfEntry() const
+{
+    const ConsumptionEntry typed = entryOnPage();
+    const int row = m_list->row();
+    const std::vector<ConsumptionEntry>& stored = m_entries->values();
+    if (m_state != State::Editing || row < 0 || row >= static_cast<int>(stored.size()))
+        return {"new", typed.code, typed.name};
+    const ConsumptionEntry& original = stored[static_cast<size_t>(row)];
+    return {"edit", std::to_string(row), original.code, original.name, typed.code, typed.name};
+}
+
+void ConsumptionWastePage::openDraft(const std::vector<std::string>& lines)
+{
+    if (lines.size() == 3 && lines[0] == "new")
+        return reopenEntry({lines[1], lines[2]}, true, 0);
+    int row = -1;
+    if (lines.size() != 6 || lines[0] != "edit" || !parseInteger(lines[1], row))
+        return;
+    // An entry that is no longer the one edited comes back as a new one, never over another.
+    const std::vector<ConsumptionEntry>& stored = m_entries->values();
+    const bool same = row >= 0 && row < static_cast<int>(stored.size()) &&
+                      stored[static_cast<size_t>(row)] == ConsumptionEntry{lines[2], lines[3]};
+    reopenEntry({lines[4], lines[5]}, !same, row);
 }
 
 void ConsumptionWastePage::updateControls()

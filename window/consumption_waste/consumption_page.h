@@ -29,6 +29,11 @@ public:
     // Every row of the list as it shows, the blank row of a new entry included.
     std::vector<ConsumptionEntry> entries() const;
 
+protected:
+    // "new" or "edit", the row and the entry as stored, then the code and name typed.
+    std::vector<std::string> draftOfEntry() const override;
+    void openDraft(const std::vector<std::string>& lines) override;
+
 signals:
     // The list was loaded, saved, reloaded or shortened; `entries` is what it now holds.
     void listChanged(const std::vector<ConsumptionEntry>& entries);

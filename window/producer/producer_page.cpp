@@ -101,6 +101,21 @@ void ProducerPage::setState(State state)
 {
     m_state = state;
     updateControls();
+    followEditing();
+}
+
+std::vector<std::string> ProducerPage::draftOfEntry() const
+{
+    const ProducerRecord values = record();
+    return {values.begin(), values.end()};
+}
+
+void ProducerPage::openDraft(const std::vector<std::string>& lines)
+{
+    ProducerRecord values;
+    for (size_t i = 0; i < values.size() && i < lines.size(); ++i)
+        values[i] = lines[i];
+    reopenEntry(values);
 }
 
 void ProducerPage::updateControls()

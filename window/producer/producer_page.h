@@ -28,6 +28,11 @@ public:
     // The 14 values as the fields hold them, digit fields with all their positions.
     ProducerRecord record() const;
 
+protected:
+    // The 14 values, one per line.
+    std::vector<std::string> draftOfEntry() const override;
+    void openDraft(const std::vector<std::string>& lines) override;
+
 signals:
     // The record the page shows was loaded or saved: "tmp1.1" holds `record`.
     void recordChanged(const ProducerRecord& record);

@@ -6,6 +6,7 @@
 #include "core/production_waste/used_texts.h"
 #include "core/production_waste/waste_checks.h"
 #include "core/production_waste/waste_messages.h"
+#include "core/workfile/content_hash.h"
 #include "core/workfile/directory.h"
 #include "core/workfile/reader.h"
 #include "core/workfile/status.h"
@@ -38,6 +39,63 @@ void ProductionWastePage::setState(State state)
 {
     m_state = state;
     updateControls();
+    followEditing();
+}
+
+std::vector<std::string> ProductionWastePage::draftOfEntry() const
+{
+    std::vector<std::string> lines = {"new"};
+    const int number = m_recordList->row() + 1;
+    if (const KnownContent known = knownRecord(number); m_entry == Entry::Edit && known)
+        lines = {"edit", std::to_string(number), sha256Hex(*known)};
+    const WasteRecord record = recordOnPage();
+    lines.insert(lines.end(), record.head.begin(), record.head.end());
+    lines.push_back(record.hazardClass);
+    lines.push_back(std::to_string(record.properties.size()));
+    lines.insert(lines.end(), record.properties.begin(), record.properties.end());
+    lines.push_back(std::to_string(record.components.size()));
+    for (const Component& c : record.components)
+        lines.insert(lines.end(), {c.substance, c.quantity, c.unit});
+    return lines;
+}
+
+void ProductionWastePage::openDraft(const std::vector<std::string>& lines)
+{
+    size_t at = lines.empty() ? 0 : lines[0] == "new" ? 1 : 3;
+    int number = 0;
+    if (at == 0 || (at == 3 && (lines.size() < 3 || !parseInteger(lines[1], number))))
+        return;
+    const auto next = [&](std::string& line) {
+        if (at >= lines.size())
+            return false;
+        line = lines[at++];
+        return true;
+    };
+    const auto nextCount = [&](int& count) {
+        std::string line;
+        return next(line) && parseInteger(line, count) && count >= 0;
+    };
+    WasteRecord record;
+    record.markerFound = true;
+    int properties = 0;
+    int components = 0;
+    bool whole = true;
+    for (std::string& line : record.head)
+        whole = whole && next(line);
+    whole = whole && next(record.hazardClass) && nextCount(properties);
+    for (int i = 0; whole && i < properties; ++i)
+        whole = next(record.properties.emplace_back());
+    whole = whole && nextCount(components);
+    for (int i = 0; whole && i < components; ++i) {
+        Component& c = record.components.emplace_back();
+        whole = next(c.substance) && next(c.quantity) && next(c.unit);
+    }
+    if (!whole || at != lines.size())
+        return;
+    // A record changed or deleted since comes back as a new one, never over another.
+    const KnownContent known = number > 0 ? knownRecord(number) : std::nullopt;
+    const bool same = known && sha256Hex(*known) == lines[2];
+    reopenRecord(record, same ? Entry::Edit : Entry::New, number - 1);
 }
 
 void ProductionWastePage::updateControls()

@@ -37,6 +37,13 @@ signals:
     // records is due again.
     void recordsChanged(const StoredRecords& records);
 
+protected:
+    // "new", or "edit", the record's number and the digest of its file as loaded; then the
+    // record typed: the six values, the class, the hazard properties and the components, each
+    // list after its length.
+    std::vector<std::string> draftOfEntry() const override;
+    void openDraft(const std::vector<std::string>& lines) override;
+
 private slots:
     void showSelectedRecord(int row);
     void newRecord();

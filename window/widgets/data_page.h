@@ -3,9 +3,11 @@
 #include "core/workfile/folder.h"
 #include "window/widgets/section_lock.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,7 +27,7 @@ class DataPage : public QWidget {
     Q_OBJECT
 public:
     // A page of the enterprise whose folder is `folder`.
-    DataPage(const Folder& folder, QWidget* parent) : QWidget(parent), m_folder(folder) {}
+    DataPage(const Folder& folder, QWidget* parent);
 
     // Start-up: fills the page from its working files and tells what it now shows; a failure
     // has been reported and is returned.
@@ -39,12 +41,31 @@ public:
     // The page's "Сохранить" of what is being edited; clicking it saves as the user's click does.
     virtual QPushButton* saveButton() const = 0;
 
+    // Whether a crash or the end of a desktop session left a draft of an entry on this page.
+    bool hasDraft() const;
+    // Offers that draft; true when the user took it, and the page is then open for entry with
+    // what was typed. A draft declined is removed; one that cannot be opened stays.
+    bool offerDraft();
+    // Writes the draft of the entry being typed now, when it changed since it was last kept.
+    void keepDraft();
+    // The user chose not to save what is being typed: its draft goes too.
+    void dropDraft();
+
     // After a start-up failure at `unreadFile`: nothing the page shows may be saved over.
     void refuseChanges(const std::string& unreadFile);
     // Refuses changes from now on, for `refusal`; the first reason given stays.
     void lockChanges(const std::string& refusal);
 
 protected:
+    // The entry being typed, as the lines of its draft; openDraft takes them back.
+    virtual std::vector<std::string> draftOfEntry() const = 0;
+    // Opens for entry what the draft `lines` describe, never over a record changed since.
+    virtual void openDraft(const std::vector<std::string>& lines) = 0;
+    // Each page calls this when its state changed: while it is being edited, what is typed is
+    // kept in its draft a few seconds after each change; once the entry is saved or given up,
+    // the draft goes.
+    void followEditing();
+
     // The folder whose working files the page shows.
     const Folder& folder() const { return m_folder; }
 
@@ -61,6 +82,12 @@ protected:
     static void setControlsEnabled(const EnabledStates& controls, QWidget* focusHome);
 
 private:
+    // The draft's name in the folder: never the start of a working file's name.
+    std::string draftName() const;
+
     Folder m_folder;
     SectionLock m_lock;
+    QTimer m_draftTimer;
+    // The lines last kept in the draft, while there is one.
+    std::optional<std::vector<std::string>> m_keptDraft;
 };
