@@ -307,7 +307,12 @@ TEST_F(MainWindowTest, ClosingWhileAPageIsEditedAsksWhetherToSave)
                 EXPECT_TRUE(pageIsHeld()) << what;
                 EXPECT_EQ(value(p.field), "Пример") << what;
             }
-            EXPECT_EQ(directoryListing(), "") << what;
+            // Still being edited, the entry may be in its draft by now; no working file is
+            // written either way, and a window closed without saving keeps no draft.
+            for (const char* file : {"tmp1.1", "tmp2.1", "tmp3.1"})
+                EXPECT_FALSE(fileExists(file)) << what;
+            if (closed)
+                EXPECT_EQ(directoryListing(), "") << what;
         }
     }
 }
