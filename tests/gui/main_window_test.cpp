@@ -35,6 +35,25 @@ QWidget* nextTabStop(QWidget* widget)
     return next;
 }
 
+// An entry on each data page: the button that begins it, a field typed into, the button that
+// gives it up, and the page's name, which its notice's and its draft's names end with.
+struct PageEntry {
+    int page;
+    const char* enter;
+    const char* field;
+    const char* cancel;
+    std::string pageName;
+
+    std::string notice(const char* part) const { return part + pageName.substr(2); }
+    std::string draft() const { return "~tarven-draft-" + pageName; }
+};
+
+const PageEntry kPageEntries[] = {
+    {kProducerPage, "beditPredpr", "eKratk", "bCancelPredpr", "tsPredpr"},
+    {kProductionWastePage, "bNewOthod", "eName", "bDelOthod", "tsOthod"},
+    {kConsumptionWastePage, "bNewPer", "eNamePer", "bCancelPer", "tsPer"},
+};
+
 } // namespace
 
 class MainWindowTest : public GuiTest {};
@@ -282,14 +301,7 @@ TEST_F(MainWindowTest, PageKeysMoveBetweenPagesThatAreNotEdited)
 // a missing value, so the window stays on the page), "Не сохранять" closes writing nothing.
 TEST_F(MainWindowTest, ClosingWhileAPageIsEditedAsksWhetherToSave)
 {
-    const struct {
-        int page;
-        const char* enter;
-        const char* field;
-    } pages[] = {{kProducerPage, "beditPredpr", "eKratk"},
-                 {kProductionWastePage, "bNewOthod", "eName"},
-                 {kConsumptionWastePage, "bNewPer", "eNamePer"}};
-    for (const auto& p : pages) {
+    for (const auto& p : kPageEntries) {
         for (const char* pressed : {"", "Отмена", "Сохранить", "Не сохранять"}) {
             restart();
             clickTab(p.page);
@@ -311,8 +323,9 @@ TEST_F(MainWindowTest, ClosingWhileAPageIsEditedAsksWhetherToSave)
             // written either way, and a window closed without saving keeps no draft.
             for (const char* file : {"tmp1.1", "tmp2.1", "tmp3.1"})
                 EXPECT_FALSE(fileExists(file)) << what;
-            if (closed)
+            if (closed) {
                 EXPECT_EQ(directoryListing(), "") << what;
+            }
         }
     }
 }
@@ -402,41 +415,32 @@ public:
 // none, and the next action on the page takes the notice away.
 TEST_F(MainWindowTest, ACancelledEntryCanBeBroughtBack)
 {
-    const struct {
-        int page;
-        const char* enter;
-        const char* field;
-        const char* cancel;
-        std::string notice;
-    } pages[] = {{kProducerPage, "beditPredpr", "eKratk", "bCancelPredpr", "Predpr"},
-                 {kProductionWastePage, "bNewOthod", "eName", "bDelOthod", "Othod"},
-                 {kConsumptionWastePage, "bNewPer", "eNamePer", "bCancelPer", "Per"}};
     form();
-    for (const auto& p : pages) {
-        const std::string panel = "pnUndo" + p.notice;
+    for (const auto& p : kPageEntries) {
+        const std::string panel = p.notice("pnUndo");
         const auto noticeShown = [&] { return find(panel.c_str())->isVisible(); };
         clickTab(p.page);
         click(p.enter);
         click(p.cancel);
-        EXPECT_FALSE(noticeShown()) << p.notice << ": nothing typed, nothing to bring back";
+        EXPECT_FALSE(noticeShown()) << p.pageName << ": nothing typed, nothing to bring back";
 
         click(p.enter);
         type(p.field, "Пример");
         click(p.cancel);
-        EXPECT_FALSE(pageIsHeld()) << p.notice;
-        EXPECT_EQ(value(p.field), "") << p.notice;
-        ASSERT_TRUE(noticeShown()) << p.notice;
-        EXPECT_EQ(value(("lUndo" + p.notice).c_str()), "Ввод отменен.");
+        EXPECT_FALSE(pageIsHeld()) << p.pageName;
+        EXPECT_EQ(value(p.field), "") << p.pageName;
+        ASSERT_TRUE(noticeShown()) << p.pageName;
+        EXPECT_EQ(value(p.notice("lUndo").c_str()), "Ввод отменен.");
 
-        click(("bUndo" + p.notice).c_str());
-        EXPECT_FALSE(noticeShown()) << p.notice;
-        EXPECT_TRUE(pageIsHeld()) << p.notice;
-        EXPECT_EQ(value(p.field), "Пример") << p.notice;
+        click(p.notice("bUndo").c_str());
+        EXPECT_FALSE(noticeShown()) << p.pageName;
+        EXPECT_TRUE(pageIsHeld()) << p.pageName;
+        EXPECT_EQ(value(p.field), "Пример") << p.pageName;
 
         click(p.cancel);
-        EXPECT_TRUE(noticeShown()) << p.notice << ": cancelled again";
+        EXPECT_TRUE(noticeShown()) << p.pageName << ": cancelled again";
         click(p.enter);
-        EXPECT_FALSE(noticeShown()) << p.notice << ": the next action ends the offer";
+        EXPECT_FALSE(noticeShown()) << p.pageName << ": the next action ends the offer";
         click(p.cancel);
     }
     EXPECT_EQ(directoryListing(), "");
@@ -448,24 +452,14 @@ TEST_F(MainWindowTest, ACancelledEntryCanBeBroughtBack)
 // typed, and the draft goes once the entry is given up; declined, the draft goes at once.
 TEST_F(MainWindowTest, ADraftOfTheEntryOutlivesACrash)
 {
-    const struct {
-        int page;
-        const char* enter;
-        const char* field;
-        const char* cancel;
-        std::string draft;
-    } pages[] = {
-        {kProducerPage, "beditPredpr", "eKratk", "bCancelPredpr", "~tarven-draft-tsPredpr"},
-        {kProductionWastePage, "bNewOthod", "eName", "bDelOthod", "~tarven-draft-tsOthod"},
-        {kConsumptionWastePage, "bNewPer", "eNamePer", "bCancelPer", "~tarven-draft-tsPer"}};
-    for (const auto& p : pages) {
+    for (const auto& p : kPageEntries) {
         for (const char* pressed : {"Восстановить", "Не восстанавливать"}) {
-            const std::string what = p.draft + " " + pressed;
+            const std::string what = p.draft() + " " + pressed;
             restart();
             clickTab(p.page);
             click(p.enter);
             type(p.field, "Пример");
-            ASSERT_TRUE(QTest::qWaitFor([&] { return fileExists(p.draft); }, 5000)) << what;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fileExists(p.draft()); }, 5000)) << what;
             close(); // as a kill: no close event, nothing asked
             answer = QString::fromUtf8(pressed);
             questions.clear();
@@ -475,7 +469,7 @@ TEST_F(MainWindowTest, ADraftOfTheEntryOutlivesACrash)
                 EXPECT_EQ(currentPage(), p.page) << what;
                 EXPECT_TRUE(pageIsHeld()) << what;
                 EXPECT_EQ(value(p.field), "Пример") << what;
-                EXPECT_TRUE(fileExists(p.draft)) << what << ": kept until saved or given up";
+                EXPECT_TRUE(fileExists(p.draft())) << what << ": kept until saved or given up";
                 click(p.cancel);
             } else {
                 EXPECT_EQ(currentPage(), kAboutPage) << what;
