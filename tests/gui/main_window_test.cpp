@@ -481,17 +481,27 @@ TEST_F(MainWindowTest, ADraftOfTheEntryOutlivesACrash)
     }
 }
 
+// A window that was editing the second of two records, its name made longer, when it was
+// killed, leaving the draft of that entry.
+class RecordDraftTest : public MainWindowTest {
+protected:
+    void killWhileEditingTheSecondRecord(const std::string& second)
+    {
+        writeBytes("tmp2.1", recordFileBytes({.name = "Первый"}));
+        writeBytes("tmp2.2", second);
+        openPage(kProductionWastePage);
+        clickRow("sgOthod", 1);
+        click("bEditOthod");
+        type("eName", " из черновика", false);
+        ASSERT_TRUE(QTest::qWaitFor([] { return fileExists("~tarven-draft-tsOthod"); }, 5000));
+        close();
+    }
+};
+
 // A draft of an edited record that is still as it was comes back on that record.
-TEST_F(MainWindowTest, ADraftOfAnUnchangedRecordComesBackOnIt)
+TEST_F(RecordDraftTest, ADraftOfAnUnchangedRecordComesBackOnIt)
 {
-    writeBytes("tmp2.1", recordFileBytes({.name = "Первый"}));
-    writeBytes("tmp2.2", recordFileBytes({.name = "Второй", .code = "123456789"}));
-    openPage(kProductionWastePage);
-    clickRow("sgOthod", 1);
-    click("bEditOthod");
-    type("eName", " из черновика", false);
-    ASSERT_TRUE(QTest::qWaitFor([] { return fileExists("~tarven-draft-tsOthod"); }, 5000));
-    close();
+    killWhileEditingTheSecondRecord(recordFileBytes({.name = "Второй", .code = "123456789"}));
     answer = QStringLiteral("Восстановить");
     form();
     EXPECT_EQ(gridRow("sgOthod"), 1);
@@ -506,16 +516,9 @@ TEST_F(MainWindowTest, ADraftOfAnUnchangedRecordComesBackOnIt)
 
 // A draft of a record changed by another program since comes back as a new record, and its
 // save never writes over the changed one. "Не сохранять" on closing takes the draft away.
-TEST_F(MainWindowTest, ADraftOfAChangedRecordComesBackAsANewOne)
+TEST_F(RecordDraftTest, ADraftOfAChangedRecordComesBackAsANewOne)
 {
-    writeBytes("tmp2.1", recordFileBytes({.name = "Первый"}));
-    writeBytes("tmp2.2", recordFileBytes({.name = "Второй"}));
-    openPage(kProductionWastePage);
-    clickRow("sgOthod", 1);
-    click("bEditOthod");
-    type("eName", " из черновика", false);
-    ASSERT_TRUE(QTest::qWaitFor([] { return fileExists("~tarven-draft-tsOthod"); }, 5000));
-    close();
+    killWhileEditingTheSecondRecord(recordFileBytes({.name = "Второй"}));
     const std::string changed = recordFileBytes({.name = "Второй, измененный"});
     writeBytes("tmp2.2", changed);
     answer = QStringLiteral("Восстановить");
