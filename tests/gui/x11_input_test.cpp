@@ -9,8 +9,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
+
+#include <csignal>
 
 class X11InputTest : public GuiTest {
 protected:
@@ -72,4 +76,52 @@ TEST_F(X11InputTest, DigitsTypedAfterAClickAndAPastedNumberReachTheFile)
     lines[2] = "5012345672  ";
     lines[5] = "45286560000";
     EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(lines));
+}
+
+// The real program, killed (SIGKILL) while an entry is being typed, leaves the draft of that
+// entry, and the next start offers it back with what was typed.
+TEST_F(X11InputTest, TheProgramKilledWhileAnEntryIsTypedOffersItAtTheNextStart)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X server";
+    // Where the tab, the button and the field are inside the window, from a window like it.
+    const auto inWindow = [this](QWidget* widget, QPoint at) { return widget->mapTo(&form(), at); };
+    auto* tabs = find<QTabWidget>("PageControl1")->tabBar();
+    const QPoint tab = inWindow(tabs, tabs->tabRect(kConsumptionWastePage).center());
+    const QPoint newButton = inWindow(find("bNewPer"), find("bNewPer")->rect().center());
+    const QPoint nameField = inWindow(find("eNamePer"), QPoint(10, 10));
+    close();
+
+    QProcess program;
+    program.start(QStringLiteral(TARVEN_PROGRAM), {QStringLiteral(".")});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QString window;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QProcess search;
+            search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid",
+                                                     QString::number(program.processId())});
+            search.waitForFinished(5000);
+            window = QString::fromLatin1(search.readAllStandardOutput()).split('\n').value(0);
+            return !window.isEmpty();
+        },
+        15000));
+    const auto clickInWindow = [&](QPoint at) {
+        xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()),
+                 "click", "1"});
+        QTest::qWait(300);
+    };
+    clickInWindow(tab);
+    clickInWindow(newButton);
+    clickInWindow(nameField);
+    xdotool({"type", "--delay", "20", "Shiny"});
+    ASSERT_TRUE(QTest::qWaitFor([] { return fileExists("~tarven-draft-tsPer"); }, 10000));
+    ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+    ASSERT_TRUE(program.waitForFinished(10000));
+    EXPECT_FALSE(fileExists("tmp3.1"));
+
+    answer = QStringLiteral("Восстановить");
+    form();
+    EXPECT_EQ(questions, QStringList{"Восстановить несохранённый ввод?"});
+    EXPECT_TRUE(pageIsHeld());
+    EXPECT_EQ(value("eNamePer"), "Shiny");
 }
