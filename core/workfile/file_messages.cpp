@@ -1,5 +1,6 @@
 #include "core/workfile/file_messages.h"
 
+#include "core/workfile/folder_lock.h"
 #include "core/workfile/limits.h"
 
 namespace {
@@ -57,4 +58,21 @@ std::string readOnlyRefusal(const std::string& what)
     return "Внимание!\rПапка доступна только для чтения, поэтому " + what +
            " сохранить нельзя.\rЧтобы работать с этими сведениями, откройте папку, в которую "
            "можно записывать.";
+}
+
+std::string unlockableFolderMessage(const std::string& folder)
+{
+    return "Внимание!\rВ папке \"" + folder + "\" не удалось открыть файл блокировки \"" +
+           kFolderLockName +
+           "\": под этим именем лежит не обычный файл, или он недоступен. Без блокировки другое "
+           "окно программы могло бы изменять те же файлы, поэтому сведения можно только "
+           "просматривать.\rУдалите \"" +
+           kFolderLockName + "\" из папки и запустите программу снова.";
+}
+
+std::string unlockedRefusal(const std::string& what)
+{
+    return "Внимание!\rПапку не удалось заблокировать для этого окна, поэтому " + what +
+           " сохранить нельзя.\rУдалите файл \"" + kFolderLockName +
+           "\" из папки предприятия и запустите программу снова.";
 }

@@ -26,3 +26,9 @@ std::string readOnlyFolderMessage(const std::string& folder);
 // Refuses a change, the export or the report (`what` names which is not written) in a folder
 // that cannot be written.
 std::string readOnlyRefusal(const std::string& what);
+
+// Says, once at start, that the lock file of the folder `folder` could not be opened, so that
+// nothing may be written there.
+std::string unlockableFolderMessage(const std::string& folder);
+// Refuses a change, the export or the report (`what`) in a folder that could not be locked.
+std::string unlockedRefusal(const std::string& what);

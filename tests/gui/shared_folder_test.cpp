@@ -12,6 +12,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -116,6 +117,48 @@ TEST_F(SharedFolderTest, ARecordMovedByAnotherProgramIsNotOverwritten)
     EXPECT_TRUE(pageIsHeld()) << "the entry is kept to be given up or saved elsewhere";
     click("bDelOthod");
     EXPECT_FALSE(pageIsHeld());
+}
+
+// A lock file that cannot be opened (here a directory under its name) is never passed over in
+// silence: the start says so, naming it, and every change, the export and the report are
+// refused, writing nothing, as no lock keeps another window out.
+TEST_F(SharedFolderTest, ALockFileThatCannotBeOpenedSaysSoAndRefusesEveryChange)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    std::filesystem::create_directory("~tarven.lock");
+    const std::string stored = everyFile();
+    form();
+    EXPECT_EQ(takeMessages(),
+              QStringList{QStringLiteral(
+                              "Внимание!\rВ папке \"%1\" не удалось открыть файл блокировки "
+                              "\"~tarven.lock\": под этим именем лежит не обычный файл, или он "
+                              "недоступен. Без блокировки другое окно программы могло бы изменять "
+                              "те же файлы, поэтому сведения можно только просматривать.\rУдалите "
+                              "\"~tarven.lock\" из папки и запустите программу снова.")
+                              .arg(folderShown(QByteArray::fromStdString(folder().path())))});
+    EXPECT_EQ(value("eKratk"), "ООО Пример") << "what is there is shown";
+    const struct {
+        int page;
+        const char* button;
+        const char* what;
+    } refused[] = {
+        {kProducerPage, "beditPredpr", "изменения"},
+        {kConsumptionWastePage, "bNewPer", "изменения"},
+        {kExportPage, "ballsave", "экспортный файл"},
+    };
+    for (const auto& r : refused) {
+        clickTab(r.page);
+        click(r.button);
+        EXPECT_EQ(takeMessages(),
+                  QStringList{QStringLiteral("Внимание!\rПапку не удалось заблокировать для этого "
+                                             "окна, поэтому %1 сохранить нельзя.\rУдалите файл "
+                                             "\"~tarven.lock\" из папки предприятия и запустите "
+                                             "программу снова.")
+                                  .arg(QString::fromUtf8(r.what))})
+            << r.button;
+        EXPECT_FALSE(pageIsHeld()) << r.button;
+    }
+    EXPECT_EQ(everyFile(), stored);
 }
 
 // A folder that cannot be written says so once at start; the window shows what is there, and

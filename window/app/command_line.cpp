@@ -106,6 +106,11 @@ int exportFromCommandLine(const Folder& folder, std::FILE* out, std::FILE* err)
         print(err, folderInUseMessage());
         return 1;
     }
+    // Without the lock another window could be changing the files being exported.
+    if (work.locked() == FolderLock::Result::Unlockable) {
+        print(err, unlockedRefusal("экспортный файл"));
+        return 1;
+    }
     const ExportOutcome outcome = exportWorkingFiles(folder, fromQ(todayForExport()));
     if (outcome.kind != ExportOutcome::Kind::Written) {
         print(err, outcome.message);

@@ -129,14 +129,20 @@ void MainWindow::buildPages()
 
 void MainWindow::loadFolder(FolderLock::Result locked)
 {
+    // Without the lock nothing may be written: the folder cannot be written, or its lock file
+    // cannot be opened, and another window could then change the same files.
     const bool readOnly = locked == FolderLock::Result::ReadOnly;
-    if (readOnly)
-        showMessage(this, toQ(readOnlyFolderMessage(fromQ(folderShown(m_folder)))));
+    const bool unlocked = locked == FolderLock::Result::Unlockable;
+    const std::string folder = fromQ(folderShown(m_folder));
+    if (readOnly || unlocked)
+        showMessage(
+            this, toQ(readOnly ? readOnlyFolderMessage(folder) : unlockableFolderMessage(folder)));
     loadWorkingFiles();
-    if (readOnly) {
+    if (readOnly || unlocked) {
+        const auto refusal = readOnly ? readOnlyRefusal : unlockedRefusal;
         for (DataPage* page : m_dataPages)
-            page->lockChanges(readOnlyRefusal("изменения"));
-        m_export->lockWriting(readOnlyRefusal("экспортный файл"), readOnlyRefusal("отчет PDF"));
+            page->lockChanges(refusal("изменения"));
+        m_export->lockWriting(refusal("экспортный файл"), refusal("отчет PDF"));
     }
     showTitle();
     offerDrafts();
