@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -339,4 +340,18 @@ TEST_F(EnterpriseTest, OnlyAStartFromTheMenuLooksForTheEnterpriseUsedLast)
     EXPECT_EQ(list.lastFolder(), bytesOf(kept));
     list.remember({bytesOf(kept / "gone"), QString()});
     EXPECT_TRUE(list.lastFolder().isEmpty()) << "the last one is gone: the user is asked";
+}
+
+// A damaged list that claims a hundred million entries is read no further than the entries
+// ever kept, at once, and an entry without a folder is no enterprise.
+TEST_F(EnterpriseTest, ADamagedListIsReadOnlyAsFarAsEntriesAreKept)
+{
+    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarven"),
+                    QStringLiteral("enterprises"));
+    store.setValue(QStringLiteral("enterprises/size"), 100000000);
+    store.setValue(QStringLiteral("enterprises/1/folder"), bytesOf(pathOf(other.path())));
+    store.sync();
+    const std::vector<Enterprise> list = EnterpriseList().recent();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.front().folder, bytesOf(pathOf(other.path())));
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -38,11 +39,14 @@ std::vector<Enterprise> EnterpriseList::recent() const
 {
     QSettings store = settings();
     std::vector<Enterprise> list;
-    const int size = store.beginReadArray(QStringLiteral("enterprises"));
+    // A damaged list may claim any number of entries; no more are read than are ever kept.
+    const int size = std::min(store.beginReadArray(QStringLiteral("enterprises")), kMostRemembered);
     for (int i = 0; i < size; ++i) {
         store.setArrayIndex(i);
-        list.push_back({store.value(QStringLiteral("folder")).toByteArray(),
-                        store.value(QStringLiteral("name")).toString()});
+        const QByteArray folder = store.value(QStringLiteral("folder")).toByteArray();
+        // An entry without a folder names no enterprise.
+        if (!folder.isEmpty())
+            list.push_back({folder, store.value(QStringLiteral("name")).toString()});
     }
     store.endArray();
     return list;
