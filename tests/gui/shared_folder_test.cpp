@@ -38,7 +38,31 @@ std::string record(int n)
 
 } // namespace
 
-class SharedFolderTest : public GuiTest {};
+class SharedFolderTest : public GuiTest {
+protected:
+    // Every change, the export and the report refused, each with the message `refusal` gives
+    // for what is not written, and no page left being edited.
+    void expectEveryChangeRefused(const std::function<QString(const QString& what)>& refusal)
+    {
+        const struct {
+            int page;
+            const char* button;
+            const char* what;
+        } refused[] = {
+            {kProducerPage, "beditPredpr", "изменения"},
+            {kProductionWastePage, "bNewOthod", "изменения"},
+            {kConsumptionWastePage, "bNewPer", "изменения"},
+            {kExportPage, "ballsave", "экспортный файл"},
+            {kExportPage, "bReport", "отчет PDF"},
+        };
+        for (const auto& r : refused) {
+            clickTab(r.page);
+            click(r.button);
+            EXPECT_EQ(takeMessages(), QStringList{refusal(QString::fromUtf8(r.what))}) << r.button;
+            EXPECT_FALSE(pageIsHeld()) << r.button;
+        }
+    }
+};
 
 TEST_F(SharedFolderTest, OneWindowWorksInAFolderAtATime)
 {
@@ -137,27 +161,13 @@ TEST_F(SharedFolderTest, ALockFileThatCannotBeOpenedSaysSoAndRefusesEveryChange)
                               "\"~tarven.lock\" из папки и запустите программу снова.")
                               .arg(folderShown(QByteArray::fromStdString(folder().path())))});
     EXPECT_EQ(value("eKratk"), "ООО Пример") << "what is there is shown";
-    const struct {
-        int page;
-        const char* button;
-        const char* what;
-    } refused[] = {
-        {kProducerPage, "beditPredpr", "изменения"},
-        {kConsumptionWastePage, "bNewPer", "изменения"},
-        {kExportPage, "ballsave", "экспортный файл"},
-    };
-    for (const auto& r : refused) {
-        clickTab(r.page);
-        click(r.button);
-        EXPECT_EQ(takeMessages(),
-                  QStringList{QStringLiteral("Внимание!\rПапку не удалось заблокировать для этого "
-                                             "окна, поэтому %1 сохранить нельзя.\rУдалите файл "
-                                             "\"~tarven.lock\" из папки предприятия и запустите "
-                                             "программу снова.")
-                                  .arg(QString::fromUtf8(r.what))})
-            << r.button;
-        EXPECT_FALSE(pageIsHeld()) << r.button;
-    }
+    expectEveryChangeRefused([](const QString& what) {
+        return QStringLiteral(
+                   "Внимание!\rПапку не удалось заблокировать для этого окна, поэтому %1 "
+                   "сохранить нельзя.\rУдалите файл \"~tarven.lock\" из папки "
+                   "предприятия и запустите программу снова.")
+            .arg(what);
+    });
     EXPECT_EQ(everyFile(), stored);
 }
 
@@ -181,29 +191,12 @@ TEST_F(SharedFolderTest, AFolderThatCannotBeWrittenSaysSoAndRefusesEveryChange)
                                   "изменения, экспортный файл и отчет PDF в этой папке нельзя.")
                                   .arg(folderShown(QByteArray::fromStdString(folder().path())))});
         EXPECT_EQ(value("eKratk"), "ООО Пример") << "what is there is shown";
-        const auto refusal = [](const char* what) {
+        expectEveryChangeRefused([](const QString& what) {
             return QStringLiteral("Внимание!\rПапка доступна только для чтения, поэтому %1 "
                                   "сохранить нельзя.\rЧтобы работать с этими сведениями, откройте "
                                   "папку, в которую можно записывать.")
-                .arg(QString::fromUtf8(what));
-        };
-        const struct {
-            int page;
-            const char* button;
-            const char* what;
-        } refused[] = {
-            {kProducerPage, "beditPredpr", "изменения"},
-            {kProductionWastePage, "bNewOthod", "изменения"},
-            {kConsumptionWastePage, "bNewPer", "изменения"},
-            {kExportPage, "ballsave", "экспортный файл"},
-            {kExportPage, "bReport", "отчет PDF"},
-        };
-        for (const auto& r : refused) {
-            clickTab(r.page);
-            click(r.button);
-            EXPECT_EQ(takeMessages(), QStringList{refusal(r.what)}) << r.button << " " << err;
-            EXPECT_FALSE(pageIsHeld()) << r.button;
-        }
+                .arg(what);
+        });
         EXPECT_EQ(everyFile(), stored);
     }
 
