@@ -378,6 +378,16 @@ DeleteResult restoreRecord(const Folder& folder, int number, const std::vector<s
             status};
 }
 
+Status nextStartRefusal(const Folder& folder)
+{
+    Journal journal;
+    Status status = readJournal(folder, journal);
+    Trial trial(folder);
+    if (status.isOk())
+        status = journal.restoring ? moveBack(trial, journal) : moveForward(trial, journal);
+    return status;
+}
+
 int numberingGapAt(const Folder& folder, const Status& failure, int count)
 {
     const std::string& name = failure.fileName();

@@ -58,6 +58,10 @@ DeleteResult restoreRecord(const Folder& folder, int number, const std::vector<s
 // file.
 FinishResult finishDeletion(const Folder& folder);
 
+// What the next start would say when it could not finish the moves that the journal waiting
+// in `folder` describes, as finishDeletion would; ok when it would finish them.
+Status nextStartRefusal(const Folder& folder);
+
 // The number of the record file whose absence stopped loading `count` records (`failure` names
 // it) when a record file with a higher number exists: a gap the numbering can be closed over.
 // 0 for any other failure.

@@ -371,6 +371,26 @@ TEST_F(RecordDeleteTest, ATransientFailurePutsEveryFileBack)
     EXPECT_EQ(now(), before);
 }
 
+// After moves cut short, whether the next start can finish them is known at once: it can while
+// the files are as the journal says; a file changed since is named as the next start names it.
+TEST_F(RecordDeleteTest, TellsWhetherTheNextStartCanFinishAnInterruptedDeletion)
+{
+    {
+        // The journal is put in place and the deleted file set aside; every rename after fails,
+        // putting back included.
+        SysIoFault fault(SysIoFault::Call::Rename, EIO, 2);
+        ASSERT_EQ(deleteRecord(dir.folder(), 2, 4).outcome, DeleteOutcome::Interrupted);
+    }
+    EXPECT_TRUE(nextStartRefusal(dir.folder()).isOk());
+    writeBytes("tmp2.3", "changed");
+    const Status refusal = nextStartRefusal(dir.folder());
+    EXPECT_EQ(refusal.text(),
+              "Файл \"tmp2.3\" изменился после того, как началось удаление отхода, поэтому "
+              "удаление нельзя ни завершить, ни отменить.\rПроверьте файлы отходов производства "
+              "и удалите файл \"~tmp2.journal\".");
+    EXPECT_EQ(refusal.text(), finishDeletion(dir.folder()).status.text()) << "as the start says";
+}
+
 TEST_F(RecordDeleteTest, AFileSetAsideWithoutAJournalIsALeftover)
 {
     writeBytes("~tmp2.1.part", "set aside by a run that stopped");

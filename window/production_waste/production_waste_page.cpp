@@ -26,6 +26,20 @@
 #include <QPushButton>
 #include <QSet>
 
+namespace {
+
+// What is said when journaled moves stopped part-way with `failure`: `interrupted` promises that
+// the next start finishes them, but only where it can; otherwise what the next start will say,
+// which names the file in the way and what to do about it.
+QString interruptionMessage(const Folder& folder, const Status& failure,
+                            std::string (*interrupted)(const std::string&))
+{
+    const Status next = nextStartRefusal(folder);
+    return toQ(next.isOk() ? interrupted(failure.text()) : next.text());
+}
+
+} // namespace
+
 ProductionWastePage::ProductionWastePage(const Folder& folder, QWidget* parent)
     : DataPage(folder, parent)
 {
@@ -148,7 +162,7 @@ bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
     const DeleteResult repair = closeNumberingGap(folder(), gap, loaded.count);
     if (repair.outcome == DeleteOutcome::Interrupted) {
         // The next start finishes it; until then the section stays as it was read.
-        showError(this, toQ(deletionInterruptedMessage(repair.status.text())));
+        showError(this, interruptionMessage(folder(), repair.status, deletionInterruptedMessage));
         return false;
     }
     if (!repair.status.isOk())
@@ -431,9 +445,10 @@ bool ProductionWastePage::movesTookEffect(const DeleteResult& result,
                                           std::string (*interrupted)(const std::string&))
 {
     if (result.outcome == DeleteOutcome::Interrupted) {
-        // The files are half moved until the next start finishes the moves.
+        // The files are half moved until the next start finishes the moves. Only when it can is
+        // that promised; otherwise the user is told what the next start will say, and why.
         lockChanges(deletionPendingRefusal());
-        showError(this, toQ(interrupted(result.status.text())));
+        showError(this, interruptionMessage(folder(), result.status, interrupted));
         return false;
     }
     if (!result.status.isOk())
