@@ -370,12 +370,14 @@ DeleteResult restoreRecord(const Folder& folder, int number, const std::vector<s
             return {DeleteOutcome::Deleted, status};
         return {DeleteOutcome::Interrupted, status};
     }
+    // Nothing has moved; the journal only has to go again, and the record it would bring back
+    // goes only once no journal can look for it.
     if (entryExists(folder, kDeleteJournal))
         removeFile(folder, kDeleteJournal);
+    if (entryExists(folder, kDeleteJournal))
+        return {DeleteOutcome::Interrupted, status};
     removeFileQuietly(folder, asideName(number));
-    return {entryExists(folder, kDeleteJournal) ? DeleteOutcome::Interrupted
-                                                : DeleteOutcome::Unchanged,
-            status};
+    return {DeleteOutcome::Unchanged, status};
 }
 
 Status nextStartRefusal(const Folder& folder)

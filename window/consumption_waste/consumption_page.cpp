@@ -252,8 +252,7 @@ void ConsumptionWastePage::deleteEntry()
     setState(empty ? State::BrowsingEmpty : State::Browsing);
     showSelectedEntry(m_list->row());
     emit listChanged(entries());
-    m_undoNotice->offer(QStringLiteral("Отход удален."),
-                        [this, before, row] { restoreList(before, row); });
+    m_undoNotice->offer(kEntryDeleted, [this, before, row] { restoreList(before, row); });
 }
 
 void ConsumptionWastePage::restoreList(const std::vector<ConsumptionEntry>& list, int row)

@@ -433,8 +433,7 @@ void ProductionWastePage::deleteSelectedRecord()
     m_records->removeAt(row);
     updateControls();
     if (held.size() == static_cast<size_t>(count - row)) {
-        m_undoNotice->offer(QStringLiteral("Отход удален."),
-                            [this, row, held] { restoreDeletedRecord(row, held); });
+        m_undoNotice->offer(kEntryDeleted, [this, row, held] { restoreDeletedRecord(row, held); });
     }
     if (entryExists(folder(), recordFileName(1)) && !loadRecord(m_recordList->row() + 1))
         return;

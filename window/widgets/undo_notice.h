@@ -9,6 +9,8 @@ class QPushButton;
 
 // What the notice says after "Отменить" gave up an entry that had changes.
 inline const QString kEntryCancelled = QStringLiteral("Ввод отменен.");
+// What the notice says after "Удалить".
+inline const QString kEntryDeleted = QStringLiteral("Отход удален.");
 
 // A quiet line on a page that says what was just undone or removed, with the button "Вернуть"
 // that brings it back. It stays until "Вернуть" is pressed or the next button of the page is.
