@@ -59,8 +59,20 @@ int unlinkFile(const Folder& at, const char* name)
 // A lock on the open file description: a second one, even in this process, is refused.
 int openLock(const Folder& at, const char* name)
 {
-    const int fd =
-        ::openat(dirOf(at), name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = ::openat(dirOf(at), name, O_RDWR | O_CREAT | kFlags, 0644);
+    if (fd < 0 && errno == EACCES) {
+        // The lock file of another user of a shared folder can be opened for reading only; a
+        // lock on that descriptor keeps other windows out all the same. A folder this user
+        // cannot write stays refused.
+        fd = ::openat(dirOf(at), name, O_RDONLY | kFlags);
+        if (fd >= 0 && ::faccessat(dirOf(at), ".", W_OK, AT_EACCESS) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+        if (fd < 0)
+            errno = EACCES;
+    }
     if (fd < 0)
         return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -172,3 +172,73 @@ TEST_F(PosixFiles, AFolderLockKeepsOtherProcessesOutUntilTheHolderEnds)
     ::close(ready[0]);
     ::close(ready[1]);
 }
+
+namespace {
+
+// What a lock taken by a process of user `user` on `folder` comes to: the child reports the
+// result and, when `hold` is set, keeps the lock until it is killed; otherwise it lets go at
+// once. Needs root to change user.
+struct LockedAs {
+    pid_t process;
+    FolderLock::Result result;
+};
+
+LockedAs lockAs(uid_t user, const Folder& folder, bool hold)
+{
+    int report[2];
+    if (::pipe(report) != 0)
+        return {-1, FolderLock::Result::Unlockable};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(user) != 0 || ::setuid(user) != 0)
+            ::_exit(1);
+        FolderLock lock;
+        const char result = static_cast<char>(lock.lock(folder));
+        (void)::write(report[1], &result, 1);
+        if (hold)
+            ::pause();
+        lock.unlock();
+        ::_exit(0);
+    }
+    char result = static_cast<char>(FolderLock::Result::Unlockable);
+    if (::read(report[0], &result, 1) != 1)
+        ADD_FAILURE() << "the child reported nothing";
+    ::close(report[0]);
+    ::close(report[1]);
+    if (!hold)
+        ::waitpid(child, nullptr, 0);
+    return {child, static_cast<FolderLock::Result>(result)};
+}
+
+} // namespace
+
+// In a folder two users share, the lock file one of them holds or left behind (mode 0644, so
+// that the other cannot write it) keeps the folder locked for both, and is taken over by the
+// other once nobody holds it; in a folder the other cannot write, that one only reads.
+TEST_F(PosixFiles, TheLockWorksAcrossTheUsersOfASharedFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as two users needs root";
+    constexpr uid_t kOwner = 4321, kOther = 4322;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+
+    const LockedAs holder = lockAs(kOwner, dir.folder(), true);
+    ASSERT_EQ(holder.result, FolderLock::Result::Locked);
+    EXPECT_EQ(lockAs(kOther, dir.folder(), false).result, FolderLock::Result::Elsewhere);
+    ::kill(holder.process, SIGKILL); // killed, it leaves its lock file behind
+    ::waitpid(holder.process, nullptr, 0);
+    struct stat left {};
+    ASSERT_EQ(::stat(kFolderLockName, &left), 0);
+    ASSERT_EQ(left.st_uid, kOwner);
+    ASSERT_EQ(left.st_mode & 0777, 0644u);
+    EXPECT_EQ(lockAs(kOther, dir.folder(), false).result, FolderLock::Result::Locked);
+    EXPECT_FALSE(fileExists(kFolderLockName)) << "let go, the lock file goes";
+
+    writeBytes(kFolderLockName, "");
+    ASSERT_EQ(::chown(kFolderLockName, kOwner, kOwner), 0);
+    std::filesystem::permissions(
+        dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                        std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                        std::filesystem::perms::others_exec);
+    EXPECT_EQ(lockAs(kOther, dir.folder(), false).result, FolderLock::Result::ReadOnly);
+}
