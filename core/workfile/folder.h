@@ -21,6 +21,8 @@ public:
     // The system's handle of the open directory: its descriptor where names are looked up
     // in it, -1 where they are looked up by path.
     std::intptr_t handle() const;
+    // Whether `other` is this very folder, however either was named.
+    bool isSameAs(const Folder& other) const;
     // The full path of the file `name` inside the folder.
     std::string pathOf(const std::string& name) const;
 

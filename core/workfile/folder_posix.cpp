@@ -3,6 +3,7 @@
 #include "core/workfile/platform.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -37,6 +38,15 @@ Folder::Folder(const std::string& path)
 std::intptr_t Folder::handle() const
 {
     return m_opened ? m_opened->fd : -1;
+}
+
+bool Folder::isSameAs(const Folder& other) const
+{
+    struct stat mine {};
+    struct stat theirs {};
+    return isOpen() && other.isOpen() && ::fstat(m_opened->fd, &mine) == 0 &&
+           ::fstat(other.m_opened->fd, &theirs) == 0 && mine.st_dev == theirs.st_dev &&
+           mine.st_ino == theirs.st_ino;
 }
 
 std::string Folder::pathOf(const std::string& name) const

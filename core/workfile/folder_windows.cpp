@@ -36,6 +36,14 @@ std::intptr_t Folder::handle() const
     return -1;
 }
 
+bool Folder::isSameAs(const Folder& other) const
+{
+    std::error_code error;
+    return isOpen() && other.isOpen() &&
+           std::filesystem::equivalent(platform::pathOf(m_path), platform::pathOf(other.m_path),
+                                       error);
+}
+
 std::string Folder::pathOf(const std::string& name) const
 {
     return m_path.back() == '/' ? m_path + name : m_path + "/" + name;

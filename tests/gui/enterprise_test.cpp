@@ -7,6 +7,7 @@
 #include "window/app/command_line.h"
 #include "window/app/enterprise_chooser.h"
 #include "window/app/enterprises.h"
+#include "window/app/menu_start.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,8 +16,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -138,6 +142,22 @@ TEST_F(EnterpriseTest, SwitchesAwayFromAFolderThatWasRemoved)
     chooseInDialog(0, "bOpenEnterprise");
     EXPECT_EQ(form().windowTitle(), titleFor("ООО Второе", second));
     EXPECT_EQ(value("eKratk"), "ООО Второе");
+}
+
+// Choosing the enterprise open in the window, by another name of its folder, leaves it open.
+TEST_F(EnterpriseTest, ChoosingTheOpenEnterpriseAgainIsNoError)
+{
+    const fs::path here = fs::current_path();
+    const fs::path link = pathOf(other.path()) / "link";
+    fs::create_directory_symlink(here, link);
+    EnterpriseList().remember({bytesOf(link), QString()});
+    form();
+    click("bEnterprise");
+    chooseInDialog(0, "bOpenEnterprise");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(form().windowTitle(), titleFor(nameOf(here), here));
+    FolderLock lock;
+    EXPECT_EQ(lock.lock(folder()), FolderLock::Result::Elsewhere) << "the window holds it still";
 }
 
 TEST_F(EnterpriseTest, AFolderOpenInAnotherWindowIsNotSwitchedTo)
@@ -346,12 +366,87 @@ TEST_F(EnterpriseTest, OnlyAStartFromTheMenuLooksForTheEnterpriseUsedLast)
 // ever kept, at once, and an entry without a folder is no enterprise.
 TEST_F(EnterpriseTest, ADamagedListIsReadOnlyAsFarAsEntriesAreKept)
 {
-    QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarven"),
-                    QStringLiteral("enterprises"));
+    QSettings store(enterpriseListFile(), QSettings::IniFormat);
     store.setValue(QStringLiteral("enterprises/size"), 100000000);
     store.setValue(QStringLiteral("enterprises/1/folder"), bytesOf(pathOf(other.path())));
     store.sync();
     const std::vector<Enterprise> list = EnterpriseList().recent();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list.front().folder, bytesOf(pathOf(other.path())));
+}
+
+namespace {
+
+// Acts on the chooser a menu start shows, once it is shown.
+void whenTheChooserShows(std::function<void(EnterpriseChooser&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* chooser = qobject_cast<EnterpriseChooser*>(QApplication::activeModalWidget());
+        ASSERT_NE(chooser, nullptr) << "the chooser is shown";
+        act(*chooser);
+    });
+}
+
+} // namespace
+
+// A list of enterprises that could stall the start or end it (no file, or larger than any the
+// program writes), or that is no settings file, is set aside with a message naming it, and the user
+// is asked with an empty list; the next start finds no damaged list.
+TEST_F(EnterpriseTest, ADamagedListIsSetAsideWithAMessageAndTheUserIsAsked)
+{
+    const fs::path config = pathOf(qEnvironmentVariable("XDG_CONFIG_HOME")) / "tarven";
+    const fs::path list = config / "enterprises.ini";
+    const fs::path aside = config / "enterprises.ini.damaged";
+    const std::string huge = "[enterprises]\nsize=1\n1\\folder=" + std::string(1 << 20, 'x');
+    const std::vector<std::pair<const char*, std::function<void()>>> damages = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(list.c_str(), 0644), 0); }},
+        {"a folder", [&] { fs::create_directory(list); }},
+        {"larger than 1 MB", [&] { writeBytes(list.string(), huge); }},
+        {"no settings file", [&] { writeBytes(list.string(), "[enterprises\nsize=1\n"); }},
+    };
+    fs::create_directories(config);
+    for (const auto& [damage, make] : damages) {
+        SCOPED_TRACE(damage);
+        make();
+        int listed = -1;
+        whenTheChooserShows([&listed](EnterpriseChooser& chooser) {
+            listed = chooser.findChild<QListWidget*>("enterpriseList")->count();
+            chooser.findChild<QPushButton*>("bCancelChoice")->click();
+        });
+        EXPECT_EQ(openEnterpriseFromMenu(""), nullptr) << "the user gave up";
+        EXPECT_EQ(listed, 0);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text,
+                  QStringLiteral("Внимание!\rСписок предприятий, с которыми вы работали, \"%1\" "
+                                 "поврежден. Он отложен под именем \"%2\", и список начат "
+                                 "заново: выберите предприятие.")
+                      .arg(shown(list), shown(aside)));
+        messages.clear();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(list)));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+        EnterpriseList().remember({bytesOf(pathOf(other.path())), QString()});
+        EXPECT_EQ(EnterpriseList().lastFolder(), bytesOf(pathOf(other.path())))
+            << "a new list is kept";
+        fs::remove(list);
+    }
+    fs::remove_all(aside);
+}
+
+// Started from the menu on a folder it cannot open, the program says so in a window and asks,
+// instead of ending with its message where nobody sees it.
+TEST_F(EnterpriseTest, AMenuStartOnAFolderItCannotOpenSaysSoAndAsks)
+{
+    const fs::path missing = pathOf(other.path()) / "gone";
+    whenTheChooserShows([this](EnterpriseChooser& chooser) {
+        chooser.setFolderAsker([this](QWidget*) { return std::optional(other.path()); });
+        chooser.findChild<QPushButton*>("bOpenFolder")->click();
+    });
+    const std::unique_ptr<WorkFolder> work = openEnterpriseFromMenu(bytesOf(missing).toStdString());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(
+        messages[0].text,
+        QStringLiteral("Внимание!\rПапка \"%1\" не найдена или недоступна.").arg(shown(missing)));
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(work->folder().path(), bytesOf(pathOf(other.path())).toStdString());
+    EXPECT_EQ(work->locked(), FolderLock::Result::Locked);
 }

@@ -1,7 +1,7 @@
 #include "window/app/qt_translations.h"
 
 #include <QApplication>
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,7 +30,8 @@ int main(int argc, char* argv[])
     loadQtTranslations();
     // The user's own configuration is never touched: the enterprises opened go elsewhere.
     QTemporaryDir configuration;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configuration.path());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
+    qputenv("APPDATA", QFile::encodeName(configuration.path()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

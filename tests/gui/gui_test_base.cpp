@@ -1,5 +1,6 @@
 #include "gui/gui_test_base.h"
 
+#include "window/app/enterprises.h"
 #include "window/production_waste/classifier_box.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/read_only_memo.h"
@@ -8,9 +9,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSettings>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -31,9 +32,7 @@ GuiTest::GuiTest()
         return pressed >= 0 ? pressed : escape;
     });
     // No enterprise opened by an earlier test.
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarven"),
-              QStringLiteral("enterprises"))
-        .clear();
+    QFile::remove(enterpriseListFile());
 }
 
 GuiTest::~GuiTest()

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,15 +15,26 @@
 namespace {
 
 constexpr int kMostRemembered = 20;
+// Far more than the entries kept ever take.
+constexpr qint64 kLargestList = 1024 * 1024;
+
+// Whether reading the list can neither wait for ever nor take more than a moment: there is
+// none, or it is a regular file no larger than a list the program writes.
+bool listMayBeRead()
+{
+    const QFileInfo list(enterpriseListFile());
+    return !list.exists() || (list.isFile() && list.size() <= kLargestList);
+}
 
 QSettings settings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("tarven"),
-                     QStringLiteral("enterprises"));
+    return QSettings(enterpriseListFile(), QSettings::IniFormat);
 }
 
 void store(const std::vector<Enterprise>& list)
 {
+    if (!listMayBeRead())
+        return;
     QSettings store = settings();
     store.beginWriteArray(QStringLiteral("enterprises"), static_cast<int>(list.size()));
     for (size_t i = 0; i < list.size(); ++i) {
@@ -37,8 +49,10 @@ void store(const std::vector<Enterprise>& list)
 
 std::vector<Enterprise> EnterpriseList::recent() const
 {
-    QSettings store = settings();
     std::vector<Enterprise> list;
+    if (!listMayBeRead())
+        return list;
+    QSettings store = settings();
     // A damaged list may claim any number of entries; no more are read than are ever kept.
     const int size = std::min(store.beginReadArray(QStringLiteral("enterprises")), kMostRemembered);
     for (int i = 0; i < size; ++i) {
@@ -82,6 +96,50 @@ QByteArray EnterpriseList::lastFolder() const
     if (list.empty() || !folderExists(list.front().folder))
         return {};
     return list.front().folder;
+}
+
+QString enterpriseListFile()
+{
+#ifdef Q_OS_WIN
+    // Where Qt keeps a user's settings files on Windows.
+    QString base = qEnvironmentVariable("APPDATA");
+    if (base.isEmpty())
+        base = QDir::homePath() + QStringLiteral("/AppData/Roaming");
+#else
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
+    return base + QStringLiteral("/tarven/enterprises.ini");
+}
+
+QString setAsideDamagedEnterpriseList()
+{
+    const QString file = enterpriseListFile();
+    if (listMayBeRead() && settings().status() != QSettings::FormatError)
+        return {};
+    const QString aside = file + QStringLiteral(".damaged");
+    const auto pathOf = [](const QString& name) {
+        return platform::pathOf(folderName(name).toStdString());
+    };
+    std::error_code error;
+    // One set aside before goes, where it is a file or an empty folder.
+    std::filesystem::remove(pathOf(aside), error);
+    std::filesystem::rename(pathOf(file), pathOf(aside), error);
+    if (error)
+        return QStringLiteral("Внимание!\rСписок предприятий, с которыми вы работали, \"%1\" "
+                              "поврежден, и отложить его не удалось. Пока его не удалят, список "
+                              "не читается и не пополняется; папку предприятия можно выбрать "
+                              "кнопкой «Открыть папку…».")
+            .arg(QDir::toNativeSeparators(file));
+    return QStringLiteral("Внимание!\rСписок предприятий, с которыми вы работали, \"%1\" "
+                          "поврежден. Он отложен под именем \"%2\", и список начат заново: "
+                          "выберите предприятие.")
+        .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(aside));
+}
+
+QString folderUnavailableMessage(const QByteArray& folder)
+{
+    return QStringLiteral("Внимание!\rПапка \"%1\" не найдена или недоступна.")
+        .arg(folderShown(folder));
 }
 
 QByteArray folderName(const QString& shown)

@@ -13,8 +13,9 @@ struct Enterprise {
 };
 
 // The enterprises opened from the menu or by the switch in the window, newest first, kept in
-// the user's configuration (tarven/enterprises.ini in the XDG configuration folder, or
-// tarven\enterprises.ini in the Windows application data folder).
+// the user's configuration, in enterpriseListFile(). A list that is no regular file or is larger
+// than any the program writes is neither read nor written, so that it can neither stall nor end
+// the program; it is as if there were none.
 class EnterpriseList {
 public:
     std::vector<Enterprise> recent() const;
@@ -26,6 +27,18 @@ public:
     // be asked.
     QByteArray lastFolder() const;
 };
+
+// tarven/enterprises.ini in the XDG configuration folder, or tarven\enterprises.ini in the
+// Windows roaming application data folder.
+QString enterpriseListFile();
+
+// Before the list is first read: a damaged list (no regular file, too large, or no settings
+// file at all) is renamed aside as "enterprises.ini.damaged", so that the program starts with an
+// empty one. Returns the message that says so, or empty when the list is sound.
+QString setAsideDamagedEnterpriseList();
+
+// Says that the folder cannot be opened: it is not there or may not be read.
+QString folderUnavailableMessage(const QByteArray& folder);
 
 // A folder's name as the file layer takes it (UTF-8 on Windows, the file system's own bytes
 // elsewhere), and as it is shown.

@@ -229,6 +229,8 @@ void MainWindow::rememberEnterprise()
 
 void MainWindow::chooseEnterprise()
 {
+    if (const QString damaged = setAsideDamagedEnterpriseList(); !damaged.isEmpty())
+        showMessage(this, damaged);
     auto* chooser = new EnterpriseChooser(this);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     connect(chooser, &QDialog::accepted, this,
@@ -245,10 +247,12 @@ void MainWindow::openFolder(const QByteArray& name)
     }
     const Folder folder(name.toStdString());
     if (!folder.isOpen()) {
-        showMessage(this, QStringLiteral("Внимание!\rПапка \"%1\" не найдена или недоступна.")
-                              .arg(folderShown(name)));
+        showMessage(this, folderUnavailableMessage(name));
         return;
     }
+    // The enterprise open here stays open as it is: its lock is this window's own.
+    if (folder.isSameAs(m_work->folder()))
+        return;
     auto work = std::make_unique<WorkFolder>(folder);
     if (work->isHeldElsewhere()) {
         showMessage(this, toQ(folderInUseMessage()));
