@@ -52,10 +52,11 @@ WasteRecord parseStoredRecord(const std::string& bytes)
 }
 
 Status readRecordFile(const Folder& folder, int number, FirstPropertyLine firstLine,
-                      WasteRecord& record, LineText text)
+                      WasteRecord& record, LineText text, KnownContent* known)
 {
-    return parseFile(folder, recordFileName(number), text,
-                     [&](LineReader& lines) { parseRecord(lines, firstLine, record); });
+    return parseFile(
+        folder, recordFileName(number), text,
+        [&](LineReader& lines) { parseRecord(lines, firstLine, record); }, known);
 }
 
 namespace {

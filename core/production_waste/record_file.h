@@ -59,9 +59,10 @@ std::string recordFileName(int number);
 void parseRecord(LineReader& lines, FirstPropertyLine firstLine, WasteRecord& record);
 // A record from its file's bytes, as the page reads it.
 WasteRecord parseStoredRecord(const std::string& bytes);
-// Reads "tmp2.N".
+// Reads "tmp2.N"; `known`, when given, gets the bytes read.
 Status readRecordFile(const Folder& folder, int number, FirstPropertyLine firstLine,
-                      WasteRecord& record, LineText text = LineText::Decoded);
+                      WasteRecord& record, LineText text = LineText::Decoded,
+                      KnownContent* known = nullptr);
 
 // Writes "tmp2.N" whole. No properties give one empty property line; no components give
 // one empty triple. A new record passes Existing::Keep, so that it never replaces a file.

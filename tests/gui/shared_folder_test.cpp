@@ -124,6 +124,51 @@ TEST_F(SharedFolderTest, NoSaveGoesOverAFileChangedSinceItWasRead)
     }
 }
 
+// After a save refused over a file another program changed, "Отменить" shows the file as it is
+// now, and the entry opened again is saved over it.
+TEST_F(SharedFolderTest, CancellingShowsTheChangedFileWhichCanThenBeSaved)
+{
+    std::vector<std::string> producer = example::producerLines();
+    producer[1] = "ООО Другое";
+    const struct {
+        int page;
+        const char* edit;
+        const char* save;
+        const char* cancel;
+        const char* file;
+        std::string changed; // what another program writes there
+    } cases[] = {
+        {kProducerPage, "beditPredpr", "bSavePredpr", "bCancelPredpr", "tmp1.1",
+         cp1251Lines(producer)},
+        {kProductionWastePage, "bEditOthod", "bSaveOthod", "bDelOthod", "tmp2.1",
+         recordFileBytes({.name = "Другой",
+                          .code = "123456789",
+                          .fkkoName = "Другое",
+                          .components = {"Вода", "1", "%"}})},
+        {kConsumptionWastePage, "bEditPer", "bSavePer", "bCancelPer", "tmp3.1",
+         cp1251Lines({"123456789", "Другой отход"})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        clearDirectory();
+        writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+        writeBytes("tmp2.1", record(1));
+        writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+        restart();
+        openPage(c.page);
+        click(c.edit);
+        writeBytes(c.file, c.changed);
+        click(c.save);
+        EXPECT_EQ(takeErrors(), QStringList{changedMessage(c.file)});
+        click(c.cancel);
+        click(c.edit);
+        click(c.save);
+        EXPECT_EQ(takeErrors(), QStringList{});
+        EXPECT_FALSE(pageIsHeld());
+        EXPECT_EQ(fileBytes(c.file), c.changed);
+    }
+}
+
 // Window A has record 5 open while another program deletes record 2: the file that now holds
 // record 6 is not overwritten with record 5.
 TEST_F(SharedFolderTest, ARecordMovedByAnotherProgramIsNotOverwritten)

@@ -206,13 +206,22 @@ void ProductionWastePage::showHead(const WasteRecord& record)
 bool ProductionWastePage::loadRecord(int number)
 {
     WasteRecord record;
+    KnownContent bytes;
     m_recordShown = false;
-    const Status read = readRecordFile(folder(), number, FirstPropertyLine::Compared, record);
+    const Status read = readRecordFile(folder(), number, FirstPropertyLine::Compared, record,
+                                       LineText::Decoded, &bytes);
     if (!read.isOk()) {
         showFailure(this, read);
         return false;
     }
     showRecord(record);
+    // The record shown is the file as it is now, and a save over it is checked against that:
+    // a record another program changed can be saved once it has been shown again.
+    const auto index = static_cast<size_t>(number - 1);
+    if (index < m_records->values().size() && knownRecord(number) != bytes) {
+        m_records->setValue(static_cast<int>(index), std::make_shared<const std::string>(*bytes));
+        emit recordsChanged(m_records->values());
+    }
     return true;
 }
 
