@@ -1,11 +1,13 @@
 #include "core/workfile/folder.h"
 
 #include "core/workfile/platform.h"
+#include "core/workfile/windows_text.h"
 
 #include <windows.h>
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 // Windows looks names up by path; the folder keeps its full path.
 struct Folder::Opened {};
@@ -16,18 +18,20 @@ Folder::Folder(const std::string& path)
     const std::filesystem::path full = std::filesystem::absolute(platform::pathOf(path), error);
     if (error)
         return;
-    const DWORD attributes = ::GetFileAttributesW(full.c_str());
+    std::string name = platform::nameOf(full.lexically_normal());
+    while (name.size() > 3 && name.back() == '/')
+        name.pop_back();
+    const DWORD attributes = ::GetFileAttributesW(widePathOf(name).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
         return;
     // A folder whose entries cannot be listed cannot be worked in.
     WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW((full / L"*").c_str(), &found);
+    const HANDLE search =
+        ::FindFirstFileW(widePathOf(name.back() == '/' ? name + "*" : name + "/*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return;
     ::FindClose(search);
-    m_path = platform::nameOf(full.lexically_normal());
-    while (m_path.size() > 3 && m_path.back() == '/')
-        m_path.pop_back();
+    m_path = std::move(name);
     m_opened = std::make_shared<const Opened>();
 }
 

@@ -25,6 +25,9 @@ struct EntryInfo {
 };
 EntryInfo entryInfo(const Folder& folder, const std::string& name);
 
+// Whether the path names a directory, following links, at any length of the path.
+bool isDirectory(const std::string& path);
+
 // The size of the open file when it is a regular file; nothing for anything else.
 std::optional<std::uint64_t> regularFileSize(int fd);
 
@@ -32,7 +35,8 @@ std::optional<std::uint64_t> regularFileSize(int fd);
 // file it replaces; false when the permissions could not be set.
 bool keepAccess(int fd, const EntryInfo& replaced);
 
-// The names of the folder's entries that begin with `prefix`, exactly as written.
+// The names of the folder's entries that begin with `prefix`, as the system compares names:
+// exactly on POSIX, with the letters' case ignored on Windows.
 std::vector<std::string> directoryNames(const Folder& folder, std::string_view prefix);
 
 // Whether the system makes a directory's entries durable by syncing the directory.

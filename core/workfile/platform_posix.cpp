@@ -43,6 +43,12 @@ bool keepAccess(int fd, const EntryInfo& replaced)
     return ::fchmod(fd, static_cast<mode_t>(replaced.mode)) == 0;
 }
 
+bool isDirectory(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 std::vector<std::string> directoryNames(const Folder& folder, std::string_view prefix)
 {
     std::vector<std::string> names;

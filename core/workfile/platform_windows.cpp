@@ -2,6 +2,7 @@
 
 #include "core/workfile/folder.h"
 
+#include "core/workfile/windows_file_rules.h"
 #include "core/workfile/windows_text.h"
 
 #include <windows.h>
@@ -13,19 +14,43 @@
 
 namespace platform {
 
+namespace {
+
+// Whether the entry at `path`, which carries a reparse point, is a link.
+bool isLink(const std::wstring& path)
+{
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return true; // what cannot be looked at is taken for what it may be
+    ::FindClose(search);
+    // The listing gives the reparse point's tag where the entry has one.
+    return reparseTagIsLink(found.dwReserved0);
+}
+
+} // namespace
+
 EntryInfo entryInfo(const Folder& folder, const std::string& name)
 {
+    const std::wstring path = widePathOf(folder.pathOf(name));
     WIN32_FILE_ATTRIBUTE_DATA data{};
     EntryInfo entry;
-    if (!::GetFileAttributesExW(wideOf(folder.pathOf(name)).c_str(), GetFileExInfoStandard, &data))
+    if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
         return entry;
     const DWORD attributes = data.dwFileAttributes;
     entry.exists = true;
-    // A link is no regular file, as it is not where it stands.
-    entry.regularFile = (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE |
-                                       FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
+    // A link is no regular file, as it is not where it stands; a file OneDrive keeps on demand,
+    // or one the system keeps compressed or deduplicated, is.
+    entry.regularFile = (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0 &&
+                        ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0 || !isLink(path));
     entry.readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
     return entry;
+}
+
+bool isDirectory(const std::string& path)
+{
+    const DWORD attributes = ::GetFileAttributesW(widePathOf(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 std::optional<std::uint64_t> regularFileSize(int fd)
@@ -49,12 +74,13 @@ std::vector<std::string> directoryNames(const Folder& folder, std::string_view p
 {
     std::vector<std::string> names;
     WIN32_FIND_DATAW found{};
-    const HANDLE search = ::FindFirstFileW(wideOf(folder.pathOf("*")).c_str(), &found);
+    const HANDLE search = ::FindFirstFileW(widePathOf(folder.pathOf("*")).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
         return names;
     do {
         std::string name = utf8Of(found.cFileName);
-        if (name.starts_with(prefix))
+        // Windows takes "TMP2.1" and "tmp2.1" for one name, and so does the program here.
+        if (beginsWithIgnoringCase(name, prefix))
             names.push_back(std::move(name));
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);

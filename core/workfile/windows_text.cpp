@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 
 std::wstring wideOf(const std::string& utf8)
@@ -26,6 +27,20 @@ std::string utf8Of(const std::wstring& wide)
     ::WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
                           nullptr, nullptr);
     return utf8;
+}
+
+std::wstring widePathOf(const std::string& utf8Path)
+{
+    // Below the limit of a folder's path, which leaves room for a file name of 8.3.
+    constexpr size_t kLongestPlainPath = MAX_PATH - 12;
+    std::wstring path = wideOf(utf8Path);
+    if (path.size() < kLongestPlainPath || path.starts_with(L"\\\\?\\"))
+        return path;
+    // The long form takes no "/" and no relative part; the file layer's paths are full.
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    if (path.starts_with(L"\\\\"))
+        return L"\\\\?\\UNC\\" + path.substr(2);
+    return L"\\\\?\\" + path;
 }
 
 int errnoForLastError()

@@ -5,6 +5,7 @@
 #include "core/workfile/reader.h"
 #include "core/workfile/status.h"
 #include "core/workfile/text.h"
+#include "core/workfile/windows_file_rules.h"
 #include "core/workfile/writer.h"
 #include "support/sys_io_fault.h"
 #include "support/temp_dir.h"
@@ -108,6 +109,67 @@ TEST(Text, TrimsCodesUpTo32AndParsesWholeNumbers)
     EXPECT_EQ(value, -3);
     for (const char* bad : {"", "bak", "1a", "--5", " 5", "+"})
         EXPECT_FALSE(parseInteger(bad, value)) << bad;
+}
+
+// Reparse tags as Windows defines them: only a name surrogate is a link.
+TEST(WindowsFileRules, OnlyANameSurrogateReparsePointIsALink)
+{
+    const struct {
+        const char* kind;
+        std::uint32_t tag;
+        bool link;
+    } cases[] = {
+        {"symbolic link", 0xA000000C, true},
+        {"junction or mount point", 0xA0000003, true},
+        {"OneDrive placeholder", 0x9000001A, false},
+        {"OneDrive placeholder, another kind", 0x9000601A, false},
+        {"deduplicated file", 0x80000013, false},
+        {"compressed by WOF", 0x80000017, false},
+        {"app execution alias", 0x8000001B, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(reparseTagIsLink(c.tag), c.link) << c.kind;
+}
+
+// An operation refused while another program holds the file is tried again with growing waits,
+// about a second in all, and the last error is what is reported.
+TEST(WindowsFileRules, ATransientRefusalIsTriedAgainForAboutASecond)
+{
+    constexpr unsigned long kAccessDenied = 5, kSharingViolation = 32, kLockViolation = 33,
+                            kFileNotFound = 2, kDiskFull = 112;
+    const struct {
+        unsigned long error;
+        int failures; // before the attempt succeeds
+        unsigned long result;
+        int attempts;
+    } cases[] = {
+        {kSharingViolation, 0, 0, 1},
+        {kSharingViolation, 3, 0, 4},
+        {kAccessDenied, 9, 0, 10},
+        {kLockViolation, 10, kLockViolation, 10}, // it persists: reported
+        {kFileNotFound, 3, kFileNotFound, 1},     // no other program's doing: reported at once
+        {kDiskFull, 3, kDiskFull, 1},
+    };
+    for (const auto& c : cases) {
+        int attempts = 0;
+        int waited = 0;
+        const unsigned long result = retryWhileTransient(
+            [&]() -> unsigned long { return attempts++ < c.failures ? c.error : 0; },
+            isTransientFileError, [&](int milliseconds) { waited += milliseconds; });
+        EXPECT_EQ(result, c.result) << c.error << " " << c.failures;
+        EXPECT_EQ(attempts, c.attempts) << c.error << " " << c.failures;
+        if (c.attempts == 10)
+            EXPECT_TRUE(waited >= 800 && waited <= 1200) << waited;
+    }
+}
+
+TEST(WindowsFileRules, NamesAreComparedWithTheCaseOfLettersIgnored)
+{
+    for (const char* name : {"tmp2.1", "TMP2.1", "Tmp2.12", "tMP2."})
+        EXPECT_TRUE(beginsWithIgnoringCase(name, "tmp2.")) << name;
+    for (const char* name : {"tmp2", "tmp3.1", "xtmp2.1", "tmp2,1", ""})
+        EXPECT_FALSE(beginsWithIgnoringCase(name, "tmp2.")) << name;
+    EXPECT_FALSE(beginsWithIgnoringCase("[1", "{")) << "only letters have a case";
 }
 
 class WorkFileWrite : public ::testing::Test {
@@ -294,4 +356,13 @@ TEST_F(WorkFileWrite, AFolderIsLockedOnceAndTheLockFileGoesWithTheLock)
     lock.unlock();
     EXPECT_FALSE(std::filesystem::exists(kFolderLockName));
     EXPECT_EQ(second.lock(dir.folder()), FolderLock::Result::Locked);
+}
+
+// A folder under the lock file's name is not taken for the lock, nor for a read-only folder.
+TEST_F(WorkFileWrite, AFolderUnderTheLockFilesNameIsNoLock)
+{
+    std::filesystem::create_directory(kFolderLockName);
+    FolderLock lock;
+    EXPECT_EQ(lock.lock(dir.folder()), FolderLock::Result::Unlockable);
+    EXPECT_TRUE(std::filesystem::is_directory(kFolderLockName));
 }

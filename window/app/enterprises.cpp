@@ -162,8 +162,7 @@ QString folderShown(const QByteArray& folder)
 
 bool folderExists(const QByteArray& folder)
 {
-    std::error_code error;
-    return std::filesystem::is_directory(platform::pathOf(folder.toStdString()), error);
+    return platform::isDirectory(folder.toStdString());
 }
 
 QString enterpriseShown(const Enterprise& enterprise)
