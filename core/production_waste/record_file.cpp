@@ -106,10 +106,21 @@ LoadedRecords loadStoredRecords(const Folder& folder)
     return loaded;
 }
 
-std::string firstLine(std::string_view bytes)
+std::string lineOf(std::string_view bytes, int index)
 {
-    const size_t end = bytes.find_first_of("\r\x1a");
-    return cp1251::decode(bytes.substr(0, end));
+    size_t start = 0;
+    for (int line = 0; line < index; ++line) {
+        const size_t end = bytes.find_first_of("\r\x1a", start);
+        if (end == std::string_view::npos || bytes[end] == '\x1a')
+            return {};
+        start = end + 1;
+        if (start < bytes.size() && bytes[start] == '\n')
+            ++start;
+    }
+    if (start >= bytes.size())
+        return {};
+    const size_t end = bytes.find_first_of("\r\x1a", start);
+    return cp1251::decode(bytes.substr(start, end == std::string_view::npos ? end : end - start));
 }
 
 Status countRecordFiles(const Folder& folder, int& count)

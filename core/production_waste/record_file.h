@@ -92,5 +92,6 @@ LoadedRecords loadStoredRecords(const Folder& folder);
 // The lines a record file of these bytes holds, as the program writes them.
 std::string recordBytes(const WasteRecord& record);
 
-// The first line of a working file's bytes, decoded.
-std::string firstLine(std::string_view bytes);
+// Line `index` (the first is 0) of a working file's bytes, decoded, as LineReader splits them;
+// empty past the end. Only the lines before it are looked at.
+std::string lineOf(std::string_view bytes, int index);

@@ -129,3 +129,15 @@ TEST_F(RecordFileTest, ChecksTheMandatoryValuesInTheirOrder)
               "Внимание!\rНезаполнены следующие поля:\rКоличество\r"
               "Эти поля обяязательны для заполнения!");
 }
+
+// A single line of a record's bytes, as LineReader would split them, without reading further.
+TEST(RecordLines, AreTakenOneByOneAsTheFileSplitsThem)
+{
+    const std::string bytes =
+        "\xcf\xfb\xeb\xfc\r\n301000001\rthird\nstill third\r\r\nfifth\x1asixth";
+    const char* lines[] = {"Пыль", "301000001", "third\nstill third", "", "fifth", "", ""};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(lineOf(bytes, i), lines[i]) << i;
+    EXPECT_EQ(lineOf("", 0), "");
+    EXPECT_EQ(lineOf("only", 1), "");
+}

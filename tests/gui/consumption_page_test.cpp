@@ -214,3 +214,32 @@ TEST_F(ConsumptionPageTest, ADeletedEntryCanBeBroughtBack)
     EXPECT_FALSE(pageIsHeld());
     EXPECT_TRUE(messages.empty());
 }
+
+// The search field narrows the list to the entries whose code or name holds the text, case
+// aside; an edit saved from the narrowed list changes the entry shown, and no other.
+TEST_F(ConsumptionPageTest, TheFilterFindsEntriesByCodeOrNameAndEditsTheEntryShown)
+{
+    writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
+    openPage(kConsumptionWastePage);
+    const struct {
+        const char* typed;
+        QStringList rows;
+    } cases[] = {
+        {"ШИНЫ", {"12345    |Шины"}},
+        {"1111", {"111111111|Аккумуляторы"}},
+        {"а", {"987654321|Лампы", "111111111|Аккумуляторы"}},
+    };
+    for (const auto& c : cases) {
+        type("eFindPer", QString::fromUtf8(c.typed), true);
+        EXPECT_EQ(gridRows("sgPer"), c.rows) << c.typed;
+    }
+    clickRow("sgPer", 1);
+    EXPECT_EQ(fields(), "111111111|Аккумуляторы");
+    click("bEditPer");
+    EXPECT_FALSE(enabled("eFindPer"));
+    type("eNamePer", " свинцовые");
+    click("bSavePer");
+    EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"987654321", "Лампы", "12345    ", "Шины",
+                                                "111111111", "Аккумуляторы свинцовые"}));
+    EXPECT_TRUE(messages.empty());
+}

@@ -88,6 +88,8 @@ QString GuiTest::value(const char* name)
         return button->text();
     if (auto* label = qobject_cast<QLabel*>(widget))
         return label->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->text();
     ADD_FAILURE() << name << " shows no single text";
     return {};
 }

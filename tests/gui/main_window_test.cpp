@@ -93,9 +93,11 @@ TEST_F(MainWindowTest, StartsInAnEmptyDirectoryOnTheAboutPage)
 TEST_F(MainWindowTest, EveryFieldIsCreatedDisabled)
 {
     MainWindow& f = form();
+    // The search fields above the lists are ready at once, as the lists are.
     for (auto* edit : f.findChildren<QLineEdit*>()) {
         if (!edit->objectName().isEmpty()) {
-            EXPECT_FALSE(edit->isEnabled()) << edit->objectName().toStdString();
+            EXPECT_EQ(edit->isEnabled(), edit->objectName().startsWith("eFind"))
+                << edit->objectName().toStdString();
         }
     }
     for (auto* combo : f.findChildren<ModeCombo*>()) {
@@ -160,12 +162,12 @@ TEST_F(MainWindowTest, TabOrderFollowsTheLayout)
     const std::vector<std::vector<const char*>> pages = {
         {"ePoln", "eKratk", "eINN", "eOKPO", "eOKFS", "eOKATO", "eOKONH", "eOKOPF", "eJur",
          "ePocht", "ePhone", "eFax", "eMail", "eRuk", "bSavePredpr", "beditPredpr"},
-        {"bdelsvva", "sgOthod",   "bNewOthod",  "bEditOthod", "bDelOth",     "eName",
-         "eKodFKKO", "eNameFKKO", "cbagr",      "cbform",     "eProc",       "cbsvva",
-         "baddsvva", "cbklass",   "sgSostav",   "bNewSostav", "bEditSostav", "bdelsost",
-         "eVvo",     "eKolvo",    "bAddSostav", "bDelSostav", "bSaveOthod",  "bDelOthod",
-         "eUnit",    "sgsvva"},
-        {"sgPer", "bNewPer", "bEditPer", "bDelPer", "eKodPer", "eNamePer", "bSavePer",
+        {"bdelsvva",    "eFindOthod", "sgOthod",  "bNewOthod", "bCopyOthod", "bEditOthod",
+         "bDelOth",     "eName",      "eKodFKKO", "eNameFKKO", "cbagr",      "cbform",
+         "eProc",       "cbsvva",     "baddsvva", "cbklass",   "sgSostav",   "bNewSostav",
+         "bEditSostav", "bdelsost",   "eVvo",     "eKolvo",    "bAddSostav", "bDelSostav",
+         "bSaveOthod",  "bDelOthod",  "eUnit",    "sgsvva"},
+        {"eFindPer", "sgPer", "bNewPer", "bEditPer", "bDelPer", "eKodPer", "eNamePer", "bSavePer",
          "bCancelPer"},
     };
     for (const auto& order : pages) {

@@ -493,3 +493,105 @@ TEST_F(ProductionWastePageTest, ACancelledEditComesBackOnItsOwnRecord)
                                .components = {"Вода", "90", "%", "Песок", "10", "%"}}));
     EXPECT_EQ(fileBytes("tmp2.1"), storedRecord("Первый"));
 }
+
+namespace {
+
+// A record as the page writes it, so that a save of it unchanged gives the same bytes.
+std::string fullRecord(const std::string& name, const std::string& code)
+{
+    return recordFileBytes({.name = name,
+                            .code = code,
+                            .fkkoName = "ФККО",
+                            .process = "Процесс",
+                            .properties = {"Токсичность"},
+                            .components = {"Вода", "100", "%"}});
+}
+
+} // namespace
+
+// The search field narrows the list to the records whose name or code holds the text, case and
+// ё/е aside, each shown with its number and code; editing and deleting act on the record shown,
+// and the files keep their numbering.
+TEST_F(ProductionWastePageTest, TheFilterFindsRecordsByNameOrCodeAndActsOnTheRecordShown)
+{
+    writeBytes("tmp2.1", fullRecord("Пыль древесная", "301000001"));
+    writeBytes("tmp2.2", fullRecord("Опилки", "305000002"));
+    writeBytes("tmp2.3", fullRecord("Ёмкости ПЭТ", "434000003"));
+    writeBytes("tmp2.4", fullRecord("Пыль абразивная", "361000004"));
+    openPage(kProductionWastePage);
+    key("sgOthod", Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(focused(), find("eFindOthod")) << "Ctrl+F";
+    const struct {
+        const char* typed;
+        QStringList rows;
+    } cases[] = {
+        {"пыль", {"1. 301000001 — Пыль древесная", "4. 361000004 — Пыль абразивная"}},
+        {"ПЫЛЬ АБР", {"4. 361000004 — Пыль абразивная"}},
+        {"емкости", {"3. 434000003 — Ёмкости ПЭТ"}},
+        {"3050", {"2. 305000002 — Опилки"}},
+        {"нет такого", {}},
+    };
+    for (const auto& c : cases) {
+        type("eFindOthod", QString::fromUtf8(c.typed), true);
+        EXPECT_EQ(gridRows("sgOthod"), c.rows) << c.typed;
+    }
+    key("eFindOthod", Qt::Key_Escape);
+    EXPECT_EQ(gridRows("sgOthod"),
+              (QStringList{"Пыль древесная", "Опилки", "Ёмкости ПЭТ", "Пыль абразивная"}))
+        << "cleared, the list is as before";
+
+    type("eFindOthod", "пыль", true);
+    clickRow("sgOthod", 1);
+    EXPECT_EQ(value("eName"), "Пыль абразивная");
+    click("bEditOthod");
+    EXPECT_FALSE(enabled("eFindOthod")) << "not while a record is open";
+    type("eName", " мелкая");
+    click("bSaveOthod");
+    EXPECT_EQ(fileBytes("tmp2.4"), fullRecord("Пыль абразивная мелкая", "361000004"));
+    EXPECT_EQ(fileBytes("tmp2.1"), fullRecord("Пыль древесная", "301000001"));
+
+    clickRow("sgOthod", 0);
+    click("bDelOth");
+    EXPECT_TRUE(takeErrors().isEmpty());
+    EXPECT_EQ(gridRows("sgOthod"), QStringList{"3. 361000004 — Пыль абразивная мелкая"})
+        << "renumbered";
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
+    EXPECT_EQ(fileBytes("tmp2.1"), fullRecord("Опилки", "305000002"));
+    EXPECT_EQ(fileBytes("tmp2.2"), fullRecord("Ёмкости ПЭТ", "434000003"));
+    EXPECT_EQ(fileBytes("tmp2.3"), fullRecord("Пыль абразивная мелкая", "361000004"));
+}
+
+// "Копировать" opens a new record holding all of the selected one; saved, it differs from its
+// source only in what was changed, and a new record that the filter would hide is shown.
+TEST_F(ProductionWastePageTest, ACopyHoldsAllOfItsSourceUntilChanged)
+{
+    const std::string source =
+        recordFileBytes({.name = "Шлам гальванический",
+                         .code = "363000001",
+                         .fkkoName = "Шлам",
+                         .aggregateState = "Жидкое",
+                         .form = "Шлам",
+                         .process = "Гальваника",
+                         .properties = {"Токсичность", "Свое свойство"},
+                         .hazardClass = "3",
+                         .components = {"Вода", "60", "%", "Никель", "40", "%"}});
+    writeBytes("tmp2.1", fullRecord("Опилки", "305000002"));
+    writeBytes("tmp2.2", source);
+    openPage(kProductionWastePage);
+    type("eFindOthod", "шлам", true);
+    click("bCopyOthod");
+    EXPECT_TRUE(pageIsHeld());
+    EXPECT_EQ(value("eName"), "Шлам гальванический");
+    type("eName", "Осадок никелевый", true);
+    click("bSaveOthod");
+    EXPECT_TRUE(messages.empty());
+    std::string expected = source;
+    const std::string newName = cp1251Lines({"Осадок никелевый"});
+    expected.replace(0, expected.find('\r'), newName.substr(0, newName.find('\r')));
+    EXPECT_EQ(fileBytes("tmp2.3"), expected);
+    EXPECT_EQ(fileBytes("tmp2.2"), source);
+    EXPECT_EQ(value("eFindOthod"), "") << "the filter gave way to show the copy";
+    EXPECT_EQ(gridRows("sgOthod"),
+              (QStringList{"Опилки", "Шлам гальванический", "Осадок никелевый"}));
+    EXPECT_EQ(gridRow("sgOthod"), 2) << "the copy is selected";
+}

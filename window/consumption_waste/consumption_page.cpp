@@ -10,10 +10,13 @@
 #include "window/widgets/message_box.h"
 #include "window/widgets/page_messages.h"
 #include "window/widgets/save_check.h"
+#include "window/widgets/search_field.h"
 #include "window/widgets/text_convert.h"
 #include "window/widgets/undo_notice.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent)
     : DataPage(folder, parent)
@@ -25,6 +28,7 @@ ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent
     layout::label(this, "lKodPer", QStringLiteral("Код отхода"), {8, 368, 56, 13});
     layout::label(this, "lNamePer", QStringLiteral("Наименование отхода"), {8, 408, 113, 13});
 
+    m_findEdit = searchField(this, "eFindPer", {176, 12, 425, 21});
     m_entries = new ListModel<ConsumptionEntry>(
         2,
         [](const ConsumptionEntry& entry, int column) {
@@ -50,6 +54,12 @@ ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent
     connect(m_saveButton, &QPushButton::clicked, this, &Page::saveEntry);
     connect(m_cancelButton, &QPushButton::clicked, this, &Page::cancelEntry);
     connect(m_deleteButton, &QPushButton::clicked, this, &Page::deleteEntry);
+    connect(m_findEdit, &QLineEdit::textChanged, this, &Page::filterEntries);
+    // An entry the filter hid was made current, and the filter went to show it.
+    connect(m_list, &ListGrid::filterCleared, this, [this] {
+        const QSignalBlocker quiet(m_findEdit);
+        m_findEdit->clear();
+    });
     updateControls();
 }
 
@@ -96,7 +106,8 @@ void ConsumptionWastePage::updateControls()
     const State s = m_state;
     const bool browsing = s == State::BrowsingEmpty || s == State::Browsing;
     const bool entering = !browsing;
-    setControlsEnabled({{m_list, browsing || s == State::Adding},
+    setControlsEnabled({{m_findEdit, browsing},
+                        {m_list, browsing || s == State::Adding},
                         {m_newButton, browsing || s == State::Editing},
                         {m_editButton, s == State::Browsing || s == State::Editing},
                         {m_deleteButton, s == State::Browsing},
@@ -105,6 +116,21 @@ void ConsumptionWastePage::updateControls()
                         {m_saveButton, entering},
                         {m_cancelButton, entering}},
                        browsing ? m_list : nullptr);
+}
+
+void ConsumptionWastePage::filterEntries(const QString& text)
+{
+    const QString wanted = searchForm(text.trimmed());
+    if (wanted.isEmpty())
+        return m_list->filter({});
+    m_list->filter([this, wanted](int row) {
+        const std::vector<ConsumptionEntry>& entries = m_entries->values();
+        if (row >= static_cast<int>(entries.size()))
+            return false;
+        const ConsumptionEntry& entry = entries[static_cast<size_t>(row)];
+        return searchForm(toQ(entry.code)).contains(wanted) ||
+               searchForm(toQ(entry.name)).contains(wanted);
+    });
 }
 
 void ConsumptionWastePage::finishStartUp()

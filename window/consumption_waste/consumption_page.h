@@ -9,6 +9,7 @@
 class DigitEdit;
 class FieldEdit;
 class ListGrid;
+class QLineEdit;
 class QPushButton;
 class UndoNotice;
 
@@ -45,6 +46,8 @@ private slots:
     void saveEntry();
     void cancelEntry();
     void deleteEntry();
+    // Shows only the entries whose code or name holds `text`; all of them for no text.
+    void filterEntries(const QString& text);
 
 private:
     enum class State {
@@ -68,6 +71,7 @@ private:
 
     // The list the page shows and saves; the grid is its view.
     ListModel<ConsumptionEntry>* m_entries;
+    QLineEdit* m_findEdit;
     ListGrid* m_list;
     QPushButton* m_newButton;
     QPushButton* m_editButton;

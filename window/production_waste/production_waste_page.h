@@ -15,6 +15,7 @@ class FieldEdit;
 class HazardPropertyEditor;
 class ListGrid;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class UndoNotice;
 
@@ -47,10 +48,15 @@ protected:
 private slots:
     void showSelectedRecord(int row);
     void newRecord();
+    // Opens a new record filled with everything the selected one holds, saved as "Новый" is.
+    void copyRecord();
     void editRecord();
     void saveRecord();
     void cancelRecord();
     void deleteSelectedRecord();
+    // Shows only the records whose name or catalogue code holds `text`, each with its number
+    // and code; all of them, by name alone, for no text.
+    void filterRecords(const QString& text);
 
 private:
     enum class State { Browsing, Editing, EditingComponent };
@@ -90,8 +96,10 @@ private:
     KnownContent knownRecord(int number) const;
 
     // The list of records.
+    QLineEdit* m_findEdit;
     ListGrid* m_recordList;
     QPushButton* m_newRecordButton;
+    QPushButton* m_copyRecordButton;
     QPushButton* m_editRecordButton;
     QPushButton* m_deleteRecordButton;
 

@@ -10,11 +10,14 @@
 #include "window/widgets/grid_look.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/list_grid.h"
+#include "window/widgets/search_field.h"
 #include "window/widgets/text_convert.h"
 #include "window/widgets/undo_notice.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -51,15 +54,20 @@ void ProductionWastePage::buildControls()
         1,
         [](const StoredRecords::value_type& bytes, int) {
             // Only what the list can show of the name is decoded; one byte is one character.
-            return bytes ? toQ(firstLine(std::string_view(*bytes).substr(0, kShownCharacters)))
+            return bytes ? toQ(lineOf(std::string_view(*bytes).substr(0, kShownCharacters), 0))
                          : QString();
         },
         this);
-    m_recordList = layout::listGrid(this, "sgOthod", m_records, 705, {32, 16, 593, 105});
+    // The search field takes the list's first rows, and the list buttons close up to make room
+    // for "Копировать".
+    m_findEdit = searchField(this, "eFindOthod", {32, 16, 593, 21});
+    m_recordList = layout::listGrid(this, "sgOthod", m_records, 705, {32, 40, 593, 81});
     m_recordList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_newRecordButton = button(this, "bNewOthod", QStringLiteral("Новый"), {640, 16, 75, 25});
-    m_editRecordButton = button(this, "bEditOthod", QStringLiteral("Редактир."), {640, 48, 75, 25});
-    m_deleteRecordButton = button(this, "bDelOth", QStringLiteral("Удалить"), {640, 80, 75, 25});
+    m_copyRecordButton =
+        button(this, "bCopyOthod", QStringLiteral("Копировать"), {640, 43, 75, 25});
+    m_editRecordButton = button(this, "bEditOthod", QStringLiteral("Редактир."), {640, 70, 75, 25});
+    m_deleteRecordButton = button(this, "bDelOth", QStringLiteral("Удалить"), {640, 97, 75, 25});
     m_nameEdit = textField(this, "eName", caption(WasteRecord::Name), {32, 160, 313, 21});
     m_fkkoCodeEdit =
         layout::digitField(this, "eKodFKKO", 9, caption(WasteRecord::Code), {32, 200, 73, 21});
@@ -94,12 +102,12 @@ void ProductionWastePage::buildControls()
     m_hazardProperties = new HazardPropertyEditor(this);
     m_composition = new CompositionEditor(this);
     // The order of the old layout, which mixes the editors' controls with the page's own.
-    layout::setTabOrder(this, {"bdelsvva",   "sgOthod",     "bNewOthod",  "bEditOthod", "bDelOth",
-                               "eName",      "eKodFKKO",    "eNameFKKO",  "cbagr",      "cbform",
-                               "eProc",      "cbsvva",      "baddsvva",   "cbklass",    "sgSostav",
-                               "bNewSostav", "bEditSostav", "bdelsost",   "eVvo",       "eKolvo",
-                               "bAddSostav", "bDelSostav",  "bSaveOthod", "bDelOthod",  "eUnit",
-                               "sgsvva"});
+    layout::setTabOrder(
+        this, {"bdelsvva",    "eFindOthod", "sgOthod",  "bNewOthod", "bCopyOthod", "bEditOthod",
+               "bDelOth",     "eName",      "eKodFKKO", "eNameFKKO", "cbagr",      "cbform",
+               "eProc",       "cbsvva",     "baddsvva", "cbklass",   "sgSostav",   "bNewSostav",
+               "bEditSostav", "bdelsost",   "eVvo",     "eKolvo",    "bAddSostav", "bDelSostav",
+               "bSaveOthod",  "bDelOthod",  "eUnit",    "sgsvva"});
     m_fkkoNameCompletions = new CompletionList(m_fkkoNameEdit);
     m_processCompletions = new CompletionList(m_processEdit);
 }
@@ -109,6 +117,13 @@ void ProductionWastePage::connectHandlers()
     using Page = ProductionWastePage;
     connect(m_recordList, &ListGrid::selectCell, this, &Page::showSelectedRecord);
     connect(m_newRecordButton, &QPushButton::clicked, this, &Page::newRecord);
+    connect(m_copyRecordButton, &QPushButton::clicked, this, &Page::copyRecord);
+    connect(m_findEdit, &QLineEdit::textChanged, this, &Page::filterRecords);
+    // A record the filter hid was made current, and the filter went to show it.
+    connect(m_recordList, &ListGrid::filterCleared, this, [this] {
+        const QSignalBlocker quiet(m_findEdit);
+        m_findEdit->clear();
+    });
     connect(m_editRecordButton, &QPushButton::clicked, this, &Page::editRecord);
     connect(m_saveRecordButton, &QPushButton::clicked, this, &Page::saveRecord);
     connect(m_cancelRecordButton, &QPushButton::clicked, this, &Page::cancelRecord);

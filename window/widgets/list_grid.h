@@ -2,9 +2,14 @@
 
 #include <QTableView>
 
+#include <functional>
+
+class QSortFilterProxyModel;
+
 // A view of a list model (see ListModel) in the program's list look: whole rows selected, one
 // always current, and every change of the current row reported, whether the user or the
 // program made it, also when the list shrinks under it or is replaced by a shorter one.
+// The list can be narrowed to some of its rows; rows are always counted in the whole list.
 class ListGrid : public QTableView {
     Q_OBJECT
 public:
@@ -12,18 +17,36 @@ public:
 
     void setModel(QAbstractItemModel* model) override;
 
+    // The rows of the whole list, and the current one among them.
     int rows() const;
     int row() const { return m_row; }
+    // Makes `row` current; a row the filter hides clears the filter first.
     void setRow(int row);
+
+    // Shows only the rows `keep` accepts, each with the text `label` gives it in its first
+    // column; nothing shows every row as the model has it. The current row stays where it is
+    // shown, or else the first row shown becomes current.
+    using Keep = std::function<bool(int row)>;
+    using Label = std::function<QString(int row)>;
+    void filter(Keep keep, Label label = {});
+    bool isFiltered() const;
 
 signals:
     void selectCell(int row);
+    // The filter was cleared to show the row made current.
+    void filterCleared();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 
 private:
+    // The row of the whole list a row shown stands for, and back; -1 for none.
+    int wholeRow(const QModelIndex& shown) const;
+    QModelIndex shownIndex(int row) const;
+
+    class RowFilter;
+    RowFilter* m_filter = nullptr;
     // The current row, kept over a replacement of the whole list.
     int m_row = 0;
 };
