@@ -325,9 +325,9 @@ int main(int argc, char** argv)
     const fs::path longValue = root / "long";
     writeLongValueDataset(longValue);
     Figures longFig, ordinaryFig, longRatio, reportFig, reportRef, reportRatio;
-    std::vector<ReportSection> sections;
+    Report report;
     const Folder bigFolder(platform::nameOf(big));
-    if (!reportSections(bigFolder, "01.01.2026", sections).isOk())
+    if (!buildReport(bigFolder, "01.01.2026", report).isOk())
         std::abort();
     for (int r = 0; r < runs; ++r) {
         longFig.values.push_back(showEditAndSave(longValue));
@@ -336,12 +336,12 @@ int main(int argc, char** argv)
         auto start = Clock::now();
         bool stopped = false;
         if (!writeReportPdf(
-                 bigFolder, "report.pdf", sections, [](int, int) { return true; }, stopped)
+                 bigFolder, "report.pdf", report, [](int, int) { return true; }, stopped)
                  .isOk())
             std::abort();
         reportFig.values.push_back(millisecondsSince(start));
         start = Clock::now();
-        drawReportTextsOnly(sections);
+        drawReportTextsOnly(report.sections);
         reportRef.values.push_back(millisecondsSince(start));
         reportRatio.values.push_back(reportFig.values.back() / reportRef.values.back());
     }

@@ -1,8 +1,10 @@
 #include "core/export/report.h"
 
 #include "core/consumption_waste/consumption_file.h"
+#include "core/export/data_check.h"
 #include "core/producer/producer_record.h"
 #include "core/production_waste/record_file.h"
+#include "core/workfile/text.h"
 
 #include <utility>
 
@@ -60,8 +62,7 @@ ReportSection recordSection(int number, const WasteRecord& record)
 
 } // namespace
 
-Status reportSections(const Folder& folder, const std::string& date,
-                      std::vector<ReportSection>& sections)
+Status buildReport(const Folder& folder, const std::string& date, Report& report)
 {
     ProducerRecord producer;
     Status status = readProducerFile(folder, producer);
@@ -77,7 +78,10 @@ Status reportSections(const Folder& folder, const std::string& date,
     if (!status.isOk())
         return status;
 
+    std::vector<ReportSection>& sections = report.sections;
     sections.clear();
+    report.pageHead =
+        trimBlanks(producer[kShortNameLine]) + ", ИНН " + trimBlanks(producer[kInnLine]);
     ReportBlock producerValues = captionTable();
     for (int i = 0; i < kProducerValueCount; ++i)
         producerValues.rows.push_back({kProducerFields[i].caption, producer[i]});
@@ -104,6 +108,19 @@ Status reportSections(const Folder& folder, const std::string& date,
         section.push_back(std::move(table));
         sections.push_back(std::move(section));
     } while (i < consumption.size());
-    sections.back().push_back(line(Kind::Text, "Дата: " + date));
+    ReportSection& last = sections.back();
+    last.push_back(line(Kind::Text, "Дата: " + date));
+    last.push_back(line(Kind::Text, "Руководитель предприятия: " + producer[kHeadLine]));
+    last.push_back(line(Kind::Text, "Подпись: ______________________          Дата: "
+                                    "______________________"));
+    last.push_back(line(Kind::Text, "М.П."));
+    const std::vector<Finding> findings = checkAllData(producer, records, consumption);
+    if (!findings.empty()) {
+        ReportSection checked = {{Kind::PageBreak, {}, false, {}},
+                                 line(Kind::Heading, "Замечания проверки данных")};
+        for (const Finding& finding : findings)
+            checked.push_back(line(Kind::Text, finding.text));
+        sections.push_back(std::move(checked));
+    }
     return Status::ok();
 }

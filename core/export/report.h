@@ -8,7 +8,8 @@
 
 // One piece of the printable report.
 struct ReportBlock {
-    enum class Kind { Title, Heading, Subheading, Text, Table };
+    // A page break starts the blocks after it on a page of their own; it has no rows.
+    enum class Kind { Title, Heading, Subheading, Text, Table, PageBreak };
     Kind kind = Kind::Text;
     // The text of a heading or a line; the cells of a table, row by row.
     std::vector<std::vector<std::string>> rows;
@@ -24,10 +25,18 @@ using ReportSection = std::vector<ReportBlock>;
 // How many consumption wastes one section of the report lists.
 inline constexpr int kConsumptionRowsPerSection = 40;
 
+// The printable report: what heads every page, and the sections.
+struct Report {
+    // The enterprise: its short name and its ИНН.
+    std::string pageHead;
+    std::vector<ReportSection> sections;
+};
+
 // The printable report of everything saved, read from the working files as the export reads
 // them: the producer as a two-column table, each production waste as a titled block with its
-// properties and its composition, the consumption wastes as a table, and `date`. It comes in
-// sections: the producer, each waste, and the consumption table in parts of
-// kConsumptionRowsPerSection rows. Values are plain text, as stored.
-Status reportSections(const Folder& folder, const std::string& date,
-                      std::vector<ReportSection>& sections);
+// properties and its composition, the consumption wastes as a table, `date`, and lines for the
+// head's signature and the stamp; then, on a page of their own, the findings of the check of
+// all data, where there are any. It comes in sections: the producer, each waste, and the
+// consumption table in parts of kConsumptionRowsPerSection rows, the last with the signature,
+// and the findings. Values are plain text, as stored.
+Status buildReport(const Folder& folder, const std::string& date, Report& report);

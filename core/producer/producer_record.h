@@ -7,8 +7,10 @@
 #include <string>
 
 inline constexpr int kProducerValueCount = 14;
-// The index of the ИНН among the values.
+// The indexes of the short name, the ИНН and the head among the values.
+inline constexpr int kShortNameLine = 1;
 inline constexpr int kInnLine = 2;
+inline constexpr int kHeadLine = 13;
 inline constexpr const char* kProducerFileName = "tmp1.1";
 
 // One value of the producer record, in file order: the line number is its index. The check

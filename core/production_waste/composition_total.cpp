@@ -5,9 +5,6 @@
 #include <charconv>
 #include <cmath>
 
-namespace {
-
-// A quantity such as "12,5" or "12.5"; false for anything else, such as "-".
 bool parseQuantity(const std::string& text, double& value)
 {
     std::string number = trimBlanks(text);
@@ -21,8 +18,7 @@ bool parseQuantity(const std::string& text, double& value)
     return error == std::errc() && end == number.data() + number.size();
 }
 
-// 97.5 as "97,5", 100 as "100", 33.333 as "33,33", whatever the C library's locale says of
-// the decimal point.
+// Whatever the C library's locale says of the decimal point.
 std::string formatPercent(double value)
 {
     char buffer[400]; // room for the largest double written out in full
@@ -37,8 +33,6 @@ std::string formatPercent(double value)
         text[point] = ',';
     return text;
 }
-
-} // namespace
 
 bool CompositionTotal::isOff() const
 {

@@ -14,6 +14,12 @@ struct CompositionTotal {
     bool isOff() const;
 };
 
+// A quantity such as "12,5" or "12.5"; false for anything else, such as "-".
+bool parseQuantity(const std::string& text, double& value);
+
+// 97.5 as "97,5", 100 as "100", 33.333 as "33,33".
+std::string formatPercent(double value);
+
 // Components without a substance (the empty placeholder row) are no part of it.
 CompositionTotal compositionTotal(const std::vector<Component>& components);
 

@@ -1,6 +1,8 @@
+#include "core/export/data_check.h"
 #include "core/export/export_file.h"
 #include "core/export/export_messages.h"
 #include "core/export/previews.h"
+#include "support/record_bytes.h"
 #include "support/sys_io_fault.h"
 #include "support/temp_dir.h"
 #include "support/worked_example.h"
@@ -9,6 +11,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -255,5 +259,115 @@ TEST_F(ExportTest, NamesTheFileOnlyAfterAnInnOfDigits)
         std::string name;
         EXPECT_TRUE(exportFileName(inn, name).isOk()) << inn;
         EXPECT_EQ(name, expected);
+    }
+}
+
+namespace {
+
+// The data of a folder as the window holds it, free of anything the check finds.
+struct CheckedData {
+    ProducerRecord producer;
+    std::vector<std::string> records; // bytes of each record file
+    std::vector<ConsumptionEntry> consumption;
+};
+
+CheckedData cleanData()
+{
+    CheckedData data;
+    const std::vector<std::string> producer = example::producerLines();
+    std::copy(producer.begin(), producer.end(), data.producer.begin());
+    data.producer[kInnLine] = "7707083893  "; // check digits that match
+    const auto record = [](const std::string& name, const std::string& code) {
+        return recordFileBytes({.name = name,
+                                .code = code,
+                                .fkkoName = "ФККО",
+                                .process = "П",
+                                .components = {"Древесина", "99,995", "%", "Смола", "2", "кг"}});
+    };
+    data.records = {record("Пыль древесная", "301000001"), record("Опилки", "305000002")};
+    data.consumption = {{"987654321", "Лампы"}, {"12345    ", "Шины"}};
+    return data;
+}
+
+std::vector<Finding> findingsOf(const CheckedData& data)
+{
+    StoredRecords records;
+    for (const std::string& bytes : data.records)
+        records.push_back(std::make_shared<const std::string>(bytes));
+    return checkAllData(data.producer, records, data.consumption);
+}
+
+} // namespace
+
+// Each fault the authority would return is found and named with its place; a clean folder
+// and the blank rows of empty lists give none.
+TEST(DataCheck, FindsEveryFaultWithItsPlace)
+{
+    using Section = Finding::Section;
+    const auto recordWith = [](TestRecord record) { return recordFileBytes(record); };
+    const struct {
+        const char* what;
+        std::function<void(CheckedData&)> change;
+        std::vector<Finding> findings;
+    } cases[] = {
+        {"clean", [](CheckedData&) {}, {}},
+        {"empty lists",
+         [](CheckedData& d) {
+             d.records.clear();
+             d.consumption = {{"         ", ""}};
+         },
+         {}},
+        {"ИНН check digits",
+         [](CheckedData& d) { d.producer[kInnLine] = "7707083894"; },
+         {{Section::Producer, 0, "Предприятие: контрольное число ИНН «7707083894» не сходится"}}},
+        {"ИНН length",
+         [](CheckedData& d) { d.producer[kInnLine] = "77070838"; },
+         {{Section::Producer, 0, "Предприятие: в ИНН «77070838» цифр 8, а должно быть 10 или 12"}}},
+        {"ИНН blanks",
+         [](CheckedData& d) { d.producer[kInnLine] = "7707 083893"; },
+         {{Section::Producer, 0,
+           "Предприятие: в ИНН «7707 083893» пропуски или знаки между цифрами"}}},
+        {"short codes",
+         [](CheckedData& d) {
+             d.producer[3] = "123  ";
+             d.producer[5] = "";
+         },
+         {{Section::Producer, 0, "Предприятие: ОКПО «123» короче поля: знаков 3 из 5"},
+          {Section::Producer, 0, "Предприятие: ОКАТО не заполнен"}}},
+        {"record faults",
+         [&](CheckedData& d) {
+             d.records[1] = recordWith({.name = "Опилки",
+                                        .code = "30500",
+                                        .hazardClass = "0",
+                                        .components = {"Вода", "95,5", "%", "Песок", "abc", "%"}});
+         },
+         {{Section::ProductionWaste, 2, "Запись 2 «Опилки»: код по ФККО «30500» — не 9 цифр"},
+          {Section::ProductionWaste, 2, "Запись 2 «Опилки»: класс опасности «Не определен»"},
+          {Section::ProductionWaste, 2, "Запись 2 «Опилки»: сумма состава 95,5 %"},
+          {Section::ProductionWaste, 2,
+           "Запись 2 «Опилки»: количество «abc» вещества «Песок» — не число"}}},
+        {"no code, no class",
+         [&](CheckedData& d) { d.records[0] = recordWith({.name = "Пыль", .hazardClass = ""}); },
+         {{Section::ProductionWaste, 1, "Запись 1 «Пыль»: нет кода по ФККО"},
+          {Section::ProductionWaste, 1, "Запись 1 «Пыль»: класс опасности не выбран из списка"}}},
+        {"the same waste twice",
+         [](CheckedData& d) { d.records.push_back(d.records[0]); },
+         {{Section::ProductionWaste, 3,
+           "Запись 3 «Пыль древесная»: то же наименование, что у записи 1"},
+          {Section::ProductionWaste, 3,
+           "Запись 3 «Пыль древесная»: тот же код по ФККО, что у записи 1"}}},
+        {"consumption faults",
+         [](CheckedData& d) {
+             d.consumption.push_back({"987654321", "Лампы ртутные"});
+             d.consumption.push_back({"111111111", ""});
+         },
+         {{Section::ConsumptionWaste, 3,
+           "Отход потребления 3 «987654321»: тот же код, что у отхода потребления 1"},
+          {Section::ConsumptionWaste, 4, "Отход потребления 4 «111111111»: нет наименования"}}},
+    };
+    for (const auto& c : cases) {
+        CheckedData data = cleanData();
+        c.change(data);
+        EXPECT_EQ(findingsOf(data), c.findings) << c.what;
     }
 }

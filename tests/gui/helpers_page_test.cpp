@@ -242,8 +242,17 @@ TEST_F(HelpersPageTest, ThePrintableReportIsAPdfWithEverythingSaved)
         for (const char* expected :
              {"Сведения о производителе отходов", "Общество с ограниченной ответственностью Пример",
               "Пыль древесная", "Пожароопасность, Взрывоопасность", "4 — Малоопасные", "Древесина",
-              "Лампы люминесцентные отработанные", "Дата: "})
+              "Лампы люминесцентные отработанные",
+              "Дата: ", "Руководитель предприятия: Генеральный директор", "Подпись: ", "М.П.",
+              "Замечания проверки данных",
+              "Предприятие: контрольное число ИНН «1234567890» не сходится"})
             EXPECT_TRUE(text->contains(QString::fromUtf8(expected))) << expected;
+        // The findings take a page of their own; every page names the enterprise and itself.
+        EXPECT_EQ(text->count(QStringLiteral("ООО Пример, ИНН 1234567890")), 2);
+        const qsizetype firstFoot = text->indexOf(QStringLiteral("стр. 1 из 2"));
+        EXPECT_GE(firstFoot, 0);
+        EXPECT_GT(text->indexOf(QStringLiteral("Замечания проверки данных")), firstFoot);
+        EXPECT_TRUE(text->contains(QStringLiteral("стр. 2 из 2")));
     }
     if (const auto fonts = popplerOutput("pdffonts", "1234567890.pdf")) {
         // Every font is embedded: the column after the encoding says so.
@@ -278,22 +287,23 @@ TEST_F(HelpersPageTest, AReportStoppedHalfWayLeavesNoFile)
     for (int n = 1; n <= 10; ++n)
         writeBytes("tmp2." + std::to_string(n), record("Отход " + std::to_string(n), "П", {}));
     writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
-    std::vector<ReportSection> sections;
-    ASSERT_TRUE(reportSections(folder(), "01.01.2026", sections).isOk());
-    ASSERT_EQ(sections.size(), 12u) << "the producer, each waste, the consumption wastes";
+    Report report;
+    ASSERT_TRUE(buildReport(folder(), "01.01.2026", report).isOk());
+    ASSERT_EQ(report.sections.size(), 13u)
+        << "the producer, each waste, the consumption wastes, the findings";
     std::vector<int> told;
     bool stopped = false;
     const Status status = writeReportPdf(
-        folder(), "1234567890.pdf", sections,
+        folder(), "1234567890.pdf", report,
         [&told](int done, int total) {
             told.push_back(done);
-            EXPECT_EQ(total, 12);
-            return done < 4;
+            EXPECT_EQ(total, 26) << "each section laid out, then drawn";
+            return done < 16;
         },
         stopped);
     EXPECT_TRUE(status.isOk());
     EXPECT_TRUE(stopped);
-    EXPECT_EQ(told, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(told.size(), 16u) << "stopped while drawing";
     EXPECT_EQ(directoryListing(), "tmp1.1 tmp2.1 tmp2.10 tmp2.2 tmp2.3 tmp2.4 tmp2.5 tmp2.6 "
                                   "tmp2.7 tmp2.8 tmp2.9 tmp3.1");
 }

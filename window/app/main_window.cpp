@@ -209,7 +209,7 @@ void MainWindow::pageShown(int index)
 
 void MainWindow::producerChanged(const ProducerRecord& record)
 {
-    m_shortName = toQ(record[1]);
+    m_shortName = toQ(record[kShortNameLine]);
     showTitle();
     // The list of enterprises names it by its new short name at once.
     EnterpriseList().rename({m_folder, m_shortName.trimmed()});

@@ -121,20 +121,21 @@ void ExportPage::saveReport()
         showOutcome(this, checked);
         return;
     }
-    std::vector<ReportSection> sections;
-    Status status = reportSections(m_folder, fromQ(todayForExport()), sections);
+    Report report;
+    Status status = buildReport(m_folder, fromQ(todayForExport()), report);
     if (!status.isOk())
         return showFailure(this, status);
     // A long report shows how far it is and can be stopped; stopped, it leaves no file.
     QProgressDialog progress(QStringLiteral("Отчет PDF записывается…"), QStringLiteral("Отменить"),
-                             0, static_cast<int>(sections.size()), this);
+                             0, 0, this);
     progress.setWindowTitle(kAppTitle);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     bool stopped = false;
     status = writeReportPdf(
-        m_folder, fileName, sections,
-        [&progress](int done, int) {
+        m_folder, fileName, report,
+        [&progress](int done, int total) {
+            progress.setMaximum(total);
             progress.setValue(done);
             return !progress.wasCanceled();
         },
