@@ -2,13 +2,18 @@
 #include "core/production_waste/record_delete.h"
 #include "core/production_waste/record_file.h"
 #include "gui/gui_test_base.h"
+#include "support/record_bytes.h"
 #include "support/worked_example.h"
 #include "window/app/command_line.h"
 #include "window/export/export_date.h"
 #include "window/widgets/read_only_memo.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QDialog>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <cstdio>
 #include <functional>
@@ -269,4 +274,65 @@ TEST_F(ExportPageTest, TheRecordsPreviewMatchesAFullRebuildAfterEachChange)
         EXPECT_EQ(exportPreview("moutothod"), fullRebuild());
     }
     EXPECT_EQ(exportPreview("moutothod").first(), "Наименование отхода: Второй исправленный");
+}
+
+// "Проверить данные" lists every finding in a window of its own; a double-click opens the page
+// of the finding with its record shown, whatever the search field hid. A clean folder is said
+// to be so.
+TEST_F(ExportPageTest, TheCheckListsFindingsAndOpensTheirPlaces)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp2.2", recordFileBytes({.name = "Опилки",
+                                          .code = "123456789",
+                                          .fkkoName = "ФККО",
+                                          .process = "П",
+                                          .hazardClass = "0",
+                                          .components = {"Опилки", "100", "%"}}));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    openPage(kProductionWastePage);
+    type("eFindOthod", "Пыль");
+    openPage(kExportPage);
+    click("bCheck");
+    QApplication::processEvents();
+    auto* dialog = form().findChild<QDialog*>("findingsDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    auto* list = dialog->findChild<QListWidget*>("lbFindings");
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    EXPECT_EQ(shown, (QStringList{
+                         "Предприятие: контрольное число ИНН «1234567890» не сходится",
+                         "Запись 2 «Опилки»: класс опасности «Не определен»",
+                         "Запись 2 «Опилки»: тот же код по ФККО, что у записи 1",
+                     }));
+
+    // A double-click as the system delivers it: a click, then the second press.
+    const auto doubleClick = [list](int row) {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+    };
+    doubleClick(1);
+    EXPECT_EQ(currentPage(), kProductionWastePage);
+    EXPECT_EQ(value("eName"), "Опилки");
+    EXPECT_EQ(value("eFindOthod"), "") << "the filter that hid it gave way";
+    EXPECT_EQ(gridRow("sgOthod"), 1);
+    doubleClick(0);
+    EXPECT_EQ(currentPage(), kProducerPage);
+
+    writeBytes("tmp2.2", recordFileBytes({.name = "Опилки",
+                                          .code = "987654321",
+                                          .fkkoName = "ФККО",
+                                          .process = "П",
+                                          .components = {"Опилки", "100", "%"}}));
+    std::vector<std::string> producer = example::producerLines();
+    producer[2] = "7707083893";
+    writeBytes("tmp1.1", cp1251Lines(producer));
+    restart();
+    openPage(kExportPage);
+    click("bCheck");
+    EXPECT_EQ(takeMessages(), QStringList{"Проверка данных закончена: замечаний нет."});
 }

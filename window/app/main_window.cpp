@@ -108,6 +108,7 @@ void MainWindow::buildPages()
     connect(production, &ProductionWastePage::recordsChanged, m_export, &ExportPage::showRecords);
     connect(consumption, &ConsumptionWastePage::listChanged, m_export,
             &ExportPage::showConsumption);
+    connect(m_export, &ExportPage::findingChosen, this, &MainWindow::openFinding);
     m_dataPages = {producer, production, consumption};
 
     QWidget* help = buildHelpPage(m_pages);
@@ -220,6 +221,18 @@ void MainWindow::showTitle()
     const Enterprise enterprise{m_folder, m_shortName};
     setWindowTitle(kAppTitle + QStringLiteral(" — ") + enterpriseShown(enterprise) +
                    QStringLiteral(" — ") + folderShown(m_folder));
+}
+
+void MainWindow::openFinding(const Finding& finding)
+{
+    const int page = finding.section == Finding::Section::Producer          ? kProducerPage
+                     : finding.section == Finding::Section::ProductionWaste ? kProductionWastePage
+                                                                            : kConsumptionWastePage;
+    m_pages->requestPage(page);
+    if (m_pages->currentIndex() != page)
+        return; // the page in front is being edited and keeps the user
+    m_dataPages[static_cast<size_t>(page - kProducerPage)]->showItem(finding.number);
+    activateWindow();
 }
 
 void MainWindow::rememberEnterprise()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/export/data_check.h"
 #include "core/producer/producer_record.h"
 #include "core/workfile/work_folder.h"
 
@@ -65,6 +66,8 @@ private:
     void pageShown(int index);
     void producerChanged(const ProducerRecord& record);
     void showTitle();
+    // Brings the page of `finding` to the front with its record or entry shown.
+    void openFinding(const Finding& finding);
     // Asks for another enterprise, and opens it as a start there would.
     void chooseEnterprise();
     void openFolder(const QByteArray& name);

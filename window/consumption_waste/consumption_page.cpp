@@ -118,6 +118,12 @@ void ConsumptionWastePage::updateControls()
                        browsing ? m_list : nullptr);
 }
 
+void ConsumptionWastePage::showItem(int number)
+{
+    if (!isEditing() && number >= 1 && number <= m_entries->size())
+        m_list->setRow(number - 1);
+}
+
 void ConsumptionWastePage::filterEntries(const QString& text)
 {
     const QString wanted = searchForm(text.trimmed());

@@ -24,6 +24,7 @@ public:
     // The name column gets its full width.
     void finishStartUp() override;
     void showPage() override;
+    void showItem(int number) override;
     bool isEditing() const override;
     QPushButton* saveButton() const override { return m_saveButton; }
 

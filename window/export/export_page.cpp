@@ -5,6 +5,7 @@
 #include "core/export/previews.h"
 #include "core/export/report.h"
 #include "window/export/export_date.h"
+#include "window/export/findings_dialog.h"
 #include "window/export/report_pdf.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
@@ -56,11 +57,15 @@ ExportPage::ExportPage(const Folder& folder, QWidget* parent) : QWidget(parent),
     m_reportButton =
         layout::button(this, "bReport", QStringLiteral("Отчет PDF…"), {584, 312, 121, 25});
     connect(m_exportButton, &QPushButton::clicked, this, &ExportPage::saveExportFile);
+    m_checkButton =
+        layout::button(this, "bCheck", QStringLiteral("Проверить данные"), {584, 272, 121, 25});
     connect(m_reportButton, &QPushButton::clicked, this, &ExportPage::saveReport);
+    connect(m_checkButton, &QPushButton::clicked, this, &ExportPage::checkData);
 }
 
 void ExportPage::showProducer(const ProducerRecord& record)
 {
+    m_producer = record;
     const QStringList lines = toLines(producerPreview(record));
     for (int i = 0; i < lines.size(); ++i)
         m_producerPreview->setLine(i, lines[i]);
@@ -101,6 +106,7 @@ void ExportPage::lockWriting(const std::string& exportRefusal, const std::string
 
 void ExportPage::showConsumption(const std::vector<ConsumptionEntry>& entries)
 {
+    m_consumption = entries;
     m_consumptionPreview->setLines(toLines(consumptionPreview(entries)));
 }
 
@@ -147,4 +153,20 @@ void ExportPage::saveReport()
         showMessage(this, toQ(reportDoneMessage(fileName)));
     else
         showFailure(this, status);
+}
+
+void ExportPage::checkData()
+{
+    const std::vector<Finding> findings = checkAllData(m_producer, m_records, m_consumption);
+    if (findings.empty()) {
+        if (m_findings)
+            m_findings->close();
+        showMessage(this, QStringLiteral("Проверка данных закончена: замечаний нет."));
+        return;
+    }
+    if (!m_findings) {
+        m_findings = new FindingsDialog(this);
+        connect(m_findings, &FindingsDialog::placeChosen, this, &ExportPage::findingChosen);
+    }
+    m_findings->show(findings);
 }

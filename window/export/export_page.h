@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/consumption_waste/consumption_file.h"
+#include "core/export/data_check.h"
 #include "core/producer/producer_record.h"
 #include "core/production_waste/record_file.h"
 #include "window/widgets/section_lock.h"
@@ -9,6 +10,7 @@
 
 #include <vector>
 
+class FindingsDialog;
 class QPushButton;
 class ReadOnlyMemo;
 
@@ -32,9 +34,15 @@ public slots:
     // The consumption preview, one line per list row.
     void showConsumption(const std::vector<ConsumptionEntry>& entries);
 
+signals:
+    // The user asked to see the place of a finding of the check.
+    void findingChosen(const Finding& finding);
+
 private slots:
     void saveExportFile();
     void saveReport();
+    // Checks everything the previews show and lists the findings, or says there are none.
+    void checkData();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -49,11 +57,15 @@ private:
     ReadOnlyMemo* m_recordsPreview;
     QPushButton* m_exportButton;
     QPushButton* m_reportButton;
+    QPushButton* m_checkButton;
+    FindingsDialog* m_findings = nullptr;
 
     // The record files as last loaded or saved, and whether their preview is out of date: it
     // is built only when the page is shown, as building it for every save would cost more
     // than the save itself.
     StoredRecords m_records;
+    ProducerRecord m_producer;
+    std::vector<ConsumptionEntry> m_consumption;
     bool m_recordsPreviewStale = false;
     SectionLock m_exportLock;
     SectionLock m_reportLock;

@@ -267,6 +267,12 @@ void ProductionWastePage::showPage()
     m_recordList->setFocus();
 }
 
+void ProductionWastePage::showItem(int number)
+{
+    if (m_state == State::Browsing && number >= 1 && number <= m_records->size())
+        m_recordList->setRow(number - 1);
+}
+
 void ProductionWastePage::blankRecord()
 {
     m_hazardProperties->clear();

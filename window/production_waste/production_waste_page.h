@@ -30,6 +30,7 @@ public:
     // One list row per record file, named by its first line.
     Status load() override;
     void showPage() override;
+    void showItem(int number) override;
     bool isEditing() const override { return m_state != State::Browsing; }
     QPushButton* saveButton() const override { return m_saveRecordButton; }
 

@@ -36,6 +36,9 @@ public:
     virtual void finishStartUp() {}
     // The user brought the page to the front.
     virtual void showPage() = 0;
+    // Shows the record or entry `number` (from 1) of the page's list, as a click on its row
+    // would; one the search field hides is shown with the field cleared.
+    virtual void showItem(int /*number*/) {}
     // While true the user may not leave the page.
     virtual bool isEditing() const = 0;
     // The page's "Сохранить" of what is being edited; clicking it saves as the user's click does.
