@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -287,7 +288,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     setMessageHook([](MessageKind, const QString&, const QString&) {});
     fs::current_path(big);
-    Figures save, saveRef, saveRatio, exportFig, exportRef, exportRatio;
+    Figures save, saveRef, saveRatio, exportFig, exportRef, exportRatio, checkFig, checkRatio,
+        filterFig, showListFig, filterRatio;
     {
         MainWindow form(workIn(big));
         form.show();
@@ -314,12 +316,43 @@ int main(int argc, char** argv)
             writeSynced("reference.out", written);
             exportRef.values.push_back(millisecondsSince(start));
             exportRatio.values.push_back(exportFig.values.back() / exportRef.values.back());
+            // The check of all data against the export just timed.
+            checkFig.values.push_back(click(form, "bCheck"));
+            checkRatio.values.push_back(checkFig.values.back() / exportFig.values.back());
+        }
+        // Filtering the list as the user types, each key with its repaint, against showing
+        // the list once.
+        auto* find = form.findChild<QLineEdit*>(QStringLiteral("eFindOthod"));
+        for (int r = 0; r < runs; ++r) {
+            pages->setCurrentIndex(3);
+            QApplication::processEvents();
+            auto start = Clock::now();
+            pages->setCurrentIndex(1);
+            QApplication::processEvents();
+            showListFig.values.push_back(millisecondsSince(start));
+            double slowest = 0;
+            for (const QChar key : QStringLiteral("отход № 12")) {
+                start = Clock::now();
+                find->insert(QString(key));
+                QApplication::processEvents();
+                slowest = std::max(slowest, millisecondsSince(start));
+            }
+            find->clear();
+            QApplication::processEvents();
+            filterFig.values.push_back(slowest);
+            filterRatio.values.push_back(slowest / showListFig.values.back());
         }
     }
     printRow("saving an unchanged record (999), ms", save, "writing that record file", saveRef,
              saveRatio, 3.0);
     printRow("export, 999 records, ms", exportFig, "reading the files, writing as many bytes",
              exportRef, exportRatio, 2.0);
+    printRow("check of all data, 999 records, ms", checkFig, "the export of the same folder",
+             exportFig, checkRatio, 2.0);
+    printRow("filtering the list, slowest key (999), ms", filterFig, "showing the list once",
+             showListFig, filterRatio, 1.0);
+    std::printf("filtering the list, slowest key: median %.1f ms, %s one frame (16 ms)\n",
+                filterFig.median(), filterFig.median() <= 16 ? "within" : "OVER");
 
     // A value as long as a record file can hold, and the printable report of 999 records.
     const fs::path longValue = root / "long";
