@@ -330,15 +330,21 @@ void ProductionWastePage::newRecord()
     m_nameEdit->setFocus();
 }
 
-void ProductionWastePage::copyRecord()
+bool ProductionWastePage::shownRecordMayBeOpened()
 {
     if (!changesAllowed())
-        return;
+        return false;
     if (!m_recordShown) {
         showMessage(this, toQ(unreadRecordRefusal(m_recordList->row() + 1)));
-        return;
+        return false;
     }
-    reopenRecord(recordOnPage(), Entry::New, m_recordList->row());
+    return true;
+}
+
+void ProductionWastePage::copyRecord()
+{
+    if (shownRecordMayBeOpened())
+        reopenRecord(recordOnPage(), Entry::New, m_recordList->row());
 }
 
 void ProductionWastePage::filterRecords(const QString& text)
@@ -368,12 +374,8 @@ void ProductionWastePage::filterRecords(const QString& text)
 
 void ProductionWastePage::editRecord()
 {
-    if (!changesAllowed())
+    if (!shownRecordMayBeOpened())
         return;
-    if (!m_recordShown) {
-        showMessage(this, toQ(unreadRecordRefusal(m_recordList->row() + 1)));
-        return;
-    }
     offerUsedTexts(m_recordList->row() + 1);
     m_entry = Entry::Edit;
     setState(State::Editing);

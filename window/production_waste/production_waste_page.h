@@ -91,6 +91,9 @@ private:
     void showHead(const WasteRecord& record);
     WasteRecord recordOnPage() const;
     void blankRecord();
+    // Whether the record shown may be opened for entry, as it is or as a copy: changes are
+    // allowed and its file was read. Says why not.
+    bool shownRecordMayBeOpened();
     // The texts of the other records offered again in the fields where they recur.
     void offerUsedTexts(int editedNumber);
     // Record file `number` as the page last read or wrote it.
