@@ -27,6 +27,10 @@ EntryInfo entryInfo(const Folder& folder, const std::string& name);
 
 // Whether the path names a directory, following links, at any length of the path.
 bool isDirectory(const std::string& path);
+// Whether anything at all is there under the path, a link not followed.
+bool pathExists(const std::string& path);
+// Makes the directory `path` and any missing above it; false when one could not be made.
+bool makeDirectories(const std::string& path);
 
 // The size of the open file when it is a regular file; nothing for anything else.
 std::optional<std::uint64_t> regularFileSize(int fd);

@@ -49,6 +49,19 @@ bool isDirectory(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+bool pathExists(const std::string& path)
+{
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool makeDirectories(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return !error && isDirectory(path);
+}
+
 std::vector<std::string> directoryNames(const Folder& folder, std::string_view prefix)
 {
     std::vector<std::string> names;

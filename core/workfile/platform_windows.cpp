@@ -53,6 +53,29 @@ bool isDirectory(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+bool pathExists(const std::string& path)
+{
+    return ::GetFileAttributesW(widePathOf(path).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool makeDirectories(const std::string& path)
+{
+    // Each folder from the top down, in the long form where the path needs it; the top is a
+    // drive ("C:/") or a share ("//server/share").
+    size_t first = 3;
+    if (path.starts_with("//")) {
+        const size_t share = path.find('/', 2);
+        first = share == std::string::npos ? share : path.find('/', share + 1);
+    }
+    for (size_t end = first;; end = path.find('/', end + 1)) {
+        const std::string folder = path.substr(0, end);
+        if (!isDirectory(folder) && !::CreateDirectoryW(widePathOf(folder).c_str(), nullptr))
+            return false;
+        if (end == std::string::npos)
+            return true;
+    }
+}
+
 std::optional<std::uint64_t> regularFileSize(int fd)
 {
     const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(fd));

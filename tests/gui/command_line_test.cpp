@@ -14,7 +14,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace {
 
@@ -102,7 +104,8 @@ TEST(CommandLine, RefusesADirectoryThatIsNotThere)
     EXPECT_EQ(std::filesystem::current_path(), dir.path()) << "the current directory stays";
     // What is written there lands in that folder, whatever the current directory.
     EXPECT_TRUE(writeWorkFile(*opened, "tmp3.1", {"1"}).isOk());
-    EXPECT_EQ(fileBytes((folder / "tmp3.1").string()), "1\r\n");
+    std::ifstream written(folder / "tmp3.1", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "1\r\n");
 }
 
 class CommandLineExport : public ::testing::Test {

@@ -130,7 +130,9 @@ TEST_F(EnterpriseTest, SwitchingLoadsTheOtherFolderAsAStartThere)
     EXPECT_EQ(EnterpriseList().recent().front().folder, bytesOf(second));
 }
 
-// The open enterprise's folder removed under the window: another one is still opened.
+// The open enterprise's folder removed under the window: another one is still opened. Windows
+// lets no folder go while the window holds its lock file open.
+#ifndef _WIN32
 TEST_F(EnterpriseTest, SwitchesAwayFromAFolderThatWasRemoved)
 {
     const fs::path second = pathOf(other.path());
@@ -143,13 +145,19 @@ TEST_F(EnterpriseTest, SwitchesAwayFromAFolderThatWasRemoved)
     EXPECT_EQ(form().windowTitle(), titleFor("ООО Второе", second));
     EXPECT_EQ(value("eKratk"), "ООО Второе");
 }
+#endif
 
 // Choosing the enterprise open in the window, by another name of its folder, leaves it open.
 TEST_F(EnterpriseTest, ChoosingTheOpenEnterpriseAgainIsNoError)
 {
     const fs::path here = fs::current_path();
+#ifdef _WIN32
+    // Windows takes a path in any case for the same folder.
+    const fs::path link = pathOf(shown(here).toUpper());
+#else
     const fs::path link = pathOf(other.path()) / "link";
     fs::create_directory_symlink(here, link);
+#endif
     EnterpriseList().remember({bytesOf(link), QString()});
     form();
     click("bEnterprise");
@@ -223,7 +231,9 @@ TEST_F(EnterpriseTest, ANewEnterpriseNameIsRefusedWithItsReason)
 #ifdef _WIN32
     const QString tooLong = "Внимание!\rНазвание папки слишком длинное: файловая система "
                             "принимает не более 255 знаков, а в нем 256. Сократите название.";
-    const QString longest = QString(255, QChar(0x0416));
+    // Latin letters, which the host of wine can take 255 of in one name, as Windows takes 255
+    // of any; the longest folder path it makes passes MAX_PATH.
+    const QString longest = QString(255, QLatin1Char('Z'));
     const QString overLong = QString(256, QChar(0x0416));
 #else
     const QString tooLong = "Внимание!\rНазвание папки слишком длинное: файловая система "
@@ -265,7 +275,7 @@ TEST_F(EnterpriseTest, ANewEnterpriseNameIsRefusedWithItsReason)
     EXPECT_TRUE(messages.empty()) << "giving up is no mistake";
     chooser.setNameAsker([&](QWidget*) { return longest; });
     chooser.findChild<QPushButton*>("bNewEnterprise")->click();
-    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(takeMessages(), QStringList{});
     EXPECT_EQ(chooser.result(), QDialog::Accepted) << "the longest name is taken";
     EXPECT_TRUE(fs::is_directory(documents / longest.toStdU16String()));
 }
@@ -399,7 +409,9 @@ TEST_F(EnterpriseTest, ADamagedListIsSetAsideWithAMessageAndTheUserIsAsked)
     const fs::path aside = config / "enterprises.ini.damaged";
     const std::string huge = "[enterprises]\nsize=1\n1\\folder=" + std::string(1 << 20, 'x');
     const std::vector<std::pair<const char*, std::function<void()>>> damages = {
+#ifndef _WIN32
         {"a FIFO", [&] { ASSERT_EQ(::mkfifo(list.c_str(), 0644), 0); }},
+#endif
         {"a folder", [&] { fs::create_directory(list); }},
         {"larger than 1 MB", [&] { writeBytes(list.string(), huge); }},
         {"no settings file", [&] { writeBytes(list.string(), "[enterprises\nsize=1\n"); }},

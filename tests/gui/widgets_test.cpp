@@ -18,6 +18,18 @@
 
 #include <memory>
 
+namespace {
+
+// Takes a field's notice away. Where the style fades tooltips out (Windows), the notice stays
+// a moment after it was told to go.
+void hideNotice()
+{
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return QToolTip::text().isEmpty(); }, 2000));
+}
+
+} // namespace
+
 // Each widget is tried in a small window of its own.
 class WidgetTest : public ::testing::Test {
 protected:
@@ -73,11 +85,12 @@ TEST_F(WidgetTest, DigitFieldMakesStoredTextFit)
 // them; a digit that has no position left is not dropped without a word.
 TEST_F(WidgetTest, DigitFieldTypesOnFromItsLastDigitWhereverClicked)
 {
+    // Wide enough that its right end lies past the digits whatever the style's font.
     DigitEdit edit(11, &window);
     edit.setAccessibleName("ОКАТО");
-    edit.setGeometry(10, 10, 121, 21);
+    edit.setGeometry(10, 10, 200, 21);
     edit.show();
-    for (const int x : {30, 60, 118}) {
+    for (const int x : {30, 60, 195}) {
         edit.setValue(QString());
         QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(x, 10));
         QTest::keyClicks(&edit, "45286560000");
@@ -98,11 +111,11 @@ TEST_F(WidgetTest, DigitFieldTypesOnFromItsLastDigitWhereverClicked)
 
     edit.setValue("45286560000");
     EXPECT_TRUE(QToolTip::text().isEmpty());
-    QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(118, 10));
+    QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(195, 10));
     QTest::keyClicks(&edit, "7");
     EXPECT_EQ(edit.value(), "45286560000");
     EXPECT_EQ(QToolTip::text(), "В поле «ОКАТО» не больше 11 цифр.");
-    QToolTip::hideText();
+    hideNotice();
 }
 
 // A paste takes the digits of a number written with separators, or is refused with a notice.
@@ -148,7 +161,7 @@ TEST_F(WidgetTest, DigitFieldTakesAPastedNumberWhole)
         QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(edit.value(), QString::fromUtf8(c.after)) << c.pasted;
         EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.notice)) << c.pasted;
-        QToolTip::hideText();
+        hideNotice();
     }
 
     DigitEdit edit(12, &window);

@@ -18,8 +18,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -197,15 +195,13 @@ void EnterpriseChooser::createEnterprise()
         return;
     }
     const QByteArray folder = m_newFolders + '/' + folderName(typed->trimmed());
-    const std::filesystem::path path = platform::pathOf(folder.toStdString());
-    std::error_code error;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
+    if (platform::pathExists(folder.toStdString())) {
         showMessage(this, QStringLiteral("Внимание!\rПапка \"%1\" уже есть. Откройте ее кнопкой "
                                          "«Открыть папку…» или выберите другое название.")
                               .arg(folderShown(folder)));
         return;
     }
-    if (!std::filesystem::create_directories(path, error)) {
+    if (!platform::makeDirectories(folder.toStdString())) {
         showError(this,
                   QStringLiteral("Папку \"%1\" создать не удалось.").arg(folderShown(folder)));
         return;
