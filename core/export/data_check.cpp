@@ -5,17 +5,11 @@
 #include "core/production_waste/composition_total.h"
 #include "core/workfile/text.h"
 
-#include <algorithm>
 #include <map>
 
 namespace {
 
 using Section = Finding::Section;
-
-bool allDigits(const std::string& text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 void checkProducer(const ProducerRecord& producer, std::vector<Finding>& findings)
 {
@@ -60,7 +54,7 @@ void checkRecords(const StoredRecords& records, std::vector<Finding>& findings)
         const std::string code = trimBlanks(record.head[WasteRecord::Code]);
         if (code.empty())
             add("нет кода по ФККО");
-        else if (code.size() != 9 || !allDigits(code))
+        else if (code.size() != 9 || !isAllDigits(code))
             add("код по ФККО «" + code + "» — не 9 цифр");
         const std::string hazardClass = trimBlanks(record.hazardClass);
         if (hazardClass == "0")

@@ -3,7 +3,6 @@
 #include "core/producer/producer_messages.h"
 #include "core/workfile/text.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace {
@@ -34,7 +33,7 @@ std::string innHint(const std::string& typed)
     const std::string inn = trimBlanks(typed);
     if (inn.empty())
         return {};
-    if (!std::all_of(inn.begin(), inn.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (!isAllDigits(inn))
         return kInnHasGaps;
     if (inn.size() != 10 && inn.size() != 12)
         return kInnWrongLength;

@@ -2,6 +2,7 @@
 
 #include "core/workfile/cp1251.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -41,6 +42,11 @@ std::string firstUnencodable(const std::vector<NamedValue>& values)
             return value.name;
     }
     return {};
+}
+
+bool isAllDigits(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool parseInteger(std::string_view text, int& value)

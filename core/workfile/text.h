@@ -20,5 +20,8 @@ std::string missingValues(const std::vector<NamedValue>& values);
 // The name of the first value that Windows-1251 cannot hold, or empty when all fit.
 std::string firstUnencodable(const std::vector<NamedValue>& values);
 
+// Whether the text holds the digits 0 to 9 and nothing else; true for no text.
+bool isAllDigits(std::string_view text);
+
 // Reads a whole decimal number with an optional sign; false when the text is not one.
 bool parseInteger(std::string_view text, int& value);

@@ -16,7 +16,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent)
     : DataPage(folder, parent)
@@ -54,11 +53,13 @@ ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent
     connect(m_saveButton, &QPushButton::clicked, this, &Page::saveEntry);
     connect(m_cancelButton, &QPushButton::clicked, this, &Page::cancelEntry);
     connect(m_deleteButton, &QPushButton::clicked, this, &Page::deleteEntry);
-    connect(m_findEdit, &QLineEdit::textChanged, this, &Page::filterEntries);
-    // An entry the filter hid was made current, and the filter went to show it.
-    connect(m_list, &ListGrid::filterCleared, this, [this] {
-        const QSignalBlocker quiet(m_findEdit);
-        m_findEdit->clear();
+    // Entries are found by code or name.
+    narrowAsTyped(m_findEdit, m_list, [this](int row) {
+        const std::vector<ConsumptionEntry>& entries = m_entries->values();
+        if (row >= static_cast<int>(entries.size()))
+            return QStringList();
+        const ConsumptionEntry& entry = entries[static_cast<size_t>(row)];
+        return QStringList{toQ(entry.code), toQ(entry.name)};
     });
     updateControls();
 }
@@ -122,21 +123,6 @@ void ConsumptionWastePage::showItem(int number)
 {
     if (!isEditing() && number >= 1 && number <= m_entries->size())
         m_list->setRow(number - 1);
-}
-
-void ConsumptionWastePage::filterEntries(const QString& text)
-{
-    const QString wanted = searchForm(text.trimmed());
-    if (wanted.isEmpty())
-        return m_list->filter({});
-    m_list->filter([this, wanted](int row) {
-        const std::vector<ConsumptionEntry>& entries = m_entries->values();
-        if (row >= static_cast<int>(entries.size()))
-            return false;
-        const ConsumptionEntry& entry = entries[static_cast<size_t>(row)];
-        return searchForm(toQ(entry.code)).contains(wanted) ||
-               searchForm(toQ(entry.name)).contains(wanted);
-    });
 }
 
 void ConsumptionWastePage::finishStartUp()

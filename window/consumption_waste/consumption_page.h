@@ -47,8 +47,6 @@ private slots:
     void saveEntry();
     void cancelEntry();
     void deleteEntry();
-    // Shows only the entries whose code or name holds `text`; all of them for no text.
-    void filterEntries(const QString& text);
 
 private:
     enum class State {

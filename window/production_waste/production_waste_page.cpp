@@ -20,7 +20,6 @@
 #include "window/widgets/message_box.h"
 #include "window/widgets/page_messages.h"
 #include "window/widgets/save_check.h"
-#include "window/widgets/search_field.h"
 #include "window/widgets/text_convert.h"
 #include "window/widgets/undo_notice.h"
 
@@ -345,31 +344,6 @@ void ProductionWastePage::copyRecord()
 {
     if (shownRecordMayBeOpened())
         reopenRecord(recordOnPage(), Entry::New, m_recordList->row());
-}
-
-void ProductionWastePage::filterRecords(const QString& text)
-{
-    const QString wanted = searchForm(text.trimmed());
-    if (wanted.isEmpty())
-        return m_recordList->filter({});
-    // The record's line `line`, straight from the bytes the list holds.
-    const auto line = [this](int row, WasteRecord::Head line) {
-        const StoredRecords& records = m_records->values();
-        const auto index = static_cast<size_t>(row);
-        return index < records.size() && records[index] ? toQ(lineOf(*records[index], line))
-                                                        : QString();
-    };
-    m_recordList->filter(
-        [line, wanted](int row) {
-            return searchForm(line(row, WasteRecord::Name)).contains(wanted) ||
-                   searchForm(line(row, WasteRecord::Code)).contains(wanted);
-        },
-        [line](int row) {
-            const QString code = line(row, WasteRecord::Code).trimmed();
-            const QString name = line(row, WasteRecord::Name);
-            return code.isEmpty() ? QStringLiteral("%1. %2").arg(row + 1).arg(name)
-                                  : QStringLiteral("%1. %2 — %3").arg(row + 1).arg(code, name);
-        });
 }
 
 void ProductionWastePage::editRecord()

@@ -55,9 +55,6 @@ private slots:
     void saveRecord();
     void cancelRecord();
     void deleteSelectedRecord();
-    // Shows only the records whose name or catalogue code holds `text`, each with its number
-    // and code; all of them, by name alone, for no text.
-    void filterRecords(const QString& text);
 
 private:
     enum class State { Browsing, Editing, EditingComponent };

@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 
 namespace {
 
@@ -118,12 +117,24 @@ void ProductionWastePage::connectHandlers()
     connect(m_recordList, &ListGrid::selectCell, this, &Page::showSelectedRecord);
     connect(m_newRecordButton, &QPushButton::clicked, this, &Page::newRecord);
     connect(m_copyRecordButton, &QPushButton::clicked, this, &Page::copyRecord);
-    connect(m_findEdit, &QLineEdit::textChanged, this, &Page::filterRecords);
-    // A record the filter hid was made current, and the filter went to show it.
-    connect(m_recordList, &ListGrid::filterCleared, this, [this] {
-        const QSignalBlocker quiet(m_findEdit);
-        m_findEdit->clear();
-    });
+    // Records are found by name or catalogue code, and shown with their numbers and codes.
+    const auto line = [this](int row, WasteRecord::Head line) {
+        const StoredRecords& records = m_records->values();
+        const auto index = static_cast<size_t>(row);
+        return index < records.size() && records[index] ? toQ(lineOf(*records[index], line))
+                                                        : QString();
+    };
+    narrowAsTyped(
+        m_findEdit, m_recordList,
+        [line](int row) {
+            return QStringList{line(row, WasteRecord::Name), line(row, WasteRecord::Code)};
+        },
+        [line](int row) {
+            const QString code = line(row, WasteRecord::Code).trimmed();
+            const QString name = line(row, WasteRecord::Name);
+            return code.isEmpty() ? QStringLiteral("%1. %2").arg(row + 1).arg(name)
+                                  : QStringLiteral("%1. %2 — %3").arg(row + 1).arg(code, name);
+        });
     connect(m_editRecordButton, &QPushButton::clicked, this, &Page::editRecord);
     connect(m_saveRecordButton, &QPushButton::clicked, this, &Page::saveRecord);
     connect(m_cancelRecordButton, &QPushButton::clicked, this, &Page::cancelRecord);

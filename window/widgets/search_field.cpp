@@ -1,8 +1,21 @@
 #include "window/widgets/search_field.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Text as a search compares it.
+QString searchForm(const QString& text)
+{
+    return text.toCaseFolded().replace(QChar(u'ё'), QChar(u'е'));
+}
+
+} // namespace
 
 QLineEdit* searchField(QWidget* page, const char* name, QRect rect)
 {
@@ -26,7 +39,23 @@ QLineEdit* searchField(QWidget* page, const char* name, QRect rect)
     return field;
 }
 
-QString searchForm(const QString& text)
+void narrowAsTyped(QLineEdit* field, ListGrid* list, SearchedTexts texts, ListGrid::Label label)
 {
-    return text.toCaseFolded().replace(QChar(u'ё'), QChar(u'е'));
+    QObject::connect(field, &QLineEdit::textChanged, list, [=](const QString& typed) {
+        const QString wanted = searchForm(typed.trimmed());
+        if (wanted.isEmpty())
+            return list->filter({});
+        list->filter(
+            [texts, wanted](int row) {
+                const QStringList searched = texts(row);
+                return std::any_of(searched.begin(), searched.end(), [&](const QString& text) {
+                    return searchForm(text).contains(wanted);
+                });
+            },
+            label);
+    });
+    QObject::connect(list, &ListGrid::filterCleared, field, [field] {
+        const QSignalBlocker quiet(field);
+        field->clear();
+    });
 }
