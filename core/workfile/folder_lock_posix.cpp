@@ -20,8 +20,13 @@ FolderLock::Result FolderLock::lock(const Folder& folder)
             return lockFailure(errno);
         struct stat locked {};
         struct stat named {};
-        if (::fstat(fd, &locked) == 0 &&
-            ::fstatat(dir, kFolderLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        const bool opened = ::fstat(fd, &locked) == 0;
+        // A FIFO, a device or a socket under the name is no lock file, whoever made it.
+        if (opened && !S_ISREG(locked.st_mode)) {
+            ::close(fd);
+            return Result::Unlockable;
+        }
+        if (opened && ::fstatat(dir, kFolderLockName, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
             locked.st_dev == named.st_dev && locked.st_ino == named.st_ino) {
             m_lock = fd;
             m_folder = folder;

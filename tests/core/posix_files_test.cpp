@@ -190,6 +190,7 @@ LockedAs lockAs(uid_t user, const Folder& folder, bool hold)
         return {-1, FolderLock::Result::Unlockable};
     const pid_t child = ::fork();
     if (child == 0) {
+        ::alarm(30); // a lock that blocks ends the child, which then reports nothing
         if (::setgid(user) != 0 || ::setuid(user) != 0)
             ::_exit(1);
         FolderLock lock;
@@ -241,4 +242,23 @@ TEST_F(PosixFiles, TheLockWorksAcrossTheUsersOfASharedFolder)
                         std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
                         std::filesystem::perms::others_exec);
     EXPECT_EQ(lockAs(kOther, dir.folder(), false).result, FolderLock::Result::ReadOnly);
+}
+
+// A FIFO under the lock's name is no lock file, whoever made it and whoever opens it: refused
+// as what cannot be locked, at once, never waiting for a writer, and left where it is.
+TEST_F(PosixFiles, AFifoUnderTheLocksNameIsRefusedAtOnce)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as two users needs root";
+    constexpr uid_t kOwner = 4321, kOther = 4322;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    ASSERT_EQ(::mkfifo(kFolderLockName, 0644), 0);
+    ASSERT_EQ(::chown(kFolderLockName, kOwner, kOwner), 0);
+    EXPECT_EQ(lockAs(kOther, dir.folder(), false).result, FolderLock::Result::Unlockable)
+        << "another user's FIFO, which this one may only read";
+    EXPECT_EQ(lockAs(kOwner, dir.folder(), false).result, FolderLock::Result::Unlockable)
+        << "its maker's own";
+    struct stat left {};
+    ASSERT_EQ(::lstat(kFolderLockName, &left), 0);
+    EXPECT_TRUE(S_ISFIFO(left.st_mode));
 }
