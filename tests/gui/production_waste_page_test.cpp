@@ -561,6 +561,33 @@ TEST_F(ProductionWastePageTest, TheFilterFindsRecordsByNameOrCodeAndActsOnTheRec
     EXPECT_EQ(fileBytes("tmp2.3"), fullRecord("Пыль абразивная мелкая", "361000004"));
 }
 
+// Narrowing the list leaves the record shown current while the list still shows it, and moves
+// to the first record shown only once it does not.
+TEST_F(ProductionWastePageTest, TheFilterKeepsTheRecordShownWhileItIsListed)
+{
+    writeBytes("tmp2.1", fullRecord("Пыль древесная", "301000001"));
+    writeBytes("tmp2.2", fullRecord("Опилки", "305000002"));
+    writeBytes("tmp2.3", fullRecord("Ёмкости ПЭТ", "434000003"));
+    writeBytes("tmp2.4", fullRecord("Пыль абразивная", "361000004"));
+    openPage(kProductionWastePage);
+    clickRow("sgOthod", 3);
+    const struct {
+        const char* typed;
+        int row; // the current row among those shown
+        const char* shown;
+    } cases[] = {
+        {"пыль", 1, "Пыль абразивная"},
+        {"361", 0, "Пыль абразивная"},
+        {"о", 0, "Опилки"},
+        {"пыль", 0, "Пыль древесная"},
+    };
+    for (const auto& c : cases) {
+        type("eFindOthod", QString::fromUtf8(c.typed), true);
+        EXPECT_EQ(gridRow("sgOthod"), c.row) << c.typed;
+        EXPECT_EQ(value("eName"), QString::fromUtf8(c.shown)) << c.typed;
+    }
+}
+
 // "Копировать" opens a new record holding all of the selected one; saved, it differs from its
 // source only in what was changed, and a new record that the filter would hide is shown.
 TEST_F(ProductionWastePageTest, ACopyHoldsAllOfItsSourceUntilChanged)

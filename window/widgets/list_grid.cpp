@@ -2,6 +2,7 @@
 
 #include "window/widgets/grid_look.h"
 
+#include <QScopedValueRollback>
 #include <QSortFilterProxyModel>
 
 #include <algorithm>
@@ -50,11 +51,8 @@ void ListGrid::setModel(QAbstractItemModel* model)
     QTableView::setModel(m_filter);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                const int row = wholeRow(current);
-                if (row < 0 || row == m_row)
-                    return;
-                m_row = row;
-                emit selectCell(m_row);
+                if (!m_narrowing)
+                    takeCurrent(current);
             });
     // A list replaced whole keeps its current row where it still has one, or else its last
     // row, which is then reported.
@@ -81,12 +79,29 @@ void ListGrid::setRow(int row)
 
 void ListGrid::filter(Keep keep, Label label)
 {
-    m_filter->set(std::move(keep), std::move(label));
-    const QModelIndex current = shownIndex(m_row);
-    if (current.isValid())
-        setCurrentIndex(current);
-    else if (m_filter->rowCount() > 0)
-        setCurrentIndex(m_filter->index(0, 0));
+    {
+        // Rows that go take the current index along to a neighbour; which row is current is
+        // decided below, from the row current before.
+        const QScopedValueRollback narrowing(m_narrowing, true);
+        m_filter->set(std::move(keep), std::move(label));
+    }
+    const QModelIndex kept = shownIndex(m_row);
+    const QModelIndex current = kept.isValid() ? kept : m_filter->index(0, 0);
+    if (!current.isValid())
+        return;
+    // The index may be current already, having moved there with the rows, and then no change
+    // of the current row is reported.
+    setCurrentIndex(current);
+    takeCurrent(current);
+}
+
+void ListGrid::takeCurrent(const QModelIndex& current)
+{
+    const int row = wholeRow(current);
+    if (row < 0 || row == m_row)
+        return;
+    m_row = row;
+    emit selectCell(m_row);
 }
 
 bool ListGrid::isFiltered() const

@@ -44,9 +44,13 @@ private:
     // The row of the whole list a row shown stands for, and back; -1 for none.
     int wholeRow(const QModelIndex& shown) const;
     QModelIndex shownIndex(int row) const;
+    // Makes the row shown at `current` the current row of the whole list, and reports it.
+    void takeCurrent(const QModelIndex& current);
 
     class RowFilter;
     RowFilter* m_filter = nullptr;
     // The current row, kept over a replacement of the whole list.
     int m_row = 0;
+    // While the filter changes, the current index moving with the rows is not the user's choice.
+    bool m_narrowing = false;
 };
