@@ -356,6 +356,16 @@ TEST(DataCheck, FindsEveryFaultWithItsPlace)
            "Запись 3 «Пыль древесная»: то же наименование, что у записи 1"},
           {Section::ProductionWaste, 3,
            "Запись 3 «Пыль древесная»: тот же код по ФККО, что у записи 1"}}},
+        {"names that differ only by blanks around them",
+         [](CheckedData& d) {
+             d.records.push_back(recordFileBytes({.name = " Опилки  ",
+                                                  .code = "305000003",
+                                                  .fkkoName = "ФККО",
+                                                  .process = "П",
+                                                  .components = {"Древесина", "100", "%"}}));
+         },
+         {{Section::ProductionWaste, 3,
+           "Запись 3 « Опилки  »: то же наименование, что у записи 2"}}},
         {"consumption faults",
          [](CheckedData& d) {
              d.consumption.push_back({"987654321", "Лампы ртутные"});
