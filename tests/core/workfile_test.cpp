@@ -331,20 +331,98 @@ TEST_F(WorkFileWrite, ReadsEverySizeWholeAndReportsAFailureAfterTheFirstRead)
     EXPECT_EQ(status.fileName(), "tmp2.4");
 }
 
-// A draft keeps any typed text, Windows-1251 or not, and is read back only as one.
+namespace {
+
+DraftFound draftLines(std::vector<std::string> lines)
+{
+    return {DraftFound::Kind::Lines, std::move(lines), {}};
+}
+
+DraftFound damagedDraft(std::string problem)
+{
+    return {DraftFound::Kind::Damaged, {}, std::move(problem)};
+}
+
+} // namespace
+
+void PrintTo(const DraftFound& found, std::ostream* os)
+{
+    *os << static_cast<int>(found.kind) << " [" << found.problem << "]";
+    for (const std::string& line : found.lines)
+        *os << " {" << ::testing::PrintToString(line) << "}";
+}
+
+// A draft keeps any typed text, Windows-1251 or not, line breaks and control characters
+// included, and is read back only as one.
 TEST_F(WorkFileWrite, ADraftKeepsWhatWasTypedAndIsReadOnlyAsADraft)
 {
-    const std::vector<std::string> lines = {"edit", "", "Пыль 木", " "};
-    ASSERT_TRUE(writeDraft(dir.folder(), "~tarven-draft-x", lines).isOk());
-    EXPECT_EQ(fileBytes("~tarven-draft-x"), "tarven-draft 1\nedit\n\nПыль 木\n \n");
-    EXPECT_EQ(readDraft(dir.folder(), "~tarven-draft-x"), lines);
-    for (const char* other : {"edit\n", "tarven-draft 1\nedit", ""}) {
-        writeBytes("~tarven-draft-x", other);
-        EXPECT_EQ(readDraft(dir.folder(), "~tarven-draft-x"), std::nullopt) << other;
+    const std::string name = "~tarven-draft-x";
+    const struct {
+        std::vector<std::string> lines;
+        const char* bytes;
+    } cases[] = {
+        {{"edit", "", "Пыль 木", " "}, "tarven-draft 2\nedit\n\nПыль 木\n \n"},
+        {{"ООО\r\"Ромашка\"", "Общество\nс ограниченной", "a\r\nb"},
+         "tarven-draft 2\nООО\\x0D\"Ромашка\"\nОбщество\\x0Aс ограниченной\na\\x0D\\x0Ab\n"},
+        {{std::string("x\x1Ay\0z", 5), "\t\x7F", "C:\\x41\\"},
+         "tarven-draft 2\nx\\x1Ay\\x00z\n\\x09\\x7F\nC:\\\\x41\\\\\n"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeDraft(dir.folder(), name, c.lines).isOk());
+        EXPECT_EQ(fileBytes(name), c.bytes);
+        EXPECT_EQ(readDraft(dir.folder(), name), draftLines(c.lines)) << c.bytes;
     }
-    removeDraft(dir.folder(), "~tarven-draft-x");
-    EXPECT_FALSE(fileExists("~tarven-draft-x"));
-    EXPECT_EQ(readDraft(dir.folder(), "~tarven-draft-x"), std::nullopt);
+
+    writeBytes(name, "tarven-draft 1\nedit\nC:\\x41\n");
+    EXPECT_EQ(readDraft(dir.folder(), name), draftLines({"edit", "C:\\x41"}))
+        << "a draft of the first format is read as it was written";
+    for (const char* other :
+         {"edit\n", "tarven-draft 2\nedit", "", "tarven-draft 2\na\\b\n", "tarven-draft 2\n\\x4\n",
+          "tarven-draft 2\n\\xg0\n", "tarven-draft 2\n\\\n"}) {
+        writeBytes(name, other);
+        EXPECT_EQ(readDraft(dir.folder(), name),
+                  damagedDraft("это не черновик программы, или он записан не до конца."))
+            << other;
+    }
+    removeDraft(dir.folder(), name);
+    EXPECT_FALSE(fileExists(name));
+    EXPECT_EQ(readDraft(dir.folder(), name), DraftFound{});
+}
+
+// A draft that cannot be restored is moved aside, whatever it is, and a draft write cut short
+// leaves nothing behind after the next start.
+TEST_F(WorkFileWrite, DraftsThatCannotBeRestoredGoAsideAndLeftoversGo)
+{
+    const std::string name = "~tarven-draft-tsOthod";
+    std::filesystem::create_directory(name);
+    EXPECT_EQ(readDraft(dir.folder(), name),
+              damagedDraft("\"~tarven-draft-tsOthod\" не обычный файл, поэтому программа его не "
+                           "читает и не заменяет."));
+    std::string aside;
+    ASSERT_TRUE(setDraftAside(dir.folder(), name, aside).isOk());
+    EXPECT_EQ(aside, "~tarven-draft-tsOthod.damaged");
+    EXPECT_EQ(directoryListing(), "~tarven-draft-tsOthod.damaged");
+    EXPECT_EQ(readDraft(dir.folder(), name), DraftFound{});
+#ifndef _WIN32
+    writeBytes("elsewhere", "tarven-draft 2\nnew\n");
+    std::filesystem::create_symlink("elsewhere", name);
+    EXPECT_EQ(readDraft(dir.folder(), name).kind, DraftFound::Kind::Damaged)
+        << "never read through a link";
+    std::filesystem::remove(name);
+    std::filesystem::remove("elsewhere");
+#endif
+    {
+        SysIoFault fault(SysIoFault::Call::Rename, EIO);
+        writeBytes(name, "x");
+        EXPECT_EQ(setDraftAside(dir.folder(), name, aside).text(), "I/O error 5.");
+        EXPECT_TRUE(fileExists(name));
+    }
+
+    writeBytes("~~tarven-draft-tsPredpr.part", "tarven-draft 2\n");
+    writeBytes("~tmp1.1.part", "a working file's, left to its own rules");
+    removeDraftLeftovers(dir.folder());
+    EXPECT_EQ(directoryListing(),
+              "~tarven-draft-tsOthod ~tarven-draft-tsOthod.damaged ~tmp1.1.part");
 }
 
 TEST_F(WorkFileWrite, AFolderIsLockedOnceAndTheLockFileGoesWithTheLock)

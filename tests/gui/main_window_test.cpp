@@ -1,5 +1,6 @@
 #include "gui/gui_test_base.h"
 #include "support/record_bytes.h"
+#include "support/sys_io_fault.h"
 #include "support/worked_example.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/mode_combo.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -481,6 +483,106 @@ TEST_F(MainWindowTest, ADraftOfTheEntryOutlivesACrash)
             EXPECT_TRUE(messages.empty()) << what;
         }
     }
+}
+
+// A draft the page cannot restore (cut short, damaged, or no file at all) is never offered: the
+// start says so naming it, moves it aside, and the next start asks nothing.
+TEST_F(MainWindowTest, ADraftThatCannotBeRestoredIsSetAsideWithAMessage)
+{
+    std::string fifteenLines = "tarven-draft 2\n";
+    for (int i = 0; i < 15; ++i)
+        fifteenLines += "x\n";
+    const struct {
+        const char* page;
+        std::string bytes;
+        const char* problem;
+    } cases[] = {
+        {"tsPredpr", "tarven-draft 2\n", "он поврежден."},
+        {"tsPredpr", fifteenLines, "он поврежден."},
+        {"tsOthod", "tarven-draft 2\nnew\na\nb\nc\nd\ne\nf\n3\n2000000000\n", "он поврежден."},
+        {"tsOthod", "tarven-draft 2\nnew\na\nb\nc\nd\ne\nf\n3\n0\n0\nextra\n", "он поврежден."},
+        {"tsPer", "tarven-draft 2\nedit\nnot a row\n1\n2\n3\n4\n", "он поврежден."},
+        {"tsPer", "tarven-draft 2\nnew\n\\q\n\n",
+         "это не черновик программы, или он записан не до конца."},
+        {"tsPer", "",
+         "\"~tarven-draft-tsPer\" не обычный файл, поэтому программа его не читает и "
+         "не заменяет."},
+    };
+    for (const auto& c : cases) {
+        close();
+        clearDirectory();
+        const std::string draft = std::string("~tarven-draft-") + c.page;
+        if (c.bytes.empty())
+            std::filesystem::create_directory(draft);
+        else
+            writeBytes(draft, c.bytes);
+        questions.clear();
+        form();
+        EXPECT_TRUE(questions.isEmpty()) << draft << " " << c.bytes;
+        EXPECT_EQ(takeMessages(),
+                  QStringList{QString::fromStdString(
+                      "Внимание!\rНесохранённый ввод из черновика \"" + draft +
+                      "\" восстановить нельзя: " + c.problem + "\rЧерновик переименован в \"" +
+                      draft + ".damaged\" и больше предлагаться не будет.")})
+            << c.bytes;
+        EXPECT_EQ(directoryListing(), draft + ".damaged") << c.bytes;
+        EXPECT_EQ(currentPage(), kAboutPage);
+        restart();
+        EXPECT_TRUE(questions.isEmpty() && messages.empty()) << "asked once only: " << c.bytes;
+    }
+}
+
+// What comes back from a draft is cleaned as typed text is, so that no line break or control
+// character it holds can split or cut a working file.
+TEST_F(MainWindowTest, ValuesFromADraftAreSavedOnOneLine)
+{
+    std::vector<std::string> producer = example::producerLines();
+    producer[0] = "Общество\\x0Aс ограниченной ответственностью Пример";
+    producer[kShortNameLine] = "ООО\\x0DПример\\x1A\\x00";
+    std::string bytes = "tarven-draft 2\n";
+    for (const std::string& line : producer)
+        bytes += line + "\n";
+    writeBytes("~tarven-draft-tsPredpr", bytes);
+    writeBytes(
+        "~tarven-draft-tsOthod",
+        "tarven-draft 2\nnew\nПыль\\x0D\\x0Aдревесная\n301000001\n\nТвердое\nПыль\nП\n3\n0\n0\n");
+    answer = QStringLiteral("Восстановить");
+    form();
+    click("bSavePredpr");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(example::producerLines()));
+    restart(); // the next draft waits for the next start
+    click("bSaveOthod");
+    EXPECT_EQ(takeMessages(), QStringList{});
+    EXPECT_EQ(fileBytes("tmp2.1"), recordFileBytes({.name = "Пыль древесная",
+                                                    .code = "301000001",
+                                                    .hazardClass = "3",
+                                                    .components = {"", "", ""}}));
+    EXPECT_EQ(directoryListing(), "tmp1.1 tmp2.1");
+}
+
+// A draft that cannot be written is said once on the page's notice line, and typing goes on;
+// a draft write cut short leaves nothing after the next start.
+TEST_F(MainWindowTest, ADraftThatCannotBeWrittenIsSaidOnce)
+{
+    writeBytes("~~tarven-draft-tsPer.part", "tarven-draft 2\nnew\n");
+    openPage(kConsumptionWastePage);
+    EXPECT_EQ(directoryListing(), "") << "the leftover of a draft write went";
+    click("bNewPer");
+    {
+        SysIoFault full(SysIoFault::Call::Write, ENOSPC);
+        type("eNamePer", "Лампы");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find("pnUndoPer")->isVisible(); }, 5000));
+        EXPECT_EQ(value("lUndoPer"), "Черновик не сохраняется: Disk full.");
+        EXPECT_FALSE(find("bUndoPer")->isVisible()) << "nothing to bring back";
+        find("pnUndoPer")->hide();
+        type("eNamePer", " ртутные");
+        QTest::qWait(2500);
+        EXPECT_FALSE(find("pnUndoPer")->isVisible()) << "said once";
+    }
+    EXPECT_TRUE(messages.empty());
+    ASSERT_TRUE(QTest::qWaitFor([] { return fileExists("~tarven-draft-tsPer"); }, 5000))
+        << "the next change is kept again";
 }
 
 // A window that was editing the second of two records, its name made longer, when it was

@@ -2,6 +2,7 @@
 
 #include "core/production_waste/record_delete.h"
 #include "core/production_waste/waste_messages.h"
+#include "core/workfile/draft_file.h"
 #include "core/workfile/file_messages.h"
 #include "core/workfile/status.h"
 #include "window/app/enterprise_chooser.h"
@@ -146,6 +147,9 @@ void MainWindow::loadFolder(FolderLock::Result locked)
         m_export->lockWriting(refusal("экспортный файл"), refusal("отчет PDF"));
     }
     showTitle();
+    // A draft write cut short left its temporary file; only a window that may write removes it.
+    if (!readOnly && !unlocked)
+        removeDraftLeftovers(m_work->folder());
     offerDrafts();
 }
 

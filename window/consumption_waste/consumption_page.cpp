@@ -88,13 +88,19 @@ std::vector<std::string> ConsumptionWastePage::draftOfEntry() const
     return {"edit", std::to_string(row), original.code, original.name, typed.code, typed.name};
 }
 
+bool ConsumptionWastePage::draftIsWhole(const std::vector<std::string>& lines) const
+{
+    int row = -1;
+    return (lines.size() == 3 && lines[0] == "new") ||
+           (lines.size() == 6 && lines[0] == "edit" && parseInteger(lines[1], row));
+}
+
 void ConsumptionWastePage::openDraft(const std::vector<std::string>& lines)
 {
-    if (lines.size() == 3 && lines[0] == "new")
+    if (lines[0] == "new")
         return reopenEntry({lines[1], lines[2]}, true, 0);
     int row = -1;
-    if (lines.size() != 6 || lines[0] != "edit" || !parseInteger(lines[1], row))
-        return;
+    parseInteger(lines[1], row);
     // An entry that is no longer the one edited comes back as a new one, never over another.
     const std::vector<ConsumptionEntry>& stored = m_entries->values();
     const bool same = row >= 0 && row < static_cast<int>(stored.size()) &&

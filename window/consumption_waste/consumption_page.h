@@ -11,7 +11,6 @@ class FieldEdit;
 class ListGrid;
 class QLineEdit;
 class QPushButton;
-class UndoNotice;
 
 // The page "Отходы потребления": the list of codes and names kept in "tmp3.1".
 class ConsumptionWastePage : public DataPage {
@@ -34,6 +33,7 @@ public:
 protected:
     // "new" or "edit", the row and the entry as stored, then the code and name typed.
     std::vector<std::string> draftOfEntry() const override;
+    bool draftIsWhole(const std::vector<std::string>& lines) const override;
     void openDraft(const std::vector<std::string>& lines) override;
 
 signals:
@@ -83,7 +83,6 @@ private:
     State m_state = State::BrowsingEmpty;
     // The fields when the entry began, to tell whether a cancel threw anything away.
     ConsumptionEntry m_entryAtStart;
-    UndoNotice* m_undoNotice;
     // "tmp3.1" as the page last read or wrote it.
     KnownContent m_stored;
 };

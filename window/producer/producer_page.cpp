@@ -1,5 +1,7 @@
 #include "window/producer/producer_page.h"
 
+#include <algorithm>
+
 #include "core/producer/inn_check.h"
 #include "core/producer/producer_messages.h"
 #include "core/workfile/directory.h"
@@ -110,11 +112,15 @@ std::vector<std::string> ProducerPage::draftOfEntry() const
     return {values.begin(), values.end()};
 }
 
+bool ProducerPage::draftIsWhole(const std::vector<std::string>& lines) const
+{
+    return lines.size() == ProducerRecord().size();
+}
+
 void ProducerPage::openDraft(const std::vector<std::string>& lines)
 {
     ProducerRecord values;
-    for (size_t i = 0; i < values.size() && i < lines.size(); ++i)
-        values[i] = lines[i];
+    std::copy(lines.begin(), lines.end(), values.begin());
     reopenEntry(values);
 }
 

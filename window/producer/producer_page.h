@@ -7,7 +7,6 @@
 
 class FieldEdit;
 class QFrame;
-class UndoNotice;
 class QPushButton;
 
 // The page "Производитель отходов": the producer record of "tmp1.1", browsed, or edited until
@@ -31,6 +30,7 @@ public:
 protected:
     // The 14 values, one per line.
     std::vector<std::string> draftOfEntry() const override;
+    bool draftIsWhole(const std::vector<std::string>& lines) const override;
     void openDraft(const std::vector<std::string>& lines) override;
 
 signals:
@@ -68,7 +68,6 @@ private:
     State m_state = State::Browsing;
     // The values when the entry began, to tell whether a cancel threw anything away.
     ProducerRecord m_valuesAtStart;
-    UndoNotice* m_undoNotice;
     // "tmp1.1" as the page last read or wrote it.
     KnownContent m_stored;
 };

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QSet>
 
+#include <optional>
+
 namespace {
 
 // What is said when journaled moves stopped part-way with `failure`: `interrupted` promises that
@@ -36,6 +38,54 @@ QString interruptionMessage(const Folder& folder, const Status& failure,
 {
     const Status next = nextStartRefusal(folder);
     return toQ(next.isOk() ? interrupted(failure.text()) : next.text());
+}
+
+// A record's draft read back: the record typed and, for an edit, which record it was and the
+// hash of that record's file as it was then.
+struct RecordDraft {
+    int number = 0;
+    std::string base;
+    WasteRecord record;
+};
+
+std::optional<RecordDraft> parseRecordDraft(const std::vector<std::string>& lines)
+{
+    RecordDraft draft;
+    size_t at = lines.empty() ? 0 : lines[0] == "new" ? 1 : lines[0] == "edit" ? 3 : 0;
+    if (at == 0 || (at == 3 && (lines.size() < 3 || !parseInteger(lines[1], draft.number))))
+        return std::nullopt;
+    if (at == 3)
+        draft.base = lines[2];
+    const auto next = [&](std::string& line) {
+        if (at >= lines.size())
+            return false;
+        line = lines[at++];
+        return true;
+    };
+    // A count never exceeds the lines left, so that a damaged one cannot make it reserve much.
+    const auto nextCount = [&](int& count, size_t linesEach) {
+        std::string line;
+        return next(line) && parseInteger(line, count) && count >= 0 &&
+               static_cast<size_t>(count) <= (lines.size() - at) / linesEach;
+    };
+    WasteRecord& record = draft.record;
+    record.markerFound = true;
+    int properties = 0;
+    int components = 0;
+    bool whole = true;
+    for (std::string& line : record.head)
+        whole = whole && next(line);
+    whole = whole && next(record.hazardClass) && nextCount(properties, 1);
+    for (int i = 0; whole && i < properties; ++i)
+        whole = next(record.properties.emplace_back());
+    whole = whole && nextCount(components, 3);
+    for (int i = 0; whole && i < components; ++i) {
+        Component& c = record.components.emplace_back();
+        whole = next(c.substance) && next(c.quantity) && next(c.unit);
+    }
+    if (!whole || at != lines.size())
+        return std::nullopt;
+    return draft;
 }
 
 } // namespace
@@ -73,43 +123,20 @@ std::vector<std::string> ProductionWastePage::draftOfEntry() const
     return lines;
 }
 
+bool ProductionWastePage::draftIsWhole(const std::vector<std::string>& lines) const
+{
+    return parseRecordDraft(lines).has_value();
+}
+
 void ProductionWastePage::openDraft(const std::vector<std::string>& lines)
 {
-    size_t at = lines.empty() ? 0 : lines[0] == "new" ? 1 : 3;
-    int number = 0;
-    if (at == 0 || (at == 3 && (lines.size() < 3 || !parseInteger(lines[1], number))))
-        return;
-    const auto next = [&](std::string& line) {
-        if (at >= lines.size())
-            return false;
-        line = lines[at++];
-        return true;
-    };
-    const auto nextCount = [&](int& count) {
-        std::string line;
-        return next(line) && parseInteger(line, count) && count >= 0;
-    };
-    WasteRecord record;
-    record.markerFound = true;
-    int properties = 0;
-    int components = 0;
-    bool whole = true;
-    for (std::string& line : record.head)
-        whole = whole && next(line);
-    whole = whole && next(record.hazardClass) && nextCount(properties);
-    for (int i = 0; whole && i < properties; ++i)
-        whole = next(record.properties.emplace_back());
-    whole = whole && nextCount(components);
-    for (int i = 0; whole && i < components; ++i) {
-        Component& c = record.components.emplace_back();
-        whole = next(c.substance) && next(c.quantity) && next(c.unit);
-    }
-    if (!whole || at != lines.size())
+    const std::optional<RecordDraft> draft = parseRecordDraft(lines);
+    if (!draft)
         return;
     // A record changed or deleted since comes back as a new one, never over another.
-    const KnownContent known = number > 0 ? knownRecord(number) : std::nullopt;
-    const bool same = known && sha256Hex(*known) == lines[2];
-    reopenRecord(record, same ? Entry::Edit : Entry::New, number - 1);
+    const KnownContent known = draft->number > 0 ? knownRecord(draft->number) : std::nullopt;
+    const bool same = known && sha256Hex(*known) == draft->base;
+    reopenRecord(draft->record, same ? Entry::Edit : Entry::New, draft->number - 1);
 }
 
 void ProductionWastePage::updateControls()

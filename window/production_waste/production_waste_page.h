@@ -17,7 +17,6 @@ class ListGrid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class UndoNotice;
 
 // The page "Отходы производства": the list of record files "tmp2.N" and one record at a time,
 // browsed, or open for entry with its classifier boxes, its hazard properties and its
@@ -44,6 +43,7 @@ protected:
     // record typed: the six values, the class, the hazard properties and the components, each
     // list after its length.
     std::vector<std::string> draftOfEntry() const override;
+    bool draftIsWhole(const std::vector<std::string>& lines) const override;
     void openDraft(const std::vector<std::string>& lines) override;
 
 private slots:
@@ -130,5 +130,4 @@ private:
     bool m_recordShown = false;
     // The record on the page when the entry began, to tell whether a cancel threw anything away.
     WasteRecord m_recordAtStart;
-    UndoNotice* m_undoNotice;
 };

@@ -6,6 +6,9 @@
 #include "window/widgets/message_box.h"
 #include "window/widgets/page_messages.h"
 #include "window/widgets/save_check.h"
+#include "window/widgets/single_line.h"
+#include "window/widgets/text_convert.h"
+#include "window/widgets/undo_notice.h"
 
 #include <QApplication>
 
@@ -34,21 +37,41 @@ bool DataPage::hasDraft() const
 
 bool DataPage::offerDraft()
 {
-    const auto lines = readDraft(m_folder, draftName());
-    if (!lines)
+    DraftFound found = readDraft(m_folder, draftName());
+    if (found.kind == DraftFound::Kind::Lines && !draftIsWhole(found.lines)) {
+        found.kind = DraftFound::Kind::Damaged;
+        found.problem = "он поврежден.";
+    }
+    if (found.kind == DraftFound::Kind::Damaged) {
+        setDamagedDraftAside(found.problem);
+        return false;
+    }
+    if (found.kind == DraftFound::Kind::None)
         return false;
     if (!askQuestion(this, QStringLiteral("Восстановить несохранённый ввод?"),
                      QStringLiteral("Восстановить"), QStringLiteral("Не восстанавливать"))) {
         removeDraft(m_folder, draftName());
         return false;
     }
+    // What comes back goes into the working files as typed text does: on one line, with no
+    // control characters.
+    for (std::string& line : found.lines)
+        line = fromQ(singleLineText(toQ(line)));
     // The draft stays until the entry is saved or given up; while changes are refused, it waits
     // for a start at which they are not.
-    m_keptDraft = *lines;
-    openDraft(*lines);
+    m_keptDraft = found.lines;
+    openDraft(found.lines);
     if (!isEditing())
         m_keptDraft.reset();
     return isEditing();
+}
+
+void DataPage::setDamagedDraftAside(const std::string& problem)
+{
+    std::string aside;
+    const Status moved = setDraftAside(m_folder, draftName(), aside);
+    showMessage(this, toQ(moved.isOk() ? damagedDraftMessage(draftName(), problem, aside)
+                                       : draftNotSetAsideMessage(draftName(), problem, moved)));
 }
 
 void DataPage::keepDraft()
@@ -58,10 +81,17 @@ void DataPage::keepDraft()
     std::vector<std::string> lines = draftOfEntry();
     if (m_keptDraft == lines)
         return;
-    // A draft that cannot be written is no reason to interrupt the typing; the next change
-    // tries again, and the entry itself is still saved with its own checks.
-    if (writeDraft(m_folder, draftName(), lines).isOk())
+    // A draft that cannot be written is no reason to interrupt the typing: it is said once in
+    // the notice line, the next change tries again, and the entry itself is still saved with
+    // its own checks.
+    const Status written = writeDraft(m_folder, draftName(), lines);
+    if (written.isOk()) {
         m_keptDraft = std::move(lines);
+        m_draftFailureSaid = false;
+    } else if (!m_draftFailureSaid) {
+        m_undoNotice->tell(toQ(draftNotKeptNotice(written)));
+        m_draftFailureSaid = true;
+    }
 }
 
 void DataPage::dropDraft()

@@ -14,6 +14,7 @@
 
 class QPushButton;
 class Status;
+class UndoNotice;
 struct SaveCheck;
 
 // Whether each control is to be enabled.
@@ -47,7 +48,8 @@ public:
     // Whether a crash or the end of a desktop session left a draft of an entry on this page.
     bool hasDraft() const;
     // Offers that draft; true when the user took it, and the page is then open for entry with
-    // what was typed. A draft declined is removed; one that cannot be opened stays.
+    // what was typed, every value cleaned as typed text is. A draft declined is removed; one
+    // that cannot be restored is set aside with a message, never to be offered again.
     bool offerDraft();
     // Writes the draft of the entry being typed now, when it changed since it was last kept.
     void keepDraft();
@@ -62,7 +64,9 @@ public:
 protected:
     // The entry being typed, as the lines of its draft; openDraft takes them back.
     virtual std::vector<std::string> draftOfEntry() const = 0;
-    // Opens for entry what the draft `lines` describe, never over a record changed since.
+    // Whether the draft `lines` describe an entry openDraft can open.
+    virtual bool draftIsWhole(const std::vector<std::string>& lines) const = 0;
+    // Opens for entry what the whole draft `lines` describe, never over a record changed since.
     virtual void openDraft(const std::vector<std::string>& lines) = 0;
     // Each page calls this when its state changed: while it is being edited, what is typed is
     // kept in its draft a few seconds after each change; once the entry is saved or given up,
@@ -84,13 +88,20 @@ protected:
     // disabled, so it does not wander from each control being disabled to the next.
     static void setControlsEnabled(const EnabledStates& controls, QWidget* focusHome);
 
+    // The quiet line at the bottom of the page, which each page places.
+    UndoNotice* m_undoNotice = nullptr;
+
 private:
     // The draft's name in the folder: never the start of a working file's name.
     std::string draftName() const;
+    // Moves a draft that cannot be restored for `problem` aside, and says so.
+    void setDamagedDraftAside(const std::string& problem);
 
     Folder m_folder;
     SectionLock m_lock;
     QTimer m_draftTimer;
     // The lines last kept in the draft, while there is one.
     std::optional<std::vector<std::string>> m_keptDraft;
+    // Whether the page said that its draft cannot be written, since it last could.
+    bool m_draftFailureSaid = false;
 };

@@ -1,5 +1,7 @@
 #include "window/widgets/page_messages.h"
 
+#include "core/workfile/status.h"
+
 std::string missingFieldsWarning(const std::string& missing)
 {
     return "Внимание!\rНе заполнены следующие поля:\r" + missing +
@@ -41,4 +43,34 @@ std::string exportNotLoadedMessage(const std::string& fileName)
 std::string reportNotLoadedMessage(const std::string& fileName)
 {
     return unreadAtStart(fileName) + ", поэтому отчет PDF не записан." + kRestart;
+}
+
+namespace {
+
+std::string draftNotRestored(const std::string& draft, const std::string& problem)
+{
+    return "Внимание!\rНесохранённый ввод из черновика \"" + draft +
+           "\" восстановить нельзя: " + problem;
+}
+
+} // namespace
+
+std::string damagedDraftMessage(const std::string& draft, const std::string& problem,
+                                const std::string& aside)
+{
+    return draftNotRestored(draft, problem) + "\rЧерновик переименован в \"" + aside +
+           "\" и больше предлагаться не будет.";
+}
+
+std::string draftNotSetAsideMessage(const std::string& draft, const std::string& problem,
+                                    const Status& failure)
+{
+    return draftNotRestored(draft, problem) +
+           "\rПереименовать черновик не удалось: " + failure.text() + "\rУдалите \"" + draft +
+           "\" из папки предприятия.";
+}
+
+std::string draftNotKeptNotice(const Status& failure)
+{
+    return "Черновик не сохраняется: " + failure.text();
 }

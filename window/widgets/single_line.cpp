@@ -41,6 +41,13 @@ QValidator::State SingleLineValidator::validate(QString& input, int& position) c
     return Acceptable;
 }
 
+QString singleLineText(QString text)
+{
+    int position = 0;
+    SingleLineValidator(nullptr).validate(text, position);
+    return text;
+}
+
 void makeSingleLine(QLineEdit* field)
 {
     field->setMaxLength(kMaxFieldLength);

@@ -13,6 +13,9 @@ public:
     State validate(QString& input, int& position) const override;
 };
 
+// `text` as the validator above leaves it.
+QString singleLineText(QString text);
+
 // Gives `field` the validator above and the longest value a working file can hold.
 void makeSingleLine(QLineEdit* field);
 

@@ -30,14 +30,27 @@ UndoNotice::UndoNotice(QWidget* page, const char* pageName, QRect rect) : QFrame
 
 void UndoNotice::offer(const QString& text, std::function<void()> undo)
 {
-    // Any other button of the page pressed from now on is the next action, which ends the offer.
+    m_undo = std::move(undo);
+    showText(text);
+    m_undoButton->show();
+}
+
+void UndoNotice::tell(const QString& text)
+{
+    m_undo = nullptr;
+    showText(text);
+    m_undoButton->hide();
+}
+
+void UndoNotice::showText(const QString& text)
+{
+    // Any other button of the page pressed from now on is the next action, which ends the notice.
     for (QAbstractButton* button : parentWidget()->findChildren<QAbstractButton*>()) {
         if (button != m_undoButton)
             connect(button, &QAbstractButton::pressed, this, &UndoNotice::withdraw,
                     Qt::UniqueConnection);
     }
     m_text->setText(text);
-    m_undo = std::move(undo);
     show();
 }
 

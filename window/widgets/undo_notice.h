@@ -23,10 +23,14 @@ public:
 
     // Shows `text`; "Вернуть" then runs `undo` once.
     void offer(const QString& text, std::function<void()> undo);
+    // Shows `text` alone, with no way back, until the next button of the page is pressed.
+    void tell(const QString& text);
     // Takes the notice away, and with it the way back.
     void withdraw();
 
 private:
+    void showText(const QString& text);
+
     QLabel* m_text;
     QPushButton* m_undoButton;
     std::function<void()> m_undo;
