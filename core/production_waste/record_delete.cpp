@@ -283,6 +283,10 @@ DeleteResult deleteRecord(const Folder& folder, int number, int count)
     Journal journal{number, count, {}};
     Status status = Status::ok();
     for (int n = number; n <= count; ++n) {
+        // A file a save would not replace is not moved or removed by a deletion either.
+        status = checkReplaceable(folder, recordFileName(n));
+        if (!status.isOk())
+            return {DeleteOutcome::Unchanged, status};
         Entry entry;
         status = fingerprintOf(folder, recordFileName(n), entry);
         if (!status.isOk())
@@ -350,6 +354,8 @@ DeleteResult restoreRecord(const Folder& folder, int number, const std::vector<s
     // Nothing is written unless every later record is where the deletion left it.
     Trial trial(folder);
     for (int n = number + 1; n <= count; ++n) {
+        if (Status movable = checkReplaceable(folder, recordFileName(n - 1)); !movable.isOk())
+            return {DeleteOutcome::Unchanged, movable};
         bool there = false;
         const Status status = trial.holds(recordFileName(n - 1), journal.entryOf(n), there);
         if (!status.isOk())

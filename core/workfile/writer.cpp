@@ -104,6 +104,12 @@ Status writeTemporaryFile(const Folder& folder, const std::string& temporary,
     return writeTemporary(folder, temporary, bytes, std::nullopt);
 }
 
+Status checkReplaceable(const Folder& folder, const std::string& name)
+{
+    std::optional<platform::EntryInfo> kept;
+    return checkReplaceable(folder, name, kept);
+}
+
 Status replaceFile(const Folder& folder, const std::string& path, const std::string& bytes,
                    Existing existing)
 {

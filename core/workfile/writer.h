@@ -31,6 +31,10 @@ bool encodeLines(const std::vector<std::string>& lines, std::string& bytes);
 Status replaceFile(const Folder& folder, const std::string& name, const std::string& bytes,
                    Existing existing = Existing::Replace);
 
+// Whether replaceFile would replace the file `name`: refused, as it refuses, when the file is
+// read-only or no regular file; a missing file passes.
+Status checkReplaceable(const Folder& folder, const std::string& name);
+
 // Writes `bytes` as the new file `temporary`, a name that marks it unfinished (temporaryNameFor),
 // and syncs it; whatever was under that name goes first. The caller puts it in place.
 Status writeTemporaryFile(const Folder& folder, const std::string& temporary,

@@ -357,6 +357,34 @@ TEST_F(RecordDeleteTest, ACopiedFolderFinishesTheDeletion)
 
 #endif
 
+// A read-only record file, which a save would not replace, is neither moved nor removed by a
+// deletion or a bringing back: refused before anything moves.
+TEST_F(RecordDeleteTest, ReadOnlyRecordFilesAreNotMoved)
+{
+    const auto readOnly = [](const char* name, bool on) {
+        std::filesystem::permissions(name, std::filesystem::perms::owner_write,
+                                     on ? std::filesystem::perm_options::remove
+                                        : std::filesystem::perm_options::add);
+    };
+    for (const char* name : {"tmp2.2", "tmp2.4"}) {
+        readOnly(name, true);
+        const DeleteResult deletion = deleteRecord(dir.folder(), 2, 4);
+        EXPECT_EQ(deletion.outcome, DeleteOutcome::Unchanged) << name;
+        EXPECT_EQ(deletion.status.text(), "File access denied.") << name;
+        EXPECT_EQ(deletion.status.fileName(), name);
+        EXPECT_EQ(now(), before) << name;
+        readOnly(name, false);
+    }
+
+    const std::string held2 = contents(2), held3 = contents(3), held4 = contents(4);
+    ASSERT_EQ(deleteRecord(dir.folder(), 2, 4).outcome, DeleteOutcome::Deleted);
+    readOnly("tmp2.3", true);
+    const DeleteResult back = restoreRecord(dir.folder(), 2, {held2, held3, held4});
+    EXPECT_EQ(back.outcome, DeleteOutcome::Unchanged);
+    EXPECT_EQ(back.status.text(), "File access denied.");
+    EXPECT_EQ(now(), after);
+}
+
 TEST_F(RecordDeleteTest, ATransientFailurePutsEveryFileBack)
 {
     DeleteResult deletion;
