@@ -76,3 +76,37 @@ std::string unlockedRefusal(const std::string& what)
            " сохранить нельзя.\rУдалите файл \"" + kFolderLockName +
            "\" из папки предприятия и запустите программу снова.";
 }
+
+namespace {
+
+std::string heldByOtherUser(const std::string& folder, const std::string& owner)
+{
+    return "Внимание!\rПапку \"" + folder + "\" держит другой пользователь (" + owner +
+           ") или его окно было закрыто аварийно: файл блокировки \"" + kFolderLockName +
+           "\" принадлежит этому пользователю, и открыть его нельзя.";
+}
+
+} // namespace
+
+std::string heldByOtherUserMessage(const std::string& folder, const std::string& owner)
+{
+    return heldByOtherUser(folder, owner) +
+           " Без блокировки другое окно программы могло бы изменять те же файлы, поэтому "
+           "сведения можно только просматривать.\rЗапустите программу снова, когда пользователь " +
+           owner + " закроет окно программы в этой папке.";
+}
+
+std::string staleLockQuestion(const std::string& folder, const std::string& owner)
+{
+    return heldByOtherUser(folder, owner) +
+           "\rСейчас этот файл не занят ничьим окном. Если пользователь " + owner +
+           " не работает в этой папке, блокировку можно снять: файл будет переименован в \"" +
+           kStaleFolderLockName + "\". Иначе сведения можно только просматривать.";
+}
+
+std::string heldByOtherUserRefusal(const std::string& what)
+{
+    return "Внимание!\rПапку держит другой пользователь, поэтому " + what +
+           " сохранить нельзя.\rЗапустите программу снова, когда он закроет окно программы в "
+           "этой папке.";
+}

@@ -32,3 +32,11 @@ std::string readOnlyRefusal(const std::string& what);
 std::string unlockableFolderMessage(const std::string& folder);
 // Refuses a change, the export or the report (`what`) in a folder that could not be locked.
 std::string unlockedRefusal(const std::string& what);
+
+// Says that the folder `folder` is held by the user `owner`, whose lock file this user cannot
+// open, or was left so by that user's window ending abnormally.
+std::string heldByOtherUserMessage(const std::string& folder, const std::string& owner);
+// Asks whether to set aside that lock file, which no window holds now.
+std::string staleLockQuestion(const std::string& folder, const std::string& owner);
+// Refuses a change, the export or the report (`what`) in a folder another user holds.
+std::string heldByOtherUserRefusal(const std::string& what);

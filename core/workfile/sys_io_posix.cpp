@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -61,6 +62,11 @@ int openLock(const Folder& at, const char* name)
 {
     constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
     int fd = ::openat(dirOf(at), name, O_RDWR | O_CREAT | kFlags, 0644);
+    // Readable by every user, whatever this user's umask, so that another user's window finds
+    // the folder locked instead of a file it cannot open. Only the file's owner may change its
+    // mode; a lock file of another mode locks all the same.
+    if (fd >= 0)
+        (void)::fchmod(fd, 0644);
     if (fd < 0 && errno == EACCES) {
         // The lock file of another user of a shared folder can be opened for reading only; a
         // lock on that descriptor keeps other windows out all the same. A folder this user

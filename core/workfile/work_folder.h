@@ -16,6 +16,9 @@ public:
     // and nothing may be read or written there.
     FolderLock::Result locked() const { return m_locked; }
     bool isHeldElsewhere() const { return m_locked == FolderLock::Result::Elsewhere; }
+    // After HeldByOtherUser, once nobody holds the other user's lock file: sets it aside and
+    // locks the folder afresh.
+    void takeOverStaleLock() { m_locked = m_lock.takeOverStaleLock(m_folder); }
 
 private:
     Folder m_folder;

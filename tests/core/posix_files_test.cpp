@@ -177,13 +177,14 @@ namespace {
 
 // What a lock taken by a process of user `user` on `folder` comes to: the child reports the
 // result and, when `hold` is set, keeps the lock until it is killed; otherwise it lets go at
-// once. Needs root to change user.
+// once. With `takeOver`, a lock file of another user that nobody holds is set aside and the
+// folder locked afresh. Needs root to change user.
 struct LockedAs {
     pid_t process;
     FolderLock::Result result;
 };
 
-LockedAs lockAs(uid_t user, const Folder& folder, bool hold)
+LockedAs lockAs(uid_t user, const Folder& folder, bool hold, bool takeOver = false)
 {
     int report[2];
     if (::pipe(report) != 0)
@@ -194,8 +195,12 @@ LockedAs lockAs(uid_t user, const Folder& folder, bool hold)
         if (::setgid(user) != 0 || ::setuid(user) != 0)
             ::_exit(1);
         FolderLock lock;
-        const char result = static_cast<char>(lock.lock(folder));
+        FolderLock::Result locked = lock.lock(folder);
+        if (takeOver && locked == FolderLock::Result::HeldByOtherUser)
+            locked = lock.takeOverStaleLock(folder);
+        const char result = static_cast<char>(locked);
         (void)::write(report[1], &result, 1);
+        ::alarm(0);
         if (hold)
             ::pause();
         lock.unlock();
@@ -261,4 +266,41 @@ TEST_F(PosixFiles, AFifoUnderTheLocksNameIsRefusedAtOnce)
     struct stat left {};
     ASSERT_EQ(::lstat(kFolderLockName, &left), 0);
     EXPECT_TRUE(S_ISFIFO(left.st_mode));
+}
+
+// A user whose umask is 077 still leaves a lock file every user can read, so that another user
+// finds the folder held. A lock file another user cannot open at all (made so by another
+// program) keeps the folder held by its owner while any process holds it, and is set aside for
+// a fresh lock only once nobody does.
+TEST_F(PosixFiles, ALockFileAnotherUserCannotOpenIsHeldUntilNobodyHoldsIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as two users needs root";
+    constexpr uid_t kOwner = 4321, kOther = 4322;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+
+    const mode_t umask = ::umask(077); // the children take it over
+    const LockedAs holder = lockAs(kOwner, dir.folder(), true);
+    ::umask(umask);
+    ASSERT_EQ(holder.result, FolderLock::Result::Locked);
+    struct stat made {};
+    ASSERT_EQ(::stat(kFolderLockName, &made), 0);
+    EXPECT_EQ(made.st_mode & 0777, 0644u) << "whatever the umask";
+    EXPECT_EQ(lockAs(kOther, dir.folder(), false).result, FolderLock::Result::Elsewhere);
+
+    ASSERT_EQ(::chmod(kFolderLockName, 0600), 0);
+    EXPECT_EQ(lockAs(kOther, dir.folder(), false, true).result, FolderLock::Result::HeldByOtherUser)
+        << "held: never taken over";
+    EXPECT_TRUE(FolderLock::lockFileInUse(dir.folder()));
+    EXPECT_EQ(FolderLock::lockFileOwner(dir.folder()), "4321") << "a user without a name";
+
+    ::kill(holder.process, SIGKILL); // killed, it leaves its lock file behind
+    ::waitpid(holder.process, nullptr, 0);
+    EXPECT_EQ(lockAs(kOther, dir.folder(), false).result, FolderLock::Result::HeldByOtherUser);
+    EXPECT_FALSE(FolderLock::lockFileInUse(dir.folder()));
+    EXPECT_EQ(lockAs(kOther, dir.folder(), false, true).result, FolderLock::Result::Locked);
+    struct stat aside {};
+    ASSERT_EQ(::stat(kStaleFolderLockName, &aside), 0);
+    EXPECT_EQ(aside.st_uid, kOwner);
+    EXPECT_FALSE(fileExists(kFolderLockName)) << "the fresh lock went with its holder";
 }

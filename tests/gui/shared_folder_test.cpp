@@ -11,6 +11,11 @@
 #include "window/app/enterprises.h"
 
 #include <cerrno>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -215,6 +220,84 @@ TEST_F(SharedFolderTest, ALockFileThatCannotBeOpenedSaysSoAndRefusesEveryChange)
     });
     EXPECT_EQ(everyFile(), stored);
 }
+
+#ifndef _WIN32
+// A lock file of another user that this one cannot open keeps the folder that user's: while a
+// window holds it, the start says so naming the file and its owner; once nobody holds it, the
+// start asks, and the lock file is set aside only when the user agrees. Either way, while the
+// folder is not this window's, every change, the export and the report are refused, and so is
+// an export from the command line.
+TEST_F(SharedFolderTest, AnotherUsersLockFileKeepsTheFolderUntilItIsSetAside)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes(kFolderLockName, "");
+    ASSERT_EQ(::chown(kFolderLockName, 4321, 4321), 0);
+    const std::string stored = everyFile();
+    const QString folderName = folderShown(QByteArray::fromStdString(folder().path()));
+    const QString heldBy =
+        QStringLiteral("Внимание!\rПапку \"%1\" держит другой пользователь (4321) или его "
+                       "окно было закрыто аварийно: файл блокировки \"~tarven.lock\" "
+                       "принадлежит этому пользователю, и открыть его нельзя.")
+            .arg(folderName);
+    const auto refusal = [](const QString& what) {
+        return QStringLiteral("Внимание!\rПапку держит другой пользователь, поэтому %1 сохранить "
+                              "нельзя.\rЗапустите программу снова, когда он закроет окно "
+                              "программы в этой папке.")
+            .arg(what);
+    };
+    // This user, root in the tests, could open any file: the lock file refuses it here.
+    const auto startRefused = [this] {
+        SysIoFault refused(SysIoFault::Call::OpenLock, EACCES, 0, 1);
+        restart();
+    };
+
+    {
+        const int held = ::open(kFolderLockName, O_RDONLY);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0); // the other user's window
+        startRefused();
+        EXPECT_TRUE(questions.isEmpty()) << "never offered while held";
+        EXPECT_EQ(takeMessages(),
+                  QStringList{heldBy +
+                              " Без блокировки другое окно программы могло бы изменять те же "
+                              "файлы, поэтому сведения можно только просматривать.\rЗапустите "
+                              "программу снова, когда пользователь 4321 закроет окно программы в "
+                              "этой папке."});
+        expectEveryChangeRefused(refusal);
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        {
+            SysIoFault refused(SysIoFault::Call::OpenLock, EACCES, 0, 1);
+            close();
+            EXPECT_EQ(exportFromCommandLine(folder(), out, err), 1);
+        }
+        std::fclose(out);
+        std::fclose(err);
+        ::close(held);
+    }
+    EXPECT_EQ(everyFile(), stored) << "nothing written";
+
+    const QString question =
+        heldBy + "\rСейчас этот файл не занят ничьим окном. Если пользователь 4321 не работает в "
+                 "этой папке, блокировку можно снять: файл будет переименован в "
+                 "\"~tarven.lock.old\". Иначе сведения можно только просматривать.";
+    answer = QStringLiteral("Только просмотр");
+    startRefused();
+    EXPECT_EQ(questions, QStringList{question});
+    EXPECT_TRUE(takeMessages().isEmpty()) << "the question said it all";
+    expectEveryChangeRefused(refusal);
+    EXPECT_EQ(everyFile(), stored);
+
+    questions.clear();
+    answer = QStringLiteral("Снять блокировку");
+    startRefused();
+    EXPECT_EQ(questions, QStringList{question});
+    EXPECT_TRUE(takeMessages().isEmpty());
+    EXPECT_TRUE(fileExists("~tarven.lock.old"));
+    clickTab(kProducerPage);
+    click("beditPredpr");
+    EXPECT_TRUE(pageIsHeld()) << "the folder is this window's now";
+}
+#endif
 
 // A folder that cannot be written says so once at start; the window shows what is there, and
 // every change, the export and the report are refused with a message, writing nothing.

@@ -111,6 +111,10 @@ int exportFromCommandLine(const Folder& folder, std::FILE* out, std::FILE* err)
         print(err, unlockedRefusal("экспортный файл"));
         return 1;
     }
+    if (work.locked() == FolderLock::Result::HeldByOtherUser) {
+        print(err, heldByOtherUserMessage(folder.path(), FolderLock::lockFileOwner(folder)));
+        return 1;
+    }
     const ExportOutcome outcome = exportWorkingFiles(folder, fromQ(todayForExport()));
     if (outcome.kind != ExportOutcome::Kind::Written) {
         print(err, outcome.message);

@@ -42,7 +42,7 @@ MainWindow::MainWindow(std::unique_ptr<WorkFolder> work, QWidget* parent)
         return;
     }
     m_opened = true;
-    loadFolder(m_work->locked());
+    loadFolder();
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitSession);
 #endif
@@ -129,28 +129,63 @@ void MainWindow::buildPages()
     m_pages->show();
 }
 
-void MainWindow::loadFolder(FolderLock::Result locked)
+namespace {
+
+// What a folder without this window's lock allows: a message at start, and the refusal of every
+// change, the export and the report.
+struct LockLimit {
+    std::string message;
+    std::string (*refusal)(const std::string& what);
+};
+
+std::optional<LockLimit> lockLimit(const WorkFolder& work, const std::string& folder)
 {
-    // Without the lock nothing may be written: the folder cannot be written, or its lock file
-    // cannot be opened, and another window could then change the same files.
-    const bool readOnly = locked == FolderLock::Result::ReadOnly;
-    const bool unlocked = locked == FolderLock::Result::Unlockable;
+    switch (work.locked()) {
+    case FolderLock::Result::ReadOnly:
+        return LockLimit{readOnlyFolderMessage(folder), readOnlyRefusal};
+    case FolderLock::Result::Unlockable:
+        return LockLimit{unlockableFolderMessage(folder), unlockedRefusal};
+    case FolderLock::Result::HeldByOtherUser:
+        return LockLimit{heldByOtherUserMessage(folder, FolderLock::lockFileOwner(work.folder())),
+                         heldByOtherUserRefusal};
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+void MainWindow::loadFolder()
+{
+    // Without the lock nothing may be written: the folder cannot be written, its lock file
+    // cannot be opened, or another user holds it, and another window could then change the
+    // same files.
     const std::string folder = fromQ(folderShown(m_folder));
-    if (readOnly || unlocked)
-        showMessage(
-            this, toQ(readOnly ? readOnlyFolderMessage(folder) : unlockableFolderMessage(folder)));
+    const bool asked = offerStaleLockTakeOver(folder);
+    const std::optional<LockLimit> limit = lockLimit(*m_work, folder);
+    if (limit && !asked)
+        showMessage(this, toQ(limit->message));
     loadWorkingFiles();
-    if (readOnly || unlocked) {
-        const auto refusal = readOnly ? readOnlyRefusal : unlockedRefusal;
+    if (limit) {
         for (DataPage* page : m_dataPages)
-            page->lockChanges(refusal("изменения"));
-        m_export->lockWriting(refusal("экспортный файл"), refusal("отчет PDF"));
+            page->lockChanges(limit->refusal("изменения"));
+        m_export->lockWriting(limit->refusal("экспортный файл"), limit->refusal("отчет PDF"));
     }
     showTitle();
     // A draft write cut short left its temporary file; only a window that may write removes it.
-    if (!readOnly && !unlocked)
+    if (!limit)
         removeDraftLeftovers(m_work->folder());
     offerDrafts();
+}
+
+bool MainWindow::offerStaleLockTakeOver(const std::string& folder)
+{
+    const Folder& work = m_work->folder();
+    if (m_work->locked() != FolderLock::Result::HeldByOtherUser || FolderLock::lockFileInUse(work))
+        return false;
+    if (askQuestion(this, toQ(staleLockQuestion(folder, FolderLock::lockFileOwner(work))),
+                    QStringLiteral("Снять блокировку"), QStringLiteral("Только просмотр")))
+        m_work->takeOverStaleLock();
+    return true;
 }
 
 void MainWindow::offerDrafts()
@@ -283,6 +318,6 @@ void MainWindow::openFolder(const QByteArray& name)
     m_folder = QByteArray::fromStdString(m_work->folder().path());
     m_shortName.clear();
     buildPages();
-    loadFolder(m_work->locked());
+    loadFolder();
     rememberEnterprise();
 }

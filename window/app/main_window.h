@@ -50,9 +50,12 @@ private:
     // Asks at the end of the desktop session as on closing, where the session lets it ask.
     void commitSession(QSessionManager& session);
     void buildPages();
-    // Start-up in the folder just locked with the result `locked`: a folder that cannot be
-    // written is said so, the working files are loaded, and nothing may be saved there.
-    void loadFolder(FolderLock::Result locked);
+    // Start-up in the folder just locked: a folder this window could not lock is said so, the
+    // working files are loaded, and nothing may then be saved there.
+    void loadFolder();
+    // When another user's lock file keeps the folder and no window holds that file, asks
+    // whether to set it aside and lock the folder for this window; true once asked.
+    bool offerStaleLockTakeOver(const std::string& folder);
     // The data pages load in order, each telling the export page what it shows; the first
     // file failure stops it.
     void loadWorkingFiles();
