@@ -21,6 +21,11 @@
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
+#include <tuple>
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -443,6 +448,65 @@ TEST_F(EnterpriseTest, ADamagedListIsSetAsideWithAMessageAndTheUserIsAsked)
     }
     fs::remove_all(aside);
 }
+
+#ifndef _WIN32
+// A list this user may not read, or whose folder this user may not look into, is said at the
+// start from the menu, naming it, and is neither set aside nor written over.
+TEST_F(EnterpriseTest, AListThisUserMayNotReadIsSaidAndKept)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as another user needs root";
+    const fs::path home = pathOf(qEnvironmentVariable("XDG_CONFIG_HOME"));
+    const fs::path config = home / "tarven";
+    const fs::path list = config / "enterprises.ini";
+    fs::create_directories(config);
+    EnterpriseList().remember({bytesOf(pathOf(other.path())), QString()});
+    const std::string kept = fileBytes(list.string());
+    fs::permissions(home, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    // What a start from the menu of user 4321 says, and whether the list stays unread.
+    const auto startAsAnotherUser = [&] {
+        int report[2];
+        EXPECT_EQ(::pipe(report), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(4321) != 0 || ::setuid(4321) != 0)
+                ::_exit(1);
+            const QByteArray said = setAsideDamagedEnterpriseList().toUtf8();
+            const bool unread = EnterpriseList().recent().empty();
+            EnterpriseList().remember({"/elsewhere", QString()});
+            (void)::write(report[1], unread ? "+" : "-", 1);
+            (void)::write(report[1], said.data(), static_cast<size_t>(said.size()));
+            ::_exit(0);
+        }
+        ::close(report[1]);
+        std::string got;
+        char piece[512];
+        for (long n; (n = ::read(report[0], piece, sizeof piece)) > 0;)
+            got.append(piece, static_cast<size_t>(n));
+        ::close(report[0]);
+        ::waitpid(child, nullptr, 0);
+        return got;
+    };
+    const std::string said =
+        "+" + QStringLiteral("Внимание!\rСписок предприятий, с которыми вы работали, \"%1\" нельзя "
+                             "прочитать: нет доступа к файлу или к его папке. Пока доступ не "
+                             "восстановлен, список не читается и не пополняется; папку "
+                             "предприятия можно выбрать кнопкой «Открыть папку…».")
+                  .arg(shown(list))
+                  .toStdString();
+    for (const auto& [what, folderMode, listMode] :
+         {std::tuple{"the list", 0755, 0}, std::tuple{"its folder", 0700, 0644}}) {
+        fs::permissions(config, static_cast<fs::perms>(folderMode));
+        fs::permissions(list, static_cast<fs::perms>(listMode));
+        EXPECT_EQ(startAsAnotherUser(), said) << what;
+        fs::permissions(config, fs::perms::owner_all);
+        fs::permissions(list, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(fileBytes(list.string()), kept) << what;
+        EXPECT_FALSE(fs::exists(config / "enterprises.ini.damaged")) << what;
+    }
+    fs::permissions(home, fs::perms::owner_all);
+}
+#endif
 
 // Started from the menu on a folder it cannot open, the program says so in a window and asks,
 // instead of ending with its message where nobody sees it.

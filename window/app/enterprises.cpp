@@ -18,12 +18,24 @@ constexpr int kMostRemembered = 20;
 // Far more than the entries kept ever take.
 constexpr qint64 kLargestList = 1024 * 1024;
 
+// Whether the list's folder is there but this user may not look into it, or the list is there
+// but this user may not read it. Written then, the list would lose what it holds.
+bool listUnreadable()
+{
+    const QFileInfo list(enterpriseListFile());
+    const QFileInfo folder(list.absolutePath());
+    if (folder.exists() && !(folder.isReadable() && folder.isExecutable()))
+        return true;
+    return list.exists() && !list.isReadable();
+}
+
 // Whether reading the list can neither wait for ever nor take more than a moment: there is
-// none, or it is a regular file no larger than a list the program writes.
+// none, or it is a regular file no larger than a list the program writes, which this user may
+// read.
 bool listMayBeRead()
 {
     const QFileInfo list(enterpriseListFile());
-    return !list.exists() || (list.isFile() && list.size() <= kLargestList);
+    return !listUnreadable() && (!list.exists() || (list.isFile() && list.size() <= kLargestList));
 }
 
 QSettings settings()
@@ -114,6 +126,12 @@ QString enterpriseListFile()
 QString setAsideDamagedEnterpriseList()
 {
     const QString file = enterpriseListFile();
+    if (listUnreadable())
+        return QStringLiteral("Внимание!\rСписок предприятий, с которыми вы работали, \"%1\" "
+                              "нельзя прочитать: нет доступа к файлу или к его папке. Пока доступ "
+                              "не восстановлен, список не читается и не пополняется; папку "
+                              "предприятия можно выбрать кнопкой «Открыть папку…».")
+            .arg(QDir::toNativeSeparators(file));
     if (listMayBeRead() && settings().status() != QSettings::FormatError)
         return {};
     const QString aside = file + QStringLiteral(".damaged");

@@ -13,9 +13,9 @@ struct Enterprise {
 };
 
 // The enterprises opened from the menu or by the switch in the window, newest first, kept in
-// the user's configuration, in enterpriseListFile(). A list that is no regular file or is larger
-// than any the program writes is neither read nor written, so that it can neither stall nor end
-// the program; it is as if there were none.
+// the user's configuration, in enterpriseListFile(). A list that is no regular file, is larger
+// than any the program writes or may not be read is neither read nor written, so that it can
+// neither stall nor end the program nor be lost; it is as if there were none.
 class EnterpriseList {
 public:
     std::vector<Enterprise> recent() const;
@@ -34,7 +34,8 @@ QString enterpriseListFile();
 
 // Before the list is first read: a damaged list (no regular file, too large, or no settings
 // file at all) is renamed aside as "enterprises.ini.damaged", so that the program starts with an
-// empty one. Returns the message that says so, or empty when the list is sound.
+// empty one; a list this user may not read is left as it is, neither read nor written. Returns
+// the message that says so, or empty when the list is sound.
 QString setAsideDamagedEnterpriseList();
 
 // Says that the folder cannot be opened: it is not there or may not be read.
