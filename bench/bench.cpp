@@ -217,6 +217,33 @@ void drawReportTextsOnly(const std::vector<ReportSection>& sections)
     }
 }
 
+// How long the check of all data (its handler, as the check of 999 records is timed) and
+// typing a letter into the search field (with the repaint after it) take in `dir`.
+struct SearchTimes {
+    double check = 0;
+    double filter = 0;
+};
+
+SearchTimes checkAndFilter(const fs::path& dir)
+{
+    MainWindow form(workIn(dir));
+    form.show();
+    QApplication::processEvents();
+    auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    pages->setCurrentIndex(3);
+    QApplication::processEvents();
+    SearchTimes times;
+    times.check = click(form, "bCheck");
+    pages->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* find = form.findChild<QLineEdit*>(QStringLiteral("eFindOthod"));
+    const auto start = Clock::now();
+    find->insert(QStringLiteral("x"));
+    QApplication::processEvents();
+    times.filter = millisecondsSince(start);
+    return times;
+}
+
 void printRow(const char* what, const Figures& program, const char* reference, const Figures& ref,
               const Figures& ratios, double target)
 {
@@ -380,6 +407,31 @@ int main(int argc, char** argv)
     }
     printRow("1 MB value: shown, edited, saved, ms", longFig, "the same, an ordinary record",
              ordinaryFig, longRatio, 8.0);
+
+    // The check and the filter over 20 records named with 1 MB each, against the same over 20
+    // ordinary records plus reading the long names' bytes.
+    const fs::path longNames = root / "long-names";
+    const fs::path ordinary = root / "20";
+    writeLongNamesDataset(longNames, 20);
+    writeDataset(ordinary, 20);
+    Figures longCheck, shortCheck, longCheckRatio, longFilter, shortFilter, longFilterRatio;
+    for (int r = 0; r < runs; ++r) {
+        const SearchTimes huge = checkAndFilter(longNames);
+        const SearchTimes plain = checkAndFilter(ordinary);
+        const auto start = Clock::now();
+        readAllWorkingFiles(longNames);
+        const double reading = millisecondsSince(start);
+        longCheck.values.push_back(huge.check);
+        shortCheck.values.push_back(plain.check + reading);
+        longCheckRatio.values.push_back(longCheck.values.back() / shortCheck.values.back());
+        longFilter.values.push_back(huge.filter);
+        shortFilter.values.push_back(plain.filter + reading);
+        longFilterRatio.values.push_back(longFilter.values.back() / shortFilter.values.back());
+    }
+    printRow("check of all data, 20 names of 1 MB, ms", longCheck,
+             "the same, ordinary names, + reading", shortCheck, longCheckRatio, 2.0);
+    printRow("filtering the list, 20 names of 1 MB, ms", longFilter,
+             "the same, ordinary names, + reading", shortFilter, longFilterRatio, 2.0);
     printRow("PDF report, 999 records, ms", reportFig, "its texts drawn on as many pages",
              reportRef, reportRatio, 3.0);
 

@@ -41,9 +41,10 @@ std::vector<std::string> record(int n)
     return lines;
 }
 
-// The producer, `records` wastes, the first of them named with `longName` characters unless
-// that is 0, and the consumption wastes.
-std::uintmax_t writeEnterprise(const std::filesystem::path& dir, int records, size_t longName)
+// The producer, `records` wastes, the first `longNames` of them named with `longName`
+// characters, each name its own, and the consumption wastes.
+std::uintmax_t writeEnterprise(const std::filesystem::path& dir, int records, size_t longName,
+                               int longNames)
 {
     std::filesystem::create_directories(dir);
     std::uintmax_t bytes =
@@ -54,8 +55,10 @@ std::uintmax_t writeEnterprise(const std::filesystem::path& dir, int records, si
                     "(495) 123-45-68", "office@example.ru", "Генеральный директор Иванов И. И."});
     for (int n = 1; n <= records; ++n) {
         std::vector<std::string> lines = record(n);
-        if (n == 1 && longName > 0)
-            lines.front() = std::string(longName, 'x');
+        if (n <= longNames) {
+            const std::string number = " " + std::to_string(n);
+            lines.front() = std::string(longName - number.size(), 'x') + number;
+        }
         bytes += writeLines(dir / ("tmp2." + std::to_string(n)), lines);
     }
     std::vector<std::string> consumption;
@@ -70,10 +73,15 @@ std::uintmax_t writeEnterprise(const std::filesystem::path& dir, int records, si
 
 std::uintmax_t writeDataset(const std::filesystem::path& dir, int records)
 {
-    return writeEnterprise(dir, records, 0);
+    return writeEnterprise(dir, records, 0, 0);
 }
 
 std::uintmax_t writeLongValueDataset(const std::filesystem::path& dir)
 {
-    return writeEnterprise(dir, 1, 1000000);
+    return writeEnterprise(dir, 1, 1000000, 1);
+}
+
+std::uintmax_t writeLongNamesDataset(const std::filesystem::path& dir, int records)
+{
+    return writeEnterprise(dir, records, 1000000, records);
 }

@@ -5,7 +5,7 @@
 #include "core/production_waste/composition_total.h"
 #include "core/workfile/text.h"
 
-#include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -19,11 +19,12 @@ void checkProducer(const ProducerRecord& producer, std::vector<Finding>& finding
     const std::string inn = trimBlanks(producer[kInnLine]);
     const std::string hint = innHint(inn);
     if (hint == kInnHasGaps)
-        add("в ИНН «" + inn + "» пропуски или знаки между цифрами");
+        add("в ИНН «" + quotedPart(inn) + "» пропуски или знаки между цифрами");
     else if (hint == kInnWrongLength)
-        add("в ИНН «" + inn + "» цифр " + std::to_string(inn.size()) + ", а должно быть 10 или 12");
+        add("в ИНН «" + quotedPart(inn) + "» цифр " + std::to_string(inn.size()) +
+            ", а должно быть 10 или 12");
     else if (hint == kInnCheckDigitsWrong)
-        add("контрольное число ИНН «" + inn + "» не сходится");
+        add("контрольное число ИНН «" + quotedPart(inn) + "» не сходится");
     for (int i = kInnLine + 1; i < kProducerValueCount; ++i) {
         const ProducerField& field = kProducerFields[static_cast<size_t>(i)];
         if (field.digits == 0)
@@ -37,39 +38,62 @@ void checkProducer(const ProducerRecord& producer, std::vector<Finding>& finding
     }
 }
 
+// Texts as keys of the names and codes seen, without a copy. A long text is told apart by its
+// length and its ends, so that looking it up costs no more than a short one; only texts alike
+// in these are compared whole.
+struct TextKey {
+    size_t operator()(std::string_view text) const
+    {
+        constexpr size_t kEnd = 64;
+        if (text.size() <= 2 * kEnd)
+            return std::hash<std::string_view>()(text);
+        return std::hash<std::string_view>()(text.substr(0, kEnd)) ^
+               (std::hash<std::string_view>()(text.substr(text.size() - kEnd)) * 31) ^ text.size();
+    }
+};
+using SeenTexts = std::unordered_map<std::string_view, int, TextKey>;
+
 void checkRecords(const StoredRecords& records, std::vector<Finding>& findings)
 {
-    std::map<std::string, int> names;
-    std::map<std::string, int> codes;
+    SeenTexts names;
+    SeenTexts codes;
     for (size_t i = 0; i < records.size(); ++i) {
         if (!records[i])
             continue;
         const int number = static_cast<int>(i) + 1;
-        const WasteRecord record = parseStoredRecord(*records[i]);
-        const std::string& name = record.head[WasteRecord::Name];
+        // The file's bytes, which compare as their texts do: only what a finding quotes is
+        // decoded, and nothing is copied, whatever a record holds.
+        const RecordLines record = storedRecordLines(*records[i]);
+        const std::string_view name = record.head[WasteRecord::Name];
         const auto add = [&](const std::string& text) {
-            findings.push_back({Section::ProductionWaste, number,
-                                "Запись " + std::to_string(number) + " «" + name + "»: " + text});
+            findings.push_back(
+                {Section::ProductionWaste, number,
+                 "Запись " + std::to_string(number) + " «" + quotedBytes(name) + "»: " + text});
         };
-        const std::string code = trimBlanks(record.head[WasteRecord::Code]);
+        const std::string_view code = trimmedView(record.head[WasteRecord::Code]);
         if (code.empty())
             add("нет кода по ФККО");
         else if (code.size() != 9 || !isAllDigits(code))
-            add("код по ФККО «" + code + "» — не 9 цифр");
-        const std::string hazardClass = trimBlanks(record.hazardClass);
+            add("код по ФККО «" + quotedBytes(code) + "» — не 9 цифр");
+        const std::string_view hazardClass = trimmedView(record.hazardClass);
         if (hazardClass == "0")
             add("класс опасности «" + std::string(kHazardClassNames[0]) + "»");
         else if (hazardClass.size() != 1 || hazardClass[0] < '1' || hazardClass[0] > '5')
             add("класс опасности не выбран из списка");
-        const CompositionTotal total = compositionTotal(record.components);
+        std::vector<Component> components;
+        for (const auto& [substance, quantity, unit] : record.components)
+            components.push_back(
+                {std::string(substance), std::string(quantity), std::string(unit)});
+        const CompositionTotal total = compositionTotal(components);
         if (total.counted > 0 && total.isOff())
             add("сумма состава " + formatPercent(total.percent) + " %");
-        for (const Component& c : record.components) {
+        for (const Component& c : components) {
             double quantity = 0;
             if (!c.substance.empty() && !parseQuantity(c.quantity, quantity))
-                add("количество «" + c.quantity + "» вещества «" + c.substance + "» — не число");
+                add("количество «" + quotedBytes(c.quantity) + "» вещества «" +
+                    quotedBytes(c.substance) + "» — не число");
         }
-        const auto [sameName, newName] = names.try_emplace(trimBlanks(name), number);
+        const auto [sameName, newName] = names.try_emplace(trimmedView(name), number);
         if (!newName)
             add("то же наименование, что у записи " + std::to_string(sameName->second));
         if (!code.empty()) {
@@ -83,7 +107,7 @@ void checkRecords(const StoredRecords& records, std::vector<Finding>& findings)
 void checkConsumption(const std::vector<ConsumptionEntry>& consumption,
                       std::vector<Finding>& findings)
 {
-    std::map<std::string, int> codes;
+    std::unordered_map<std::string, int> codes;
     for (size_t i = 0; i < consumption.size(); ++i) {
         const std::string code = trimBlanks(consumption[i].code);
         const std::string name = trimBlanks(consumption[i].name);
@@ -93,7 +117,8 @@ void checkConsumption(const std::vector<ConsumptionEntry>& consumption,
         const auto add = [&](const std::string& text) {
             findings.push_back({Section::ConsumptionWaste, number,
                                 "Отход потребления " + std::to_string(number) +
-                                    (code.empty() ? "" : " «" + code + "»") + ": " + text});
+                                    (code.empty() ? "" : " «" + quotedPart(code) + "»") + ": " +
+                                    text});
         };
         if (name.empty())
             add("нет наименования");

@@ -13,12 +13,12 @@ std::string recordFileName(int number)
     return std::string(kRecordFilePrefix) + std::to_string(number);
 }
 
-void parseRecord(LineReader& file, FirstPropertyLine firstLine, WasteRecord& record)
+RecordLines readRecordLines(LineReader& file, FirstPropertyLine firstLine)
 {
-    record = WasteRecord();
+    RecordLines record;
     for (auto& line : record.head)
-        line = file.readLine();
-    std::string line = file.readLine();
+        line = file.readRawLine();
+    std::string_view line = file.readRawLine();
     bool compare = firstLine == FirstPropertyLine::Compared;
     for (;;) {
         if (compare && line == kPropertiesEnd) {
@@ -28,25 +28,43 @@ void parseRecord(LineReader& file, FirstPropertyLine firstLine, WasteRecord& rec
         record.properties.push_back(line);
         if (file.atEnd())
             break;
-        line = file.readLine();
+        line = file.readRawLine();
         compare = true;
     }
     if (!record.markerFound)
-        return;
-    record.hazardClass = file.readLine();
+        return record;
+    record.hazardClass = file.readRawLine();
     while (!file.atEnd()) {
-        Component c;
-        c.substance = file.readLine();
-        c.quantity = file.readLine();
-        c.unit = file.readLine();
-        record.components.push_back(std::move(c));
+        // A braced list is read from left to right.
+        record.components.push_back({file.readRawLine(), file.readRawLine(), file.readRawLine()});
     }
+    return record;
+}
+
+void parseRecord(LineReader& file, FirstPropertyLine firstLine, WasteRecord& record)
+{
+    const RecordLines lines = readRecordLines(file, firstLine);
+    record = WasteRecord();
+    for (size_t i = 0; i < lines.head.size(); ++i)
+        record.head[i] = file.text(lines.head[i]);
+    for (const std::string_view property : lines.properties)
+        record.properties.push_back(file.text(property));
+    record.markerFound = lines.markerFound;
+    record.hazardClass = file.text(lines.hazardClass);
+    for (const auto& [substance, quantity, unit] : lines.components)
+        record.components.push_back({file.text(substance), file.text(quantity), file.text(unit)});
+}
+
+RecordLines storedRecordLines(std::string_view bytes)
+{
+    LineReader lines = LineReader::over(bytes, LineText::Raw);
+    return readRecordLines(lines, FirstPropertyLine::Compared);
 }
 
 WasteRecord parseStoredRecord(const std::string& bytes)
 {
     WasteRecord record;
-    LineReader lines(bytes);
+    LineReader lines = LineReader::over(bytes);
     parseRecord(lines, FirstPropertyLine::Compared, record);
     return record;
 }
@@ -106,21 +124,17 @@ LoadedRecords loadStoredRecords(const Folder& folder)
     return loaded;
 }
 
+std::string_view rawLineOf(std::string_view bytes, int index)
+{
+    LineReader lines = LineReader::over(bytes, LineText::Raw);
+    for (int line = 0; line < index; ++line)
+        lines.readRawLine();
+    return lines.readRawLine();
+}
+
 std::string lineOf(std::string_view bytes, int index)
 {
-    size_t start = 0;
-    for (int line = 0; line < index; ++line) {
-        const size_t end = bytes.find_first_of("\r\x1a", start);
-        if (end == std::string_view::npos || bytes[end] == '\x1a')
-            return {};
-        start = end + 1;
-        if (start < bytes.size() && bytes[start] == '\n')
-            ++start;
-    }
-    if (start >= bytes.size())
-        return {};
-    const size_t end = bytes.find_first_of("\r\x1a", start);
-    return cp1251::decode(bytes.substr(start, end == std::string_view::npos ? end : end - start));
+    return cp1251::decode(rawLineOf(bytes, index));
 }
 
 Status countRecordFiles(const Folder& folder, int& count)

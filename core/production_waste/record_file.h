@@ -55,8 +55,22 @@ enum class FirstPropertyLine { Compared, Taken };
 inline constexpr const char* kRecordFilePrefix = "tmp2.";
 std::string recordFileName(int number);
 
+// A record's lines as they stand in its file's bytes, laid out as WasteRecord lays them out;
+// nothing is copied, so a record of any size is looked through at once.
+struct RecordLines {
+    std::array<std::string_view, WasteRecord::HeadLines> head;
+    std::vector<std::string_view> properties;
+    bool markerFound = false;
+    std::string_view hazardClass;
+    // Substance, quantity and unit.
+    std::vector<std::array<std::string_view, 3>> components;
+};
+
 // Takes a record file's lines. The property lines stop at the marker or at the end.
+RecordLines readRecordLines(LineReader& lines, FirstPropertyLine firstLine);
 void parseRecord(LineReader& lines, FirstPropertyLine firstLine, WasteRecord& record);
+// The lines of a record whose file's bytes are `bytes`, as the page reads them.
+RecordLines storedRecordLines(std::string_view bytes);
 // A record from its file's bytes, as the page reads it.
 WasteRecord parseStoredRecord(const std::string& bytes);
 // Reads "tmp2.N"; `known`, when given, gets the bytes read.
@@ -92,6 +106,8 @@ LoadedRecords loadStoredRecords(const Folder& folder);
 // The lines a record file of these bytes holds, as the program writes them.
 std::string recordBytes(const WasteRecord& record);
 
-// Line `index` (the first is 0) of a working file's bytes, decoded, as LineReader splits them;
-// empty past the end. Only the lines before it are looked at.
+// Line `index` (the first is 0) of a working file's bytes, as LineReader splits them; empty
+// past the end. The bytes are searched, never copied.
+std::string_view rawLineOf(std::string_view bytes, int index);
+// The same line decoded.
 std::string lineOf(std::string_view bytes, int index);

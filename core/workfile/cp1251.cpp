@@ -1,5 +1,6 @@
 #include "core/workfile/cp1251.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -110,6 +111,10 @@ namespace cp1251 {
 
 std::string decode(std::string_view bytes)
 {
+    // Text of ASCII alone, codes and numbers above all, is the same in UTF-8.
+    if (std::all_of(bytes.begin(), bytes.end(),
+                    [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+        return std::string(bytes);
     // The length is counted first, so that the text is written in place, never grown.
     size_t length = 0;
     for (const char ch : bytes)

@@ -129,26 +129,48 @@ Status readFileBytes(const Folder& folder, const std::string& path, std::string&
     return status;
 }
 
-LineReader::LineReader(std::string bytes, LineText text) : m_bytes(std::move(bytes)), m_text(text)
+namespace {
+
+// The bytes before the first byte 26, which ends a working file.
+size_t untilEndOfFile(std::string_view bytes)
 {
-    const size_t eof = m_bytes.find('\x1A');
-    if (eof != std::string::npos)
-        m_bytes.resize(eof);
+    const size_t eof = bytes.find('\x1A');
+    return eof == std::string_view::npos ? bytes.size() : eof;
 }
 
-std::string LineReader::readLine()
+} // namespace
+
+LineReader::LineReader(std::string bytes, LineText text)
+    : m_owns(true), m_owned(std::move(bytes)), m_text(text)
 {
-    if (atEnd())
+    m_size = untilEndOfFile(m_owned);
+}
+
+LineReader LineReader::over(std::string_view bytes, LineText text)
+{
+    LineReader reader(text);
+    reader.m_view = bytes.substr(0, untilEndOfFile(bytes));
+    return reader;
+}
+
+std::string_view LineReader::readRawLine()
+{
+    const std::string_view all = bytes();
+    if (m_pos >= all.size())
         return {};
-    size_t end = m_bytes.find('\r', m_pos);
-    if (end == std::string::npos)
-        end = m_bytes.size();
-    const std::string_view raw = std::string_view(m_bytes).substr(m_pos, end - m_pos);
-    std::string line = m_text == LineText::Raw ? std::string(raw) : cp1251::decode(raw);
+    size_t end = all.find('\r', m_pos);
+    if (end == std::string_view::npos)
+        end = all.size();
+    const std::string_view raw = all.substr(m_pos, end - m_pos);
     m_pos = end + 1;
-    if (m_pos < m_bytes.size() && m_bytes[m_pos] == '\n')
+    if (m_pos < all.size() && all[m_pos] == '\n')
         ++m_pos;
-    return line;
+    return raw;
+}
+
+std::string LineReader::text(std::string_view raw) const
+{
+    return m_text == LineText::Raw ? std::string(raw) : cp1251::decode(raw);
 }
 
 Status WorkFile::open(const Folder& folder, const std::string& path)

@@ -5,6 +5,7 @@
 #include "core/workfile/status.h"
 
 #include <string>
+#include <string_view>
 
 // Reads the whole of a working file into memory; the error names what failed and carries the
 // file's name. A file over the working-file limits is refused.
@@ -23,12 +24,28 @@ enum class LineText { Decoded, Raw };
 class LineReader {
 public:
     explicit LineReader(std::string bytes, LineText text = LineText::Decoded);
+    // Reads `bytes` where they stand, which must outlive the reader and every line it gives.
+    static LineReader over(std::string_view bytes, LineText text = LineText::Decoded);
 
-    std::string readLine();
-    bool atEnd() const { return m_pos >= m_bytes.size(); }
+    std::string readLine() { return text(readRawLine()); }
+    // The next line as it stands in the bytes, copied nowhere.
+    std::string_view readRawLine();
+    // A line the reader gave, as readLine gives it.
+    std::string text(std::string_view raw) const;
+    bool atEnd() const { return m_pos >= bytes().size(); }
 
 private:
-    std::string m_bytes;
+    LineReader(LineText text) : m_text(text) {}
+    std::string_view bytes() const
+    {
+        return m_owns ? std::string_view(m_owned).substr(0, m_size) : m_view;
+    }
+
+    // The bytes are the reader's own or stand elsewhere; either way they end at byte 26.
+    bool m_owns = false;
+    std::string m_owned;
+    size_t m_size = 0;
+    std::string_view m_view;
     LineText m_text;
     size_t m_pos = 0;
 };

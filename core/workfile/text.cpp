@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
-namespace {
-
-std::string_view trimmed(std::string_view text)
+std::string_view trimmedView(std::string_view text)
 {
     size_t begin = 0;
     size_t end = text.size();
@@ -18,18 +16,16 @@ std::string_view trimmed(std::string_view text)
     return text.substr(begin, end - begin);
 }
 
-} // namespace
-
 std::string trimBlanks(std::string_view text)
 {
-    return std::string(trimmed(text));
+    return std::string(trimmedView(text));
 }
 
 std::string missingValues(const std::vector<NamedValue>& values)
 {
     std::string list;
     for (const auto& value : values) {
-        if (trimmed(value.text).empty())
+        if (trimmedView(value.text).empty())
             list += value.name + "\r";
     }
     return list;
@@ -67,4 +63,21 @@ bool parseInteger(std::string_view text, int& value)
         return false;
     value = negative ? -parsed : parsed;
     return true;
+}
+
+std::string quotedPart(std::string_view text, size_t characters)
+{
+    size_t end = 0;
+    for (size_t counted = 0; end < text.size(); ++end) {
+        // A character starts at every byte that does not continue one.
+        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80 && counted++ == characters)
+            return std::string(text.substr(0, end)) + "…";
+    }
+    return std::string(text);
+}
+
+std::string quotedBytes(std::string_view cp1251, size_t characters)
+{
+    // A byte is a character.
+    return quotedPart(cp1251::decode(cp1251.substr(0, characters + 1)), characters);
 }

@@ -6,6 +6,8 @@
 
 // Removes every character of code 32 or less from both ends, as the mandatory-field checks do.
 std::string trimBlanks(std::string_view text);
+// The same, without a copy.
+std::string_view trimmedView(std::string_view text);
 
 // A value as it is checked on saving: the name it is listed under when missing, and its text.
 // The text is the caller's, which outlives the check.
@@ -25,3 +27,10 @@ bool isAllDigits(std::string_view text);
 
 // Reads a whole decimal number with an optional sign; false when the text is not one.
 bool parseInteger(std::string_view text, int& value);
+
+// The UTF-8 text as a message quotes it: whole when it has at most `characters` characters,
+// otherwise its first `characters` characters and "…", so that a value of any length makes a
+// short message.
+std::string quotedPart(std::string_view text, size_t characters = 80);
+// The same for Windows-1251 bytes, of which only the start quoted is decoded.
+std::string quotedBytes(std::string_view cp1251, size_t characters = 80);

@@ -366,6 +366,20 @@ TEST(DataCheck, FindsEveryFaultWithItsPlace)
          },
          {{Section::ProductionWaste, 3,
            "Запись 3 « Опилки  »: то же наименование, что у записи 2"}}},
+        {"a long name quoted by its start",
+         [&](CheckedData& d) {
+             std::string name;
+             for (int i = 0; i < 100; ++i)
+                 name += "Щ";
+             d.records[1] = recordWith({.name = name,
+                                        .code = "30500",
+                                        .fkkoName = "ФККО",
+                                        .process = "П",
+                                        .components = {"Древесина", "100", "%"}});
+         },
+         {{Section::ProductionWaste, 2,
+           "Запись 2 «ЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩЩ"
+           "ЩЩЩЩЩ…»: код по ФККО «30500» — не 9 цифр"}}},
         {"consumption faults",
          [](CheckedData& d) {
              d.consumption.push_back({"987654321", "Лампы ртутные"});

@@ -3,6 +3,9 @@
 #include "core/producer/inn_check.h"
 #include "core/production_waste/composition_total.h"
 #include "core/production_waste/used_texts.h"
+#include "core/workfile/cp1251.h"
+#include "core/workfile/text.h"
+#include "core/workfile/text_search.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -105,4 +108,43 @@ TEST(UsedTexts, GathersTheOtherRecordsTexts)
     EXPECT_EQ(usedTexts(records, RecurringField::Substance, 1), std::vector<std::string>{"вода"});
     EXPECT_EQ(usedTexts(records, RecurringField::Process, 2), std::vector<std::string>{"Очистка"});
     EXPECT_EQ(usedTexts(records, RecurringField::FkkoName, 0), std::vector<std::string>{"ФККО 1"});
+}
+
+// A search finds what was typed in the file's bytes whatever the case of its letters, Cyrillic
+// and Latin, and "ё" as "е"; blanks around what was typed do not count, and what Windows-1251
+// cannot hold is found nowhere.
+TEST(TextSearch, FindsTextInTheFilesBytesWithCaseAndYoAside)
+{
+    const struct {
+        const char* typed;
+        const char* text; // UTF-8, looked in as Windows-1251
+        bool found;
+    } cases[] = {
+        {"пыль", "Пыль древесная", true},
+        {"ПЫЛЬ ДРЕВ", "пыль древесная", true},
+        {"емкости", "Ёмкости ПЭТ", true},
+        {"ЁЛКА", "елка", true},
+        {"pet", "Ёмкости PET", true},
+        {"ґанок", "Ґанок", true},
+        {"  3050 ", "305000002", true},
+        {"3051", "305000002", false},
+        {"древесная пыль", "Пыль древесная", false},
+        {"木", "木 и пыль", false},
+        {"", "что угодно", true},
+        {"длинный текст", "длинный", false},
+    };
+    for (const auto& c : cases) {
+        const TextSearch search(c.typed);
+        EXPECT_EQ(search.foundIn(cp1251::encode(c.text).value_or("")), c.found)
+            << c.typed << " in " << c.text;
+    }
+}
+
+// A message quotes at most the start of a text: its first characters and "…".
+TEST(QuotedPart, QuotesTheStartOfALongText)
+{
+    EXPECT_EQ(quotedPart("Пыль", 4), "Пыль");
+    EXPECT_EQ(quotedPart("Пыль древесная", 4), "Пыль…");
+    EXPECT_EQ(quotedBytes(cp1251::encode("Пыль древесная").value(), 6), "Пыль д…");
+    EXPECT_EQ(quotedBytes(std::string(1000000, 'x')).size(), 80 + std::string("…").size());
 }

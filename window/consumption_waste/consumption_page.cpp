@@ -1,6 +1,8 @@
 // The consumption-waste page: the list of codes and names kept in "tmp3.1".
 #include "window/consumption_waste/consumption_page.h"
 
+#include "core/workfile/cp1251.h"
+
 #include "core/workfile/directory.h"
 #include "core/workfile/status.h"
 #include "core/workfile/text.h"
@@ -54,12 +56,17 @@ ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent
     connect(m_cancelButton, &QPushButton::clicked, this, &Page::cancelEntry);
     connect(m_deleteButton, &QPushButton::clicked, this, &Page::deleteEntry);
     // Entries are found by code or name.
-    narrowAsTyped(m_findEdit, m_list, [this](int row) {
+    narrowAsTyped(m_findEdit, m_list, [this](int row, const TextSearch& search) {
         const std::vector<ConsumptionEntry>& entries = m_entries->values();
         if (row >= static_cast<int>(entries.size()))
-            return QStringList();
+            return false;
+        // The entries are kept decoded; the search looks in them as the file holds them.
         const ConsumptionEntry& entry = entries[static_cast<size_t>(row)];
-        return QStringList{toQ(entry.code), toQ(entry.name)};
+        const auto holds = [&search](const std::string& text) {
+            const std::optional<std::string> bytes = cp1251::encode(text);
+            return bytes && search.foundIn(*bytes);
+        };
+        return holds(entry.code) || holds(entry.name);
     });
     updateControls();
 }

@@ -2,6 +2,8 @@
 // signals run.
 #include "window/production_waste/production_waste_page.h"
 
+#include "core/workfile/text.h"
+
 #include "window/production_waste/classifier_box.h"
 #include "window/production_waste/composition_editor.h"
 #include "window/production_waste/hazard_property_editor.h"
@@ -118,20 +120,22 @@ void ProductionWastePage::connectHandlers()
     connect(m_newRecordButton, &QPushButton::clicked, this, &Page::newRecord);
     connect(m_copyRecordButton, &QPushButton::clicked, this, &Page::copyRecord);
     // Records are found by name or catalogue code, and shown with their numbers and codes.
-    const auto line = [this](int row, WasteRecord::Head line) {
+    const auto storedLine = [this](int row, WasteRecord::Head line) {
         const StoredRecords& records = m_records->values();
         const auto index = static_cast<size_t>(row);
-        return index < records.size() && records[index] ? toQ(lineOf(*records[index], line))
-                                                        : QString();
+        return index < records.size() && records[index] ? rawLineOf(*records[index], line)
+                                                        : std::string_view();
     };
     narrowAsTyped(
         m_findEdit, m_recordList,
-        [line](int row) {
-            return QStringList{line(row, WasteRecord::Name), line(row, WasteRecord::Code)};
+        [storedLine](int row, const TextSearch& search) {
+            return search.foundIn(storedLine(row, WasteRecord::Name)) ||
+                   search.foundIn(storedLine(row, WasteRecord::Code));
         },
-        [line](int row) {
-            const QString code = line(row, WasteRecord::Code).trimmed();
-            const QString name = line(row, WasteRecord::Name);
+        [storedLine](int row) {
+            const QString code = toQ(quotedBytes(storedLine(row, WasteRecord::Code))).trimmed();
+            // However long the name, the label quotes its start, which is all the list can show.
+            const QString name = toQ(quotedBytes(storedLine(row, WasteRecord::Name)));
             return code.isEmpty() ? QStringLiteral("%1. %2").arg(row + 1).arg(name)
                                   : QStringLiteral("%1. %2 — %3").arg(row + 1).arg(code, name);
         });

@@ -1,21 +1,12 @@
 #include "window/widgets/search_field.h"
 
+#include "window/widgets/text_convert.h"
+
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSignalBlocker>
 
-#include <algorithm>
-#include <utility>
-
-namespace {
-
-// Text as a search compares it.
-QString searchForm(const QString& text)
-{
-    return text.toCaseFolded().replace(QChar(u'ё'), QChar(u'е'));
-}
-
-} // namespace
+#include <memory>
 
 QLineEdit* searchField(QWidget* page, const char* name, QRect rect)
 {
@@ -39,20 +30,13 @@ QLineEdit* searchField(QWidget* page, const char* name, QRect rect)
     return field;
 }
 
-void narrowAsTyped(QLineEdit* field, ListGrid* list, SearchedTexts texts, ListGrid::Label label)
+void narrowAsTyped(QLineEdit* field, ListGrid* list, RowSearch holds, ListGrid::Label label)
 {
     QObject::connect(field, &QLineEdit::textChanged, list, [=](const QString& typed) {
-        const QString wanted = searchForm(typed.trimmed());
-        if (wanted.isEmpty())
+        auto search = std::make_shared<const TextSearch>(fromQ(typed));
+        if (search->isEmpty())
             return list->filter({});
-        list->filter(
-            [texts, wanted](int row) {
-                const QStringList searched = texts(row);
-                return std::any_of(searched.begin(), searched.end(), [&](const QString& text) {
-                    return searchForm(text).contains(wanted);
-                });
-            },
-            label);
+        list->filter([holds, search](int row) { return holds(row, *search); }, label);
     });
     QObject::connect(list, &ListGrid::filterCleared, field, [field] {
         const QSignalBlocker quiet(field);

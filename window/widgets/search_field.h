@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/workfile/text_search.h"
 #include "window/widgets/list_grid.h"
 
 #include <QRect>
-#include <QStringList>
 
 #include <functional>
 
@@ -14,13 +14,12 @@ class QWidget;
 // from anywhere on `page`, and Escape in it clears it.
 QLineEdit* searchField(QWidget* page, const char* name, QRect rect);
 
-// The texts of the list's row `row` that a search looks in; none for a row that holds nothing.
-using SearchedTexts = std::function<QStringList(int row)>;
+// Whether the list's row `row` holds what `search` looks for, in one of the texts a search
+// looks in; false for a row that holds nothing.
+using RowSearch = std::function<bool(int row, const TextSearch& search)>;
 
-// Narrows `list` as the user types into `field` to the rows one of whose texts holds what was
-// typed, the case of letters and the difference of "ё" and "е" aside; while the list is
-// narrowed, each row is shown as `label` gives it. Emptied, the field shows the whole list
-// again, and it empties itself, without narrowing anew, when the list gives up its filter to
-// show a row it hid.
-void narrowAsTyped(QLineEdit* field, ListGrid* list, SearchedTexts texts,
-                   ListGrid::Label label = {});
+// Narrows `list` as the user types into `field` to the rows `holds` finds what was typed in;
+// while the list is narrowed, each row is shown as `label` gives it. Emptied, the field shows
+// the whole list again, and it empties itself, without narrowing anew, when the list gives up
+// its filter to show a row it hid.
+void narrowAsTyped(QLineEdit* field, ListGrid* list, RowSearch holds, ListGrid::Label label = {});
