@@ -47,12 +47,6 @@ Status damagedJournal()
     return Status::error(damagedJournalMessage()).about(kDeleteJournal);
 }
 
-// The file under `name` refused: it is no longer what the journal says it held.
-Status unexpectedFile(const std::string& name)
-{
-    return Status::error(changedDuringDeletionMessage(name)).about(name);
-}
-
 Status changedSinceDeletion(const std::string& name)
 {
     return Status::error(changedSinceDeletionMessage(name)).about(name);
@@ -62,6 +56,18 @@ std::string asideName(int number)
 {
     return temporaryNameFor(recordFileName(number));
 }
+
+// The file under `name` refused: it is no longer what the journal `j` says it held, so that the
+// moves it records can be neither finished nor undone.
+Status unexpectedFile(const std::string& name, const Journal& j)
+{
+    return Status::error(j.restoring ? changedDuringRestoreMessage(name, asideName(j.number))
+                                     : changedDuringDeletionMessage(name))
+        .about(name);
+}
+
+// What a failed move says of a file that is not as it should be.
+using Refusal = Status (*)(const std::string& name, const Journal& j);
 
 // What the file `name` holds now, or nothing when there is no such entry.
 Status fingerprintOf(const Folder& folder, const std::string& name, Entry& entry)
@@ -205,7 +211,8 @@ private:
 // attempt reached. When `to` holds it already, the move was made. When `to` is free, `from`
 // must hold it, and it moves. Anything else means the files changed since the journal was
 // written, and nothing is touched. A record that had no file moves nothing.
-Status move(Files& files, const std::string& from, const std::string& to, const Entry& expected)
+Status move(Files& files, const std::string& from, const std::string& to, const Entry& expected,
+            const Journal& j, Refusal refusal)
 {
     if (!expected)
         return Status::ok();
@@ -214,21 +221,23 @@ Status move(Files& files, const std::string& from, const std::string& to, const 
     if (!status.isOk() || there)
         return status;
     if (files.exists(to))
-        return unexpectedFile(to);
+        return refusal(to, j);
     bool ready = false;
     status = files.holds(from, expected, ready);
     if (!status.isOk())
         return status;
-    return ready ? files.move(from, to) : unexpectedFile(from);
+    return ready ? files.move(from, to) : refusal(from, j);
 }
 
 // The moves of the deletion done to their end, from any point they had reached: the deleted
 // record set aside, then each later one moved down in ascending order.
 Status moveForward(Files& files, const Journal& j)
 {
-    Status status = move(files, recordFileName(j.number), asideName(j.number), j.entryOf(j.number));
+    Status status = move(files, recordFileName(j.number), asideName(j.number), j.entryOf(j.number),
+                         j, unexpectedFile);
     for (int n = j.number + 1; status.isOk() && n <= j.count; ++n)
-        status = move(files, recordFileName(n), recordFileName(n - 1), j.entryOf(n));
+        status =
+            move(files, recordFileName(n), recordFileName(n - 1), j.entryOf(n), j, unexpectedFile);
     return status;
 }
 
@@ -245,21 +254,22 @@ Status rollForward(const Folder& folder, const Journal& j)
 
 // Every file back under its own name, from any point the deletion had reached, in descending
 // order, so that a name is always free again before a record moves back into it.
-Status moveBack(Files& files, const Journal& j)
+Status moveBack(Files& files, const Journal& j, Refusal refusal = unexpectedFile)
 {
     Status status = Status::ok();
     for (int n = j.count; status.isOk() && n > j.number; --n)
-        status = move(files, recordFileName(n - 1), recordFileName(n), j.entryOf(n));
+        status = move(files, recordFileName(n - 1), recordFileName(n), j.entryOf(n), j, refusal);
     if (status.isOk())
-        status = move(files, asideName(j.number), recordFileName(j.number), j.entryOf(j.number));
+        status = move(files, asideName(j.number), recordFileName(j.number), j.entryOf(j.number), j,
+                      refusal);
     return status;
 }
 
 // The files put back, then the journal taken away.
-Status rollBack(const Folder& folder, const Journal& j)
+Status rollBack(const Folder& folder, const Journal& j, Refusal refusal = unexpectedFile)
 {
     Disk disk(folder);
-    Status status = moveBack(disk, j);
+    Status status = moveBack(disk, j, refusal);
     if (status.isOk())
         status = removeFile(folder, kDeleteJournal);
     return status;
@@ -338,7 +348,7 @@ FinishResult finishDeletion(const Folder& folder)
     const bool finished = !entryExists(folder, kDeleteJournal);
     if (finished)
         removeLeftovers(folder);
-    return {status, finished, finished && journal.restoring};
+    return {status, finished, finished && journal.restoring, journal.restoring};
 }
 
 DeleteResult restoreRecord(const Folder& folder, int number, const std::vector<std::string>& held)
@@ -371,10 +381,16 @@ DeleteResult restoreRecord(const Folder& folder, int number, const std::vector<s
     if (status.isOk())
         status = writeJournal(folder, journal);
     if (status.isOk()) {
-        status = rollBack(folder, journal);
+        // A file another program changed since the check above stops the moves; while none has
+        // been made, the files are still as the deletion left them.
+        status = rollBack(folder, journal, [](const std::string& name, const Journal&) {
+            return changedSinceDeletion(name);
+        });
         if (status.isOk() || !entryExists(folder, kDeleteJournal))
             return {DeleteOutcome::Deleted, status};
-        return {DeleteOutcome::Interrupted, status};
+        // The first move fills the number after the last: nothing moved while it is free.
+        if (entryExists(folder, recordFileName(count)))
+            return {DeleteOutcome::Interrupted, status};
     }
     // Nothing has moved; the journal only has to go again, and the record it would bring back
     // goes only once no journal can look for it.

@@ -30,6 +30,8 @@ struct FinishResult {
     bool finished = false;
     // What was finished was the taking back of a deletion: the record is at its number again.
     bool restored = false;
+    // What the journal records is the taking back of a deletion, finished or not.
+    bool restoring = false;
 };
 
 // Deletes record `number` of `count` and moves each later record file one number down, in

@@ -29,10 +29,15 @@ std::string unreadRecordRefusal(int number)
            "заменило бы его данные.\rВыберите отход в списке еще раз.";
 }
 
-std::string deletionPendingRefusal()
+std::string movesPendingRefusal(bool restoring, const std::string& nextStart)
 {
-    return "Внимание!\rУдаление отхода не завершено, поэтому отходы производства изменять "
-           "нельзя.\rЗапустите программу заново: удаление будет завершено.";
+    const std::string unfinished =
+        restoring ? "Возврат удаленного отхода не завершен" : "Удаление отхода не завершено";
+    const std::string advice = !nextStart.empty() ? nextStart
+                               : restoring
+                                   ? "Запустите программу заново: возврат будет завершен."
+                                   : "Запустите программу заново: удаление будет завершено.";
+    return "Внимание!\r" + unfinished + ", поэтому отходы производства изменять нельзя.\r" + advice;
 }
 
 std::string recordLimitRefusal()
@@ -94,4 +99,15 @@ std::string changedSinceDeletionMessage(const std::string& name)
     return "Внимание!\rФайл \"" + name +
            "\" изменен после удаления отхода, поэтому удаленный отход вернуть нельзя. Файлы "
            "отходов производства не изменены.";
+}
+
+std::string changedDuringRestoreMessage(const std::string& name, const std::string& aside)
+{
+    return "Файл \"" + name +
+           "\" изменился после того, как начался возврат удаленного отхода, поэтому возврат "
+           "нельзя ни завершить, ни отменить.\rВозвращаемый отход хранится в файле \"" +
+           aside +
+           "\": скопируйте этот файл в другую папку, чтобы не потерять отход, затем проверьте "
+           "файлы отходов производства и удалите файл \"" +
+           kDeleteJournal + "\".";
 }

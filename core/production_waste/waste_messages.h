@@ -21,8 +21,9 @@ std::string numberTakenRefusal(int number);
 // Refuses to edit a record whose file could not be read when it was selected.
 std::string unreadRecordRefusal(int number);
 
-// Refuses changes while an interrupted deletion waits for the next start.
-std::string deletionPendingRefusal();
+// Refuses changes while an interrupted deletion, or a taking back of one (`restoring`), waits;
+// `nextStart` is what the next start will say of it, nothing when it can finish it.
+std::string movesPendingRefusal(bool restoring, const std::string& nextStart);
 
 // Asks whether to close the gap at record `missing`.
 std::string numberingGapQuestion(int missing);
@@ -41,3 +42,5 @@ std::string restoreInterruptedMessage(const std::string& failure);
 std::string damagedJournalMessage();
 // The file `name` is no longer what the deletion journal says it held.
 std::string changedDuringDeletionMessage(const std::string& name);
+// The same during the taking back of a deletion, whose record waits in the file `aside`.
+std::string changedDuringRestoreMessage(const std::string& name, const std::string& aside);

@@ -309,7 +309,7 @@ TEST_F(RecordDeleteTest, AKillThenFilesChangedBeforeTheNextStart)
             if (c.change)
                 c.change();
             const std::string changed = everyFile();
-            const auto [status, finished, restored] = finishDeletion(dir.folder());
+            const auto [status, finished, restored, restoring] = finishDeletion(dir.folder());
             const auto where = ::testing::Message() << c.what << ", killed before step " << step;
             if (status.isOk()) {
                 EXPECT_TRUE(finished) << where;
@@ -430,7 +430,7 @@ TEST_F(RecordDeleteTest, AFileSetAsideWithoutAJournalIsALeftover)
 TEST_F(RecordDeleteTest, ADamagedJournalIsReportedAndNothingMoves)
 {
     writeBytes(kDeleteJournal, "delete\r\n2\r\nx\r\n");
-    const auto [status, finished, restored] = finishDeletion(dir.folder());
+    const auto [status, finished, restored, restoring] = finishDeletion(dir.folder());
     EXPECT_FALSE(finished);
     EXPECT_EQ(status.text(), "Файл \"~tmp2.journal\" поврежден: прерванное удаление отхода "
                              "нельзя завершить.\rПроверьте файлы отходов производства и удалите "

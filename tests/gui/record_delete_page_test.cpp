@@ -1,6 +1,8 @@
+#include "core/production_waste/record_delete.h"
 #include "gui/gui_test_base.h"
 #include "support/record_bytes.h"
 #include "support/sys_io_fault.h"
+#include "support/worked_example.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/mode_combo.h"
 #include "window/widgets/read_only_memo.h"
@@ -9,6 +11,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -197,8 +200,8 @@ TEST_F(RecordDeletePageTest, BringingBackThatCannotBeFinishedIsFinishedAtTheNext
     openAndSelect(0);
     click("bDelOth");
     {
-        // The journal is put in place; every rename after it fails.
-        SysIoFault fault(SysIoFault::Call::Rename, EIO, 1);
+        // The journal is put in place and the last record moves up; every rename after fails.
+        SysIoFault fault(SysIoFault::Call::Rename, EIO, 2);
         click("bUndoOthod");
     }
     EXPECT_EQ(takeErrors(),
@@ -214,4 +217,115 @@ TEST_F(RecordDeletePageTest, BringingBackThatCannotBeFinishedIsFinishedAtTheNext
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(fileBytes("tmp2." + std::to_string(n)), record("Отход " + std::to_string(n)));
     EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 1", "Отход 2", "Отход 3"}));
+}
+
+// "Вернуть" stopped before it moved anything gives the bringing back up: the files stay as the
+// deletion left them, nothing waits for the next start, and the section may be changed.
+TEST_F(RecordDeletePageTest, BringingBackStoppedBeforeItsFirstMoveLocksNothing)
+{
+    store({1, 2, 3});
+    openAndSelect(0);
+    click("bDelOth");
+    {
+        // The journal is put in place; every rename after it fails.
+        SysIoFault fault(SysIoFault::Call::Rename, EIO, 1);
+        click("bUndoOthod");
+    }
+    EXPECT_EQ(takeErrors(), QStringList{"I/O error 5."});
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2");
+    EXPECT_EQ(fileBytes("tmp2.1"), record("Отход 2"));
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 2", "Отход 3"}));
+    click("bNewOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(pageIsHeld()) << "nothing waits for the next start";
+}
+
+// A start that cannot finish the moves of an interrupted deletion, or of its taking back, says
+// why, naming the journal, and loads nothing: every change, the export and the report are
+// refused, naming the journal too, and nothing is written. Advice never loses the record being
+// brought back.
+TEST_F(RecordDeletePageTest, AStartThatCannotFinishTheMovesRefusesEveryChangeNamingTheJournal)
+{
+    const struct {
+        const char* what;
+        std::function<void()> leave; // leaves the moves unfinished, and the files changed
+        const char* error;
+        const char* cause;
+    } cases[] = {
+        {"a damaged journal", [] { writeBytes(kDeleteJournal, "delete\r\n2\r\nx\r\n"); },
+         "Файл \"~tmp2.journal\" поврежден: прерванное удаление отхода нельзя завершить.\r"
+         "Проверьте файлы отходов производства и удалите этот файл.",
+         "прерванное удаление отхода"},
+        {"a deletion stopped by another program",
+         [this] {
+             {
+                 // The journal and setting record 1 aside work; every later rename fails.
+                 SysIoFault fault(SysIoFault::Call::Rename, EIO, 2);
+                 click("bDelOth");
+             }
+             writeBytes("tmp2.3", record("Чужой"));
+         },
+         "Файл \"tmp2.3\" изменился после того, как началось удаление отхода, поэтому удаление "
+         "нельзя ни завершить, ни отменить.\rПроверьте файлы отходов производства и удалите файл "
+         "\"~tmp2.journal\".",
+         "прерванное удаление отхода"},
+        {"a bringing back stopped by another program",
+         [this] {
+             click("bDelOth");
+             {
+                 // The journal is put in place and the last record moves up; every rename after
+                 // it fails.
+                 SysIoFault fault(SysIoFault::Call::Rename, EIO, 2);
+                 click("bUndoOthod");
+             }
+             writeBytes("tmp2.1", record("Чужой"));
+         },
+         "Файл \"tmp2.1\" изменился после того, как начался возврат удаленного отхода, поэтому "
+         "возврат нельзя ни завершить, ни отменить.\rВозвращаемый отход хранится в файле "
+         "\"~tmp2.1.part\": скопируйте этот файл в другую папку, чтобы не потерять отход, затем "
+         "проверьте файлы отходов производства и удалите файл \"~tmp2.journal\".",
+         "прерванный возврат удаленного отхода"},
+    };
+    for (const auto& c : cases) {
+        close();
+        clearDirectory();
+        writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+        store({1, 2, 3});
+        openAndSelect(0);
+        c.leave();
+        messages.clear();
+        const std::string files = everyFile();
+        restart();
+        EXPECT_EQ(takeErrors(), QStringList{QString::fromUtf8(c.error)}) << c.what;
+        const QString cause = QStringLiteral("Внимание!\rПри запуске программы не удалось "
+                                             "завершить %1 (файл \"~tmp2.journal\")")
+                                  .arg(QString::fromUtf8(c.cause));
+        const struct {
+            int page;
+            const char* button;
+            QString refusal;
+        } refused[] = {
+            {kProducerPage, "beditPredpr",
+             cause + ", поэтому сведения этого раздела загружены не полностью и изменять их "
+                     "нельзя: сохранение заменило бы данные, которые программа не "
+                     "прочитала.\rУстраните причину ошибки и запустите программу заново."},
+            {kProductionWastePage, "bNewOthod", {}},
+            {kConsumptionWastePage, "bNewPer", {}},
+            {kExportPage, "ballsave",
+             cause + ", поэтому экспортный файл не записан.\rУстраните причину ошибки и "
+                     "запустите программу заново."},
+            {kExportPage, "bReport",
+             cause + ", поэтому отчет PDF не записан.\rУстраните причину ошибки и запустите "
+                     "программу заново."},
+        };
+        for (const auto& r : refused) {
+            clickTab(r.page);
+            click(r.button);
+            EXPECT_EQ(takeMessages(),
+                      QStringList{r.refusal.isEmpty() ? refused[0].refusal : r.refusal})
+                << c.what << " " << r.button;
+            EXPECT_FALSE(pageIsHeld()) << c.what << " " << r.button;
+        }
+        EXPECT_EQ(everyFile(), files) << c.what;
+    }
 }

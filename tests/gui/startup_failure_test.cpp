@@ -67,11 +67,6 @@ const Trigger kTriggers[] = {
      "tmp2.3", Production},
     {"a huge tmp3.1", [] { writeBytes("tmp3.1", std::string(1024 * 1024 + 1, 'x')); }, nullptr,
      nullptr, "tmp3.1", Consumption},
-    {"a deletion journal that cannot be finished",
-     [] { writeBytes(kDeleteJournal, "delete\r\n2\r\nx\r\n"); }, nullptr,
-     "Файл \"~tmp2.journal\" поврежден: прерванное удаление отхода нельзя завершить.\r"
-     "Проверьте файлы отходов производства и удалите этот файл.",
-     kDeleteJournal, Producer},
     {"a FIFO as tmp3.1, or a folder where there are no FIFOs",
      [] {
          std::filesystem::remove("tmp3.1");

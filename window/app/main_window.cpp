@@ -15,6 +15,7 @@
 #include "window/widgets/guarded_tab_widget.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/page_messages.h"
 #include "window/widgets/text_convert.h"
 
 #include <QCloseEvent>
@@ -207,7 +208,7 @@ void MainWindow::loadWorkingFiles()
     const FinishResult finishing = finishDeletion(m_work->folder());
     if (!finishing.status.isOk()) {
         showFailure(this, finishing.status);
-        return refuseChangesFrom(m_dataPages.front(), finishing.status);
+        return refuseChangesFrom(m_dataPages.front(), unfinishedMovesCause(finishing.restoring));
     }
     if (finishing.finished)
         showMessage(this,
@@ -218,21 +219,21 @@ void MainWindow::loadWorkingFiles()
     for (DataPage* page : m_dataPages) {
         const Status status = page->load();
         if (!status.isOk())
-            return refuseChangesFrom(page, status);
+            return refuseChangesFrom(page, unreadFileCause(status.fileName()));
     }
     for (DataPage* page : m_dataPages)
         page->finishStartUp();
 }
 
-void MainWindow::refuseChangesFrom(const DataPage* first, const Status& failure)
+void MainWindow::refuseChangesFrom(const DataPage* first, const std::string& cause)
 {
     bool unread = false;
     for (DataPage* page : m_dataPages) {
         unread = unread || page == first;
         if (unread)
-            page->refuseChanges(failure.fileName());
+            page->refuseChanges(cause);
     }
-    m_export->refuseExport(failure.fileName());
+    m_export->refuseExport(cause);
 }
 
 bool MainWindow::mayLeavePage(int from) const

@@ -62,9 +62,9 @@ private:
     // Offers, page by page, the draft of an entry that a crash or a session's end left, and
     // opens the first one taken on its page.
     void offerDrafts();
-    // After `failure` at start-up: the data pages from `first` on were not loaded, so they
-    // may not be saved over, and the export is refused.
-    void refuseChangesFrom(const DataPage* first, const Status& failure);
+    // After a start-up failure for `cause`: the data pages from `first` on were not loaded, so
+    // they may not be saved over, and the export is refused.
+    void refuseChangesFrom(const DataPage* first, const std::string& cause);
     bool mayLeavePage(int from) const;
     void pageShown(int index);
     void producerChanged(const ProducerRecord& record);

@@ -93,9 +93,9 @@ void ExportPage::showRecordsPreview()
     m_recordsPreviewStale = false;
 }
 
-void ExportPage::refuseExport(const std::string& unreadFile)
+void ExportPage::refuseExport(const std::string& cause)
 {
-    lockWriting(exportNotLoadedMessage(unreadFile), reportNotLoadedMessage(unreadFile));
+    lockWriting(exportNotLoadedMessage(cause), reportNotLoadedMessage(cause));
 }
 
 void ExportPage::lockWriting(const std::string& exportRefusal, const std::string& reportRefusal)

@@ -20,8 +20,8 @@ class ExportPage : public QWidget {
 public:
     ExportPage(const Folder& folder, QWidget* parent);
 
-    // After a start-up failure at `unreadFile`: the export and the report are refused.
-    void refuseExport(const std::string& unreadFile);
+    // After a start-up failure for `cause`: the export and the report are refused.
+    void refuseExport(const std::string& cause);
     // Refuses the export and the report from now on, each with its message; the first reasons
     // given stay.
     void lockWriting(const std::string& exportRefusal, const std::string& reportRefusal);

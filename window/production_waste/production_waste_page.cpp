@@ -30,14 +30,16 @@
 
 namespace {
 
-// What is said when journaled moves stopped part-way with `failure`: `interrupted` promises that
-// the next start finishes them, but only where it can; otherwise what the next start will say,
-// which names the file in the way and what to do about it.
-QString interruptionMessage(const Folder& folder, const Status& failure,
-                            std::string (*interrupted)(const std::string&))
+// What is said when journaled moves (a deletion, or its taking back when `restoring`) stopped
+// part-way with `failure`, `nextStart` being what the next start will say of them: that start
+// is promised to finish the moves only where it can; otherwise what it will say, which names the
+// file in the way and what to do about it.
+QString interruptionMessage(const Status& failure, const Status& nextStart, bool restoring)
 {
-    const Status next = nextStartRefusal(folder);
-    return toQ(next.isOk() ? interrupted(failure.text()) : next.text());
+    if (!nextStart.isOk())
+        return toQ(nextStart.text());
+    return toQ(restoring ? restoreInterruptedMessage(failure.text())
+                         : deletionInterruptedMessage(failure.text()));
 }
 
 // A record's draft read back: the record typed and, for an edit, which record it was and the
@@ -191,7 +193,7 @@ bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
     const DeleteResult repair = closeNumberingGap(folder(), gap, loaded.count);
     if (repair.outcome == DeleteOutcome::Interrupted) {
         // The next start finishes it; until then the section stays as it was read.
-        showError(this, interruptionMessage(folder(), repair.status, deletionInterruptedMessage));
+        showError(this, interruptionMessage(repair.status, nextStartRefusal(folder()), false));
         return false;
     }
     if (!repair.status.isOk())
@@ -484,7 +486,7 @@ void ProductionWastePage::deleteSelectedRecord()
         held.push_back(*known);
     }
     // The files go first: when they cannot be moved, the list and the page stay as they are.
-    if (!movesTookEffect(deleteRecord(folder(), row + 1, count), deletionInterruptedMessage))
+    if (!movesTookEffect(deleteRecord(folder(), row + 1, count), false))
         return;
     blankRecord();
     m_records->removeAt(row);
@@ -497,14 +499,13 @@ void ProductionWastePage::deleteSelectedRecord()
     emit recordsChanged(m_records->values());
 }
 
-bool ProductionWastePage::movesTookEffect(const DeleteResult& result,
-                                          std::string (*interrupted)(const std::string&))
+bool ProductionWastePage::movesTookEffect(const DeleteResult& result, bool restoring)
 {
     if (result.outcome == DeleteOutcome::Interrupted) {
-        // The files are half moved until the next start finishes the moves. Only when it can is
-        // that promised; otherwise the user is told what the next start will say, and why.
-        lockChanges(deletionPendingRefusal());
-        showError(this, interruptionMessage(folder(), result.status, interrupted));
+        // The files are half moved until the next start finishes the moves, where it can.
+        const Status nextStart = nextStartRefusal(folder());
+        lockChanges(movesPendingRefusal(restoring, nextStart.text()));
+        showError(this, interruptionMessage(result.status, nextStart, restoring));
         return false;
     }
     if (!result.status.isOk())
@@ -516,7 +517,7 @@ void ProductionWastePage::restoreDeletedRecord(int row, const std::vector<std::s
 {
     if (!changesAllowed())
         return;
-    if (!movesTookEffect(restoreRecord(folder(), row + 1, held), restoreInterruptedMessage))
+    if (!movesTookEffect(restoreRecord(folder(), row + 1, held), true))
         return;
     StoredRecords records = m_records->values();
     records.insert(records.begin() + row, std::make_shared<const std::string>(held.front()));

@@ -70,10 +70,10 @@ private:
     bool listShowsNoRecord() const;
     // Opens again, with `record`, the entry a cancel gave up: a new record, or the one of `row`.
     void reopenRecord(const WasteRecord& record, Entry entry, int row);
-    // Shows how a deletion or its taking back ended; true when its moves took effect. Moves cut
-    // short lock the section until the next start finishes them, and `interrupted` says so.
-    bool movesTookEffect(const DeleteResult& result,
-                         std::string (*interrupted)(const std::string&));
+    // Shows how a deletion or its taking back (`restoring`) ended; true when its moves took
+    // effect. Moves cut short lock the section until the next start finishes them, and the
+    // message says so, or what keeps that start from finishing them.
+    bool movesTookEffect(const DeleteResult& result, bool restoring);
     // Puts back the record deleted from `row`: `held` is what the records from it on held.
     void restoreDeletedRecord(int row, const std::vector<std::string>& held);
 

@@ -111,9 +111,9 @@ void DataPage::followEditing()
     }
 }
 
-void DataPage::refuseChanges(const std::string& unreadFile)
+void DataPage::refuseChanges(const std::string& cause)
 {
-    lockChanges(sectionNotLoadedMessage(unreadFile));
+    lockChanges(sectionNotLoadedMessage(cause));
 }
 
 void DataPage::lockChanges(const std::string& refusal)

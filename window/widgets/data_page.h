@@ -56,8 +56,9 @@ public:
     // The user chose not to save what is being typed: its draft goes too.
     void dropDraft();
 
-    // After a start-up failure at `unreadFile`: nothing the page shows may be saved over.
-    void refuseChanges(const std::string& unreadFile);
+    // After a start-up failure for `cause` (unreadFileCause, unfinishedMovesCause): nothing the
+    // page shows may be saved over.
+    void refuseChanges(const std::string& cause);
     // Refuses changes from now on, for `refusal`; the first reason given stays.
     void lockChanges(const std::string& refusal);
 

@@ -1,5 +1,6 @@
 #include "window/widgets/page_messages.h"
 
+#include "core/production_waste/record_delete.h"
 #include "core/workfile/status.h"
 
 std::string missingFieldsWarning(const std::string& missing)
@@ -17,32 +18,39 @@ std::string unencodableMessage(const std::string& name)
 
 namespace {
 
-std::string unreadAtStart(const std::string& fileName)
+const char* const kRestart = "\rУстраните причину ошибки и запустите программу заново.";
+
+} // namespace
+
+std::string unreadFileCause(const std::string& fileName)
 {
     return "Внимание!\rПри запуске программы не удалось прочитать " +
            (fileName.empty() ? std::string("рабочий файл") : "файл \"" + fileName + "\"");
 }
 
-const char* const kRestart = "\rУстраните причину ошибки и запустите программу заново.";
-
-} // namespace
-
-std::string sectionNotLoadedMessage(const std::string& fileName)
+std::string unfinishedMovesCause(bool restoring)
 {
-    return unreadAtStart(fileName) +
+    return std::string("Внимание!\rПри запуске программы не удалось завершить ") +
+           (restoring ? "прерванный возврат удаленного отхода" : "прерванное удаление отхода") +
+           " (файл \"" + kDeleteJournal + "\")";
+}
+
+std::string sectionNotLoadedMessage(const std::string& cause)
+{
+    return cause +
            ", поэтому сведения этого раздела загружены не полностью и изменять их нельзя: "
            "сохранение заменило бы данные, которые программа не прочитала." +
            kRestart;
 }
 
-std::string exportNotLoadedMessage(const std::string& fileName)
+std::string exportNotLoadedMessage(const std::string& cause)
 {
-    return unreadAtStart(fileName) + ", поэтому экспортный файл не записан." + kRestart;
+    return cause + ", поэтому экспортный файл не записан." + kRestart;
 }
 
-std::string reportNotLoadedMessage(const std::string& fileName)
+std::string reportNotLoadedMessage(const std::string& cause)
 {
-    return unreadAtStart(fileName) + ", поэтому отчет PDF не записан." + kRestart;
+    return cause + ", поэтому отчет PDF не записан." + kRestart;
 }
 
 namespace {

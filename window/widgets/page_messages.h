@@ -14,13 +14,19 @@ std::string missingFieldsWarning(const std::string& missing);
 // Refuses a value that cannot be written in Windows-1251; `name` is its field.
 std::string unencodableMessage(const std::string& name);
 
-// Refuses a change to a section whose working files could not all be read at start-up, which a
-// save would replace with what the window holds; `fileName` is the file that failed.
-std::string sectionNotLoadedMessage(const std::string& fileName);
+// What stopped the start before a section was read: the file `fileName` could not be read, or
+// the moves of an interrupted deletion, or of its taking back (`restoring`), could not be
+// finished.
+std::string unreadFileCause(const std::string& fileName);
+std::string unfinishedMovesCause(bool restoring);
+
+// Refuses a change to a section left unread for `cause`, which a save would replace with what
+// the window holds.
+std::string sectionNotLoadedMessage(const std::string& cause);
 // Refuses the export after such a failure.
-std::string exportNotLoadedMessage(const std::string& fileName);
+std::string exportNotLoadedMessage(const std::string& cause);
 // Refuses the PDF report after such a failure.
-std::string reportNotLoadedMessage(const std::string& fileName);
+std::string reportNotLoadedMessage(const std::string& cause);
 
 // A draft `draft` that cannot be restored for `problem`, moved aside to `aside`.
 std::string damagedDraftMessage(const std::string& draft, const std::string& problem,
