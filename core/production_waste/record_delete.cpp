@@ -277,6 +277,12 @@ Status rollBack(const Folder& folder, const Journal& j, Refusal refusal = unexpe
 
 // Files set aside by a deletion whose journal is gone, or left by a save cut short: their
 // records are deleted or still in place, so they are only in the way.
+void removeRestoreMarker(const Folder& folder)
+{
+    if (entryExists(folder, kRestoreMarker))
+        removeFileQuietly(folder, kRestoreMarker);
+}
+
 void removeLeftovers(const Folder& folder)
 {
     for (const std::string& name :
@@ -334,8 +340,9 @@ FinishResult finishDeletion(const Folder& folder)
     if (entryExists(folder, temporaryNameFor(kDeleteJournal)))
         removeFileQuietly(folder, temporaryNameFor(kDeleteJournal));
     if (!entryExists(folder, kDeleteJournal)) {
+        const bool notRestored = entryExists(folder, kRestoreMarker);
         removeLeftovers(folder);
-        return {Status::ok(), false};
+        return {Status::ok(), false, false, false, notRestored};
     }
     Journal journal;
     Status status = readJournal(folder, journal);
@@ -376,11 +383,16 @@ DeleteResult restoreRecord(const Folder& folder, int number, const std::vector<s
     if (entryExists(folder, recordFileName(count)))
         return {DeleteOutcome::Unchanged, changedSinceDeletion(recordFileName(count))};
     // The record first waits where a deletion sets it aside, whole and synced, so that the
-    // journal, once written, always finds it.
-    Status status = writeTemporaryFile(folder, asideName(number), held.front());
+    // journal, once written, always finds it; until the journal is in place, the marker tells a
+    // start after a crash that the record was not brought back.
+    Status status = writeTemporaryFile(folder, kRestoreMarker, {});
+    if (!status.isOk())
+        return {DeleteOutcome::Unchanged, status};
+    status = writeTemporaryFile(folder, asideName(number), held.front());
     if (status.isOk())
         status = writeJournal(folder, journal);
     if (status.isOk()) {
+        removeRestoreMarker(folder);
         // A file another program changed since the check above stops the moves; while none has
         // been made, the files are still as the deletion left them.
         status = rollBack(folder, journal, [](const std::string& name, const Journal&) {
@@ -399,6 +411,7 @@ DeleteResult restoreRecord(const Folder& folder, int number, const std::vector<s
     if (entryExists(folder, kDeleteJournal))
         return {DeleteOutcome::Interrupted, status};
     removeFileQuietly(folder, asideName(number));
+    removeRestoreMarker(folder);
     return {DeleteOutcome::Unchanged, status};
 }
 

@@ -8,6 +8,10 @@
 
 // The journal of a deletion under way; its name never looks like a record file.
 inline constexpr const char* kDeleteJournal = "~tmp2.journal";
+// Present while a taking back of a deletion prepares its journal, so that a start after a crash
+// in between knows that the record was not brought back. Named as a leftover is, it goes with
+// the leftovers.
+inline constexpr const char* kRestoreMarker = "~tmp2.restoring.part";
 
 // How a deletion ended.
 enum class DeleteOutcome {
@@ -32,6 +36,9 @@ struct FinishResult {
     bool restored = false;
     // What the journal records is the taking back of a deletion, finished or not.
     bool restoring = false;
+    // A taking back of a deletion stopped before its journal was in place: the record it would
+    // have brought back stays deleted.
+    bool notRestored = false;
 };
 
 // Deletes record `number` of `count` and moves each later record file one number down, in

@@ -111,3 +111,9 @@ std::string changedDuringRestoreMessage(const std::string& name, const std::stri
            "файлы отходов производства и удалите файл \"" +
            kDeleteJournal + "\".";
 }
+
+std::string notRestoredMessage()
+{
+    return "Внимание!\rУдаленный отход не возвращен: работа программы прервалась, когда возврат "
+           "еще не начался. Отходы производства остались такими, какими были после удаления.";
+}

@@ -36,6 +36,8 @@ std::string deletionInterruptedMessage(const std::string& failure);
 std::string changedSinceDeletionMessage(const std::string& name);
 // Shown when the next start finished taking back a deletion.
 std::string restoreFinishedMessage();
+// Shown when the program stopped while a taking back of a deletion prepared its moves.
+std::string notRestoredMessage();
 // Added to the failure when taking back a deletion could not be finished.
 std::string restoreInterruptedMessage(const std::string& failure);
 // The deletion journal cannot be read as one.

@@ -218,8 +218,13 @@ TEST_F(RecordDeleteTest, AKillAtAnyStepLeavesWholeRecords)
             ASSERT_TRUE(WIFEXITED(waited));
             const bool killed = WEXITSTATUS(waited) == SysIoCrash::kExitCode;
             const bool journalLeft = fileExists(kDeleteJournal);
+            const bool restoreStarted = fileExists(kRestoreMarker);
             const FinishResult finishing = finishDeletion(dir.folder());
             ASSERT_TRUE(finishing.status.isOk()) << c.what << " " << step;
+            // A taking back killed before its journal was in place is said to have brought
+            // nothing back.
+            EXPECT_EQ(finishing.notRestored, restoreStarted && !journalLeft)
+                << c.what << " " << step;
             const bool finished = finishing.finished;
             const auto where = ::testing::Message() << c.what << ", killed before step " << step;
             // With the journal there the deletion is finished and the user told; without it the
@@ -309,7 +314,9 @@ TEST_F(RecordDeleteTest, AKillThenFilesChangedBeforeTheNextStart)
             if (c.change)
                 c.change();
             const std::string changed = everyFile();
-            const auto [status, finished, restored, restoring] = finishDeletion(dir.folder());
+            const FinishResult finishing = finishDeletion(dir.folder());
+            const Status& status = finishing.status;
+            const bool finished = finishing.finished;
             const auto where = ::testing::Message() << c.what << ", killed before step " << step;
             if (status.isOk()) {
                 EXPECT_TRUE(finished) << where;
@@ -430,8 +437,9 @@ TEST_F(RecordDeleteTest, AFileSetAsideWithoutAJournalIsALeftover)
 TEST_F(RecordDeleteTest, ADamagedJournalIsReportedAndNothingMoves)
 {
     writeBytes(kDeleteJournal, "delete\r\n2\r\nx\r\n");
-    const auto [status, finished, restored, restoring] = finishDeletion(dir.folder());
-    EXPECT_FALSE(finished);
+    const FinishResult finishing = finishDeletion(dir.folder());
+    const Status& status = finishing.status;
+    EXPECT_FALSE(finishing.finished);
     EXPECT_EQ(status.text(), "Файл \"~tmp2.journal\" поврежден: прерванное удаление отхода "
                              "нельзя завершить.\rПроверьте файлы отходов производства и удалите "
                              "этот файл.");

@@ -329,3 +329,20 @@ TEST_F(RecordDeletePageTest, AStartThatCannotFinishTheMovesRefusesEveryChangeNam
         EXPECT_EQ(everyFile(), files) << c.what;
     }
 }
+
+// A taking back killed before its journal was in place leaves its marker and its record set
+// aside; the next start says that the record was not brought back, and clears both away.
+TEST_F(RecordDeletePageTest, AStartAfterATakingBackKilledBeforeItsJournalSaysSo)
+{
+    store({1, 2});
+    writeBytes(kRestoreMarker, "");
+    writeBytes("~tmp2.1.part", record("Отход 0"));
+    form();
+    EXPECT_EQ(takeMessages(),
+              QStringList{"Внимание!\rУдаленный отход не возвращен: работа программы прервалась, "
+                          "когда возврат еще не начался. Отходы производства остались такими, "
+                          "какими были после удаления."});
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2");
+    restart();
+    EXPECT_TRUE(messages.empty()) << "said once";
+}

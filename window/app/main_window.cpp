@@ -213,6 +213,8 @@ void MainWindow::loadWorkingFiles()
     if (finishing.finished)
         showMessage(this,
                     toQ(finishing.restored ? restoreFinishedMessage() : deletionFinishedMessage()));
+    if (finishing.notRestored)
+        showMessage(this, toQ(notRestoredMessage()));
 
     // Each page needs the one before; a file failure leaves the rest unread, and the pages
     // left unread may not be saved over.
