@@ -149,6 +149,8 @@ Status writeExportFile(const Folder& folder, const std::string& inn, const std::
 ExportOutcome checkSectionsAndInn(const Folder& folder, Product product)
 {
     using Kind = ExportOutcome::Kind;
+    if (const Status present = checkFolderPresent(folder); !present.isOk())
+        return {Kind::Failed, present.text()};
     // Until an interrupted deletion is finished the records are out of order.
     if (entryExists(folder, kDeleteJournal))
         return {Kind::Refused, unfinishedDeletionRefusal(product)};

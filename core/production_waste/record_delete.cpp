@@ -296,6 +296,8 @@ void removeLeftovers(const Folder& folder)
 
 DeleteResult deleteRecord(const Folder& folder, int number, int count)
 {
+    if (Status present = checkFolderPresent(folder); !present.isOk())
+        return {DeleteOutcome::Unchanged, present};
     Journal journal{number, count, {}};
     Status status = Status::ok();
     for (int n = number; n <= count; ++n) {
@@ -360,6 +362,8 @@ FinishResult finishDeletion(const Folder& folder)
 
 DeleteResult restoreRecord(const Folder& folder, int number, const std::vector<std::string>& held)
 {
+    if (Status present = checkFolderPresent(folder); !present.isOk())
+        return {DeleteOutcome::Unchanged, present};
     const int count = number + static_cast<int>(held.size()) - 1;
     Journal journal{number, count, {}, true};
     for (const std::string& bytes : held) {

@@ -2,6 +2,9 @@
 
 #include "core/workfile/folder_lock.h"
 #include "core/workfile/limits.h"
+#include "core/workfile/status.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -109,4 +112,17 @@ std::string heldByOtherUserRefusal(const std::string& what)
     return "Внимание!\rПапку держит другой пользователь, поэтому " + what +
            " сохранить нельзя.\rЗапустите программу снова, когда он закроет окно программы в "
            "этой папке.";
+}
+
+std::string folderGoneMessage(const std::string& folder)
+{
+    return "Внимание!\rПапка \"" + folder +
+           "\" удалена или перемещена, поэтому записать в нее ничего нельзя.\rВыберите папку "
+           "предприятия заново или запустите программу снова.";
+}
+
+std::string folderAccessDeniedMessage(const std::string& folder, const std::string& name)
+{
+    return Status::fromErrno(EACCES).text() + "\rВ папку \"" + folder +
+           "\" этому пользователю нельзя записывать, поэтому файл \"" + name + "\" не записан.";
 }

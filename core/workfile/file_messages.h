@@ -40,3 +40,9 @@ std::string heldByOtherUserMessage(const std::string& folder, const std::string&
 std::string staleLockQuestion(const std::string& folder, const std::string& owner);
 // Refuses a change, the export or the report (`what`) in a folder another user holds.
 std::string heldByOtherUserRefusal(const std::string& what);
+
+// Says that the folder `folder` was removed or moved away, so that nothing can be written to it.
+std::string folderGoneMessage(const std::string& folder);
+// Says that the file `name` could not be written because the folder `folder` refuses it; the
+// program's own text for the failure comes first.
+std::string folderAccessDeniedMessage(const std::string& folder, const std::string& name);

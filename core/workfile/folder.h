@@ -26,6 +26,13 @@ public:
     // The full path of the file `name` inside the folder.
     std::string pathOf(const std::string& name) const;
 
+    // Whether the folder was removed since it was opened (or, where names are looked up by path,
+    // is no longer found under its path): nothing can be written to it then.
+    bool isGone() const;
+    // Where the folder is now: its path after another program renamed or moved it, and path()
+    // where the system cannot tell or it did not move.
+    std::string currentPath() const;
+
 private:
     struct Opened;
     std::shared_ptr<const Opened> m_opened;

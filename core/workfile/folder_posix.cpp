@@ -53,3 +53,21 @@ std::string Folder::pathOf(const std::string& name) const
 {
     return m_path == "/" ? m_path + name : m_path + "/" + name;
 }
+
+bool Folder::isGone() const
+{
+    struct stat info {};
+    // A directory removed while it is held open has no links left.
+    return isOpen() && ::fstat(m_opened->fd, &info) == 0 && info.st_nlink == 0;
+}
+
+std::string Folder::currentPath() const
+{
+    if (!isOpen() || isGone())
+        return m_path;
+    // The system's own name for the open directory, wherever it was moved.
+    const std::string link = "/proc/self/fd/" + std::to_string(m_opened->fd);
+    std::error_code error;
+    const std::filesystem::path now = std::filesystem::read_symlink(link, error);
+    return error || !now.is_absolute() ? m_path : platform::nameOf(now);
+}

@@ -52,3 +52,16 @@ std::string Folder::pathOf(const std::string& name) const
 {
     return m_path.back() == '/' ? m_path + name : m_path + "/" + name;
 }
+
+bool Folder::isGone() const
+{
+    const DWORD attributes = ::GetFileAttributesW(widePathOf(m_path).c_str());
+    return isOpen() &&
+           (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0);
+}
+
+// Names are looked up by path, so the folder is where its path leads.
+std::string Folder::currentPath() const
+{
+    return m_path;
+}

@@ -46,6 +46,10 @@ std::vector<std::string> directoryNames(const Folder& folder, std::string_view p
 // Whether the system makes a directory's entries durable by syncing the directory.
 bool syncsDirectories();
 
+// Whether this user is known to be refused new files in the folder by its permissions; false
+// where the system cannot tell.
+bool folderRefusesNewFiles(const Folder& folder);
+
 // A path from a name in the file layer's encoding, and back.
 std::filesystem::path pathOf(const std::string& name);
 std::string nameOf(const std::filesystem::path& path);

@@ -2,6 +2,7 @@
 
 #include "core/workfile/folder.h"
 
+#include <cerrno>
 #include <dirent.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -81,6 +82,12 @@ std::vector<std::string> directoryNames(const Folder& folder, std::string_view p
     }
     ::closedir(dir);
     return names;
+}
+
+bool folderRefusesNewFiles(const Folder& folder)
+{
+    return ::faccessat(static_cast<int>(folder.handle()), ".", W_OK, AT_EACCESS) != 0 &&
+           errno == EACCES;
 }
 
 bool syncsDirectories()

@@ -110,6 +110,12 @@ std::vector<std::string> directoryNames(const Folder& folder, std::string_view p
     return names;
 }
 
+// Windows keeps who may write a folder in its access lists, which are not looked into.
+bool folderRefusesNewFiles(const Folder&)
+{
+    return false;
+}
+
 bool syncsDirectories()
 {
     return false;

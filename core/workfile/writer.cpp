@@ -51,7 +51,7 @@ Status checkReplaceable(const Folder& folder, const std::string& path,
 
 // Writes, syncs and closes the new temporary file.
 Status writeTemporary(const Folder& folder, const std::string& temporary, const std::string& bytes,
-                      const std::optional<platform::EntryInfo>& kept)
+                      const std::optional<platform::EntryInfo>& kept, const std::string& target)
 {
     const SysIo& io = sysIo();
     // A file left under this name by an interrupted save, or a link planted there, goes
@@ -59,8 +59,13 @@ Status writeTemporary(const Folder& folder, const std::string& temporary, const 
     if (platform::entryInfo(folder, temporary).exists)
         io.unlink(folder, temporary.c_str());
     const int fd = io.open(folder, temporary.c_str(), OpenAs::CreateNew);
-    if (fd < 0)
-        return Status::fromErrno(errno);
+    if (fd < 0) {
+        // A folder this user may not write is named with the file, after the program's text.
+        const int err = errno;
+        if (err == EACCES && platform::folderRefusesNewFiles(folder))
+            return Status::error(folderAccessDeniedMessage(folder.path(), target)).about(target);
+        return Status::fromErrno(err);
+    }
     Status status = Status::ok();
     if (kept && !platform::keepAccess(fd, *kept))
         status = Status::fromErrno(errno);
@@ -101,7 +106,12 @@ bool isTemporaryName(const std::string& name)
 Status writeTemporaryFile(const Folder& folder, const std::string& temporary,
                           const std::string& bytes)
 {
-    return writeTemporary(folder, temporary, bytes, std::nullopt);
+    return writeTemporary(folder, temporary, bytes, std::nullopt, temporary);
+}
+
+Status checkFolderPresent(const Folder& folder)
+{
+    return folder.isGone() ? Status::error(folderGoneMessage(folder.path())) : Status::ok();
 }
 
 Status checkReplaceable(const Folder& folder, const std::string& name)
@@ -121,7 +131,7 @@ Status replaceFile(const Folder& folder, const std::string& path, const std::str
         if (!replaceable.isOk())
             return replaceable;
     }
-    Status status = writeTemporary(folder, temporary, bytes, kept);
+    Status status = writeTemporary(folder, temporary, bytes, kept, path);
     if (status.isOk() && existing == Existing::Keep) {
         // The name is taken only while it is free; otherwise the temporary file goes.
         status = placeNewFile(folder, temporary, path);
@@ -151,6 +161,8 @@ bool encodeLines(const std::vector<std::string>& lines, std::string& bytes)
 Status writeWorkFile(const Folder& folder, const std::string& path,
                      const std::vector<std::string>& lines, Existing existing, KnownContent* known)
 {
+    if (Status present = checkFolderPresent(folder); !present.isOk())
+        return present;
     std::string bytes;
     if (!encodeLines(lines, bytes))
         return Status::error(kUnencodableText);

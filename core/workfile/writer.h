@@ -31,6 +31,9 @@ bool encodeLines(const std::vector<std::string>& lines, std::string& bytes);
 Status replaceFile(const Folder& folder, const std::string& name, const std::string& bytes,
                    Existing existing = Existing::Replace);
 
+// Refuses every write to a folder that was removed since it was opened, naming it.
+Status checkFolderPresent(const Folder& folder);
+
 // Whether replaceFile would replace the file `name`: refused, as it refuses, when the file is
 // read-only or no regular file; a missing file passes.
 Status checkReplaceable(const Folder& folder, const std::string& name);

@@ -304,3 +304,40 @@ TEST_F(PosixFiles, ALockFileAnotherUserCannotOpenIsHeldUntilNobodyHoldsIt)
     EXPECT_EQ(aside.st_uid, kOwner);
     EXPECT_FALSE(fileExists(kFolderLockName)) << "the fresh lock went with its holder";
 }
+
+// A folder made read-only for this user while the program works in it: a write is refused naming
+// the file and the folder after the program's own text, and nothing is left behind.
+TEST_F(PosixFiles, AWriteRefusedByTheFolderNamesTheFileAndTheFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "acting as another user needs root";
+    writeBytes("tmp1.1", "old\r\n");
+    ASSERT_EQ(::chmod("tmp1.1", 0666), 0);
+    std::filesystem::permissions(
+        dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                        std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                        std::filesystem::perms::others_exec);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(4321) != 0 || ::setuid(4321) != 0)
+            ::_exit(1);
+        const std::string text = writeWorkFile(dir.folder(), "tmp1.1", {"new"}).text();
+        (void)::write(report[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    std::string said;
+    char piece[512];
+    for (long n; (n = ::read(report[0], piece, sizeof piece)) > 0;)
+        said.append(piece, static_cast<size_t>(n));
+    ::close(report[0]);
+    ::waitpid(child, nullptr, 0);
+    EXPECT_EQ(said, "File access denied.\rВ папку \"" + dir.folder().path() +
+                        "\" этому пользователю нельзя записывать, поэтому файл \"tmp1.1\" не "
+                        "записан.");
+    EXPECT_EQ(directoryListing(), "tmp1.1");
+    EXPECT_EQ(fileBytes("tmp1.1"), "old\r\n");
+}

@@ -104,6 +104,79 @@ TEST_F(EnterpriseTest, TheTitleNamesTheEnterpriseAndItsFolder)
     EXPECT_EQ(form().windowTitle(), titleFor("ООО Новое", folder));
 }
 
+#ifndef _WIN32
+// Another program renames the folder while the window works in it: the window goes on writing
+// there, and its title and the list of enterprises follow the new path as soon as it is looked
+// at again.
+TEST_F(EnterpriseTest, TheTitleAndTheListFollowAFolderRenamedUnderTheWindow)
+{
+    const fs::path folder = fs::current_path();
+    const fs::path renamed = folder.string() + "-переименована";
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    EnterpriseList().remember({bytesOf(folder), QStringLiteral("ООО Пример")});
+    openPage(kProducerPage);
+    fs::rename(folder, renamed);
+    clickTab(kProductionWastePage);
+    EXPECT_EQ(form().windowTitle(), titleFor("ООО Пример", renamed));
+    EXPECT_EQ(EnterpriseList().recent().front().folder, bytesOf(renamed));
+    EXPECT_EQ(EnterpriseList().recent().size(), 1u);
+    clickTab(kProducerPage);
+    click("beditPredpr");
+    type("eKratk", "ООО Новое", true);
+    click("bSavePredpr");
+    EXPECT_TRUE(messages.empty());
+    std::vector<std::string> producer = example::producerLines();
+    producer[1] = "ООО Новое";
+    EXPECT_EQ(fileBytes((renamed / "tmp1.1").string()), cp1251Lines(producer));
+    close();
+    fs::rename(renamed, folder);
+}
+
+// The folder removed under the window: every save, deletion, taking back, the export and the
+// report say so, naming the folder, instead of blaming a file or a missing section.
+TEST_F(EnterpriseTest, EveryActionSaysThatTheFolderIsGone)
+{
+    const fs::path folder = fs::current_path();
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", recordFileBytes({.name = "Первый"}));
+    writeBytes("tmp2.2", recordFileBytes({.name = "Второй"}));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    openPage(kProductionWastePage);
+    click("bDelOth"); // the first record, for "Вернуть" once the folder is gone
+    ASSERT_TRUE(takeMessages().isEmpty());
+    const fs::path aside = folder.string() + "-копия";
+    fs::create_directory(aside);
+    fs::copy(folder, aside);
+    fs::remove_all(folder);
+    const QString gone = QStringLiteral("Внимание!\rПапка \"%1\" удалена или перемещена, поэтому "
+                                        "записать в нее ничего нельзя.\rВыберите папку "
+                                        "предприятия заново или запустите программу снова.")
+                             .arg(shown(folder));
+    const struct {
+        int page;
+        std::vector<const char*> clicks;
+    } actions[] = {
+        {kProductionWastePage, {"bUndoOthod"}},
+        {kProductionWastePage, {"bDelOth"}},
+        {kProductionWastePage, {"bEditOthod", "bSaveOthod", "bDelOthod"}},
+        {kConsumptionWastePage, {"bDelPer"}},
+        {kExportPage, {"ballsave"}},
+        {kExportPage, {"bReport"}},
+        {kProducerPage, {"beditPredpr", "bSavePredpr"}}, // last: its entry stays open
+    };
+    for (const auto& a : actions) {
+        clickTab(a.page);
+        for (const char* button : a.clicks)
+            click(button);
+        EXPECT_EQ(takeMessages(), QStringList{gone}) << a.clicks.front();
+    }
+    EXPECT_FALSE(fs::exists(folder)) << "nothing was made anew";
+    answer = QStringLiteral("Не сохранять");
+    close();
+    fs::rename(aside, folder);
+}
+#endif
+
 TEST_F(EnterpriseTest, SwitchingLoadsTheOtherFolderAsAStartThere)
 {
     const fs::path first = fs::current_path();

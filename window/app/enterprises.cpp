@@ -102,6 +102,18 @@ void EnterpriseList::rename(const Enterprise& enterprise)
         store(list);
 }
 
+void EnterpriseList::moveFolder(const QByteArray& from, const QByteArray& to)
+{
+    std::vector<Enterprise> list = recent();
+    std::erase_if(list, [&](const Enterprise& entry) { return entry.folder == to; });
+    const auto moved = std::find_if(list.begin(), list.end(),
+                                    [&](const Enterprise& entry) { return entry.folder == from; });
+    if (moved == list.end())
+        return;
+    moved->folder = to;
+    store(list);
+}
+
 QByteArray EnterpriseList::lastFolder() const
 {
     const std::vector<Enterprise> list = recent();

@@ -23,6 +23,9 @@ public:
     void remember(const Enterprise& enterprise);
     // Gives the entry of the enterprise's folder, where there is one, its short name, in place.
     void rename(const Enterprise& enterprise);
+    // The entry of the folder `from`, where there is one, names the folder `to` instead, in
+    // place: the folder was renamed or moved.
+    void moveFolder(const QByteArray& from, const QByteArray& to);
     // The folder of the enterprise used last, when it is still there; otherwise the user is to
     // be asked.
     QByteArray lastFolder() const;

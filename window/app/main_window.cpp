@@ -244,8 +244,28 @@ bool MainWindow::mayLeavePage(int from) const
     return !page || !page->isEditing();
 }
 
+void MainWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        followFolder();
+}
+
+void MainWindow::followFolder()
+{
+    if (!m_opened)
+        return;
+    const QByteArray now = QByteArray::fromStdString(m_work->folder().currentPath());
+    if (now == m_folder)
+        return;
+    EnterpriseList().moveFolder(m_folder, now);
+    m_folder = now;
+    showTitle();
+}
+
 void MainWindow::pageShown(int index)
 {
+    followFolder();
     if (auto* page = qobject_cast<DataPage*>(m_pages->widget(index)))
         page->showPage();
 }

@@ -42,6 +42,7 @@ public:
 protected:
     // Closing while a page is being edited asks whether to save it first.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // Whether the window may close now: nothing is being edited, or the user had it saved or
@@ -67,6 +68,9 @@ private:
     void refuseChangesFrom(const DataPage* first, const std::string& cause);
     bool mayLeavePage(int from) const;
     void pageShown(int index);
+    // Another program may rename or move the folder while the window works in it: the window
+    // goes on working in it, and its title and the list of enterprises follow its new path.
+    void followFolder();
     void producerChanged(const ProducerRecord& record);
     void showTitle();
     // Brings the page of `finding` to the front with its record or entry shown.
