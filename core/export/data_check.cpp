@@ -5,6 +5,7 @@
 #include "core/production_waste/composition_total.h"
 #include "core/workfile/text.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -16,6 +17,15 @@ void checkProducer(const ProducerRecord& producer, std::vector<Finding>& finding
     const auto add = [&findings](const std::string& text) {
         findings.push_back({Section::Producer, 0, "Предприятие: " + text});
     };
+    // A record never saved is all blanks; one finding says so instead of one for each field.
+    if (std::all_of(producer.begin(), producer.end(),
+                    [](const std::string& value) { return trimmedView(value).empty(); }))
+        return add("сведения о производителе отходов не введены");
+    for (const int line : {kFullNameLine, kShortNameLine, kInnLine, kLegalAddressLine, kHeadLine}) {
+        if (trimmedView(producer[static_cast<size_t>(line)]).empty())
+            add("не заполнено поле «" +
+                std::string(kProducerFields[static_cast<size_t>(line)].caption) + "»");
+    }
     const std::string inn = trimBlanks(producer[kInnLine]);
     const std::string hint = innHint(inn);
     if (hint == kInnHasGaps)
@@ -93,6 +103,18 @@ void checkRecords(const StoredRecords& records, std::vector<Finding>& findings)
                 add("количество «" + quotedBytes(c.quantity) + "» вещества «" +
                     quotedBytes(c.substance) + "» — не число");
         }
+        SeenTexts properties;
+        for (const std::string_view property : record.properties) {
+            const std::string_view text = trimmedView(property);
+            if (!text.empty() && !properties.try_emplace(text, 0).second)
+                add("опасное свойство «" + quotedBytes(text) + "» указано дважды");
+        }
+        SeenTexts substances;
+        for (const auto& [substance, quantity, unit] : record.components) {
+            const std::string_view text = trimmedView(substance);
+            if (!text.empty() && !substances.try_emplace(text, 0).second)
+                add("вещество «" + quotedBytes(text) + "» указано в составе дважды");
+        }
         const auto [sameName, newName] = names.try_emplace(trimmedView(name), number);
         if (!newName)
             add("то же наименование, что у записи " + std::to_string(sameName->second));
@@ -137,6 +159,14 @@ std::vector<Finding> checkAllData(const ProducerRecord& producer, const StoredRe
 {
     std::vector<Finding> findings;
     checkProducer(producer, findings);
+    const bool noRecords = records.empty();
+    const bool noEntries = std::all_of(consumption.begin(), consumption.end(), [](const auto& e) {
+        return trimmedView(e.code).empty() && trimmedView(e.name).empty();
+    });
+    if (noRecords && noEntries)
+        findings.push_back({Section::ProductionWaste, 0,
+                            "Отходы: не введено ни одного отхода производства и ни одного отхода "
+                            "потребления"});
     checkRecords(records, findings);
     checkConsumption(consumption, findings);
     return findings;

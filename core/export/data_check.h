@@ -19,12 +19,13 @@ struct Finding {
     bool operator==(const Finding&) const = default;
 };
 
-// Looks through everything the export would take for what the authority would return: an ИНН
-// of wrong length, with blanks inside or wrong check digits; statistical codes shorter than
-// their fields; records without a catalogue code of 9 digits, without a hazard class from the
-// list, with a composition that does not make 100 % or a quantity that is no number; a name or
-// a code twice among the production wastes, a code twice among the consumption wastes, and a
-// consumption waste without a name. In page order; unread records are passed over. These are
-// warnings: the export keeps its own checks.
+// Looks through everything the export would take for what the authority would return: no
+// producer record, or one without its names, ИНН, legal address or head; an ИНН of wrong length,
+// with blanks inside or wrong check digits; statistical codes shorter than their fields; no
+// waste at all; records without a catalogue code of 9 digits, without a hazard class from the
+// list, with a composition that does not make 100 % or a quantity that is no number, with a
+// hazard property or a substance twice; a name or a code twice among the production wastes, a
+// code twice among the consumption wastes, and a consumption waste without a name. In page
+// order; unread records are passed over. These are warnings: the export keeps its own checks.
 std::vector<Finding> checkAllData(const ProducerRecord& producer, const StoredRecords& records,
                                   const std::vector<ConsumptionEntry>& consumption);

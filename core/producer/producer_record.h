@@ -8,8 +8,10 @@
 
 inline constexpr int kProducerValueCount = 14;
 // The indexes of the short name, the ИНН and the head among the values.
+inline constexpr int kFullNameLine = 0;
 inline constexpr int kShortNameLine = 1;
 inline constexpr int kInnLine = 2;
+inline constexpr int kLegalAddressLine = 8;
 inline constexpr int kHeadLine = 13;
 inline constexpr const char* kProducerFileName = "tmp1.1";
 

@@ -311,12 +311,43 @@ TEST(DataCheck, FindsEveryFaultWithItsPlace)
         std::vector<Finding> findings;
     } cases[] = {
         {"clean", [](CheckedData&) {}, {}},
-        {"empty lists",
+        {"no production wastes", [](CheckedData& d) { d.records.clear(); }, {}},
+        {"no waste at all, the blank row of an empty list no entry",
          [](CheckedData& d) {
              d.records.clear();
              d.consumption = {{"         ", ""}};
          },
-         {}},
+         {{Section::ProductionWaste, 0,
+           "Отходы: не введено ни одного отхода производства и ни одного отхода потребления"}}},
+        {"no producer record",
+         [](CheckedData& d) { d.producer = ProducerRecord(); },
+         {{Section::Producer, 0, "Предприятие: сведения о производителе отходов не введены"}}},
+        {"producer fields left empty",
+         [](CheckedData& d) {
+             for (const int line : {0, 1, 2, 8, 9, 13})
+                 d.producer[static_cast<size_t>(line)] = "  ";
+         },
+         {{Section::Producer, 0,
+           "Предприятие: не заполнено поле «Полное наименование предприятия»"},
+          {Section::Producer, 0,
+           "Предприятие: не заполнено поле «Краткое наименование предприятия»"},
+          {Section::Producer, 0, "Предприятие: не заполнено поле «ИНН»"},
+          {Section::Producer, 0, "Предприятие: не заполнено поле «Юридический адрес»"},
+          {Section::Producer, 0, "Предприятие: не заполнено поле «Руководитель предприятия»"}}},
+        {"a property and a substance twice in one record",
+         [&](CheckedData& d) {
+             d.records[1] =
+                 recordWith({.name = "Опилки",
+                             .code = "305000002",
+                             .fkkoName = "ФККО",
+                             .process = "П",
+                             .properties = {"Токсичность", "Пожароопасность", " Токсичность"},
+                             .components = {"Древесина", "50", "%", "Древесина ", "50", "%"}});
+         },
+         {{Section::ProductionWaste, 2,
+           "Запись 2 «Опилки»: опасное свойство «Токсичность» указано дважды"},
+          {Section::ProductionWaste, 2,
+           "Запись 2 «Опилки»: вещество «Древесина» указано в составе дважды"}}},
         {"ИНН check digits",
          [](CheckedData& d) { d.producer[kInnLine] = "7707083894"; },
          {{Section::Producer, 0, "Предприятие: контрольное число ИНН «7707083894» не сходится"}}},
