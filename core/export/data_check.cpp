@@ -171,3 +171,16 @@ std::vector<Finding> checkAllData(const ProducerRecord& producer, const StoredRe
     checkConsumption(consumption, findings);
     return findings;
 }
+
+Status readSavedData(const Folder& folder, SavedData& data)
+{
+    Status status = readProducerFile(folder, data.producer);
+    if (status.isOk()) {
+        LoadedRecords loaded = loadStoredRecords(folder);
+        status = std::move(loaded.status);
+        data.records = std::move(loaded.records);
+    }
+    if (status.isOk())
+        status = readConsumptionFile(folder, data.consumption);
+    return status;
+}

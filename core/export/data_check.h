@@ -29,3 +29,12 @@ struct Finding {
 // order; unread records are passed over. These are warnings: the export keeps its own checks.
 std::vector<Finding> checkAllData(const ProducerRecord& producer, const StoredRecords& records,
                                   const std::vector<ConsumptionEntry>& consumption);
+
+// Everything the working files of a folder hold, as the export reads them.
+struct SavedData {
+    ProducerRecord producer{};
+    StoredRecords records;
+    std::vector<ConsumptionEntry> consumption;
+};
+// Reads the three sections in page order; the first failure stops it and is returned.
+Status readSavedData(const Folder& folder, SavedData& data);

@@ -64,20 +64,10 @@ ReportSection recordSection(int number, const WasteRecord& record)
 
 Status buildReport(const Folder& folder, const std::string& date, Report& report)
 {
-    ProducerRecord producer;
-    Status status = readProducerFile(folder, producer);
-    StoredRecords records;
-    if (status.isOk()) {
-        LoadedRecords loaded = loadStoredRecords(folder);
-        status = std::move(loaded.status);
-        records = std::move(loaded.records);
-    }
-    std::vector<ConsumptionEntry> consumption;
-    if (status.isOk())
-        status = readConsumptionFile(folder, consumption);
-    if (!status.isOk())
+    SavedData data;
+    if (Status status = readSavedData(folder, data); !status.isOk())
         return status;
-
+    const auto& [producer, records, consumption] = data;
     std::vector<ReportSection>& sections = report.sections;
     sections.clear();
     report.pageHead =

@@ -130,7 +130,8 @@ TEST_F(CommandLineExport, WritesTheWorkedExampleAsTheButtonDoes)
     storeExample();
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(out, "Внимание!\nВсе введенные вами данные сохранены в файле \n1234567890.out\n");
-    EXPECT_EQ(err, "");
+    EXPECT_EQ(err, "Замечание: Предприятие: контрольное число ИНН «1234567890» не сходится\n")
+        << "what the check of all data finds, as warnings";
     const std::string today = QDate::currentDate().toString("dd.MM.yyyy").toStdString();
     EXPECT_EQ(fileBytes("1234567890.out"), cp1251Lines(example::exportLines(today)));
 }

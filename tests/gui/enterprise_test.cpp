@@ -164,6 +164,7 @@ TEST_F(EnterpriseTest, EveryActionSaysThatTheFolderIsGone)
         {kExportPage, {"bReport"}},
         {kProducerPage, {"beditPredpr", "bSavePredpr"}}, // last: its entry stays open
     };
+    answer = QStringLiteral("Записать"); // past the question of the check of all data
     for (const auto& a : actions) {
         clickTab(a.page);
         for (const char* button : a.clicks)

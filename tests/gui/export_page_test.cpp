@@ -20,6 +20,9 @@
 
 class ExportPageTest : public GuiTest {
 protected:
+    // The export's own checks and messages come after the question of the check of all data.
+    ExportPageTest() { answer = QStringLiteral("Записать"); }
+
     void exportNow()
     {
         clickTab(kExportPage);
@@ -335,4 +338,46 @@ TEST_F(ExportPageTest, TheCheckListsFindingsAndOpensTheirPlaces)
     openPage(kExportPage);
     click("bCheck");
     EXPECT_EQ(takeMessages(), QStringList{"Проверка данных закончена: замечаний нет."});
+}
+
+// When the check of all data finds something, "СОХРАНИТЬ" and "Отчет PDF…" ask first: "Отмена"
+// (and Escape) writes nothing, "Показать замечания" opens the findings and writes nothing,
+// "Записать" writes as before. With nothing found nothing is asked.
+TEST_F(ExportPageTest, TheExportAndTheReportAskWhenTheCheckFindsSomething)
+{
+    // The worked example: its ИНН does not pass the check digits.
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    form();
+    const QString question =
+        QStringLiteral("Проверка данных нашла замечания: 1. Записать файл всё равно?");
+    for (const char* button : {"ballsave", "bReport"}) {
+        for (const char* answered : {"Отмена", "Показать замечания"}) {
+            questions.clear();
+            answer = QString::fromUtf8(answered);
+            clickTab(kExportPage);
+            click(button);
+            EXPECT_EQ(questions, QStringList{question}) << button << " " << answered;
+            EXPECT_TRUE(takeMessages().isEmpty()) << button << " " << answered;
+            EXPECT_FALSE(fileExists("1234567890.out") || fileExists("1234567890.pdf"));
+        }
+        auto* findings = form().findChild<QWidget*>(QStringLiteral("findingsDialog"));
+        ASSERT_NE(findings, nullptr);
+        EXPECT_TRUE(findings->isVisible()) << "shown, not written";
+        findings->close();
+    }
+    answer = QStringLiteral("Записать");
+    click("ballsave");
+    EXPECT_TRUE(fileExists("1234567890.out"));
+
+    std::vector<std::string> producer = example::producerLines();
+    producer[kInnLine] = "7707083893  "; // check digits that match
+    writeBytes("tmp1.1", cp1251Lines(producer));
+    restart();
+    questions.clear();
+    clickTab(kExportPage);
+    click("ballsave");
+    EXPECT_TRUE(questions.isEmpty()) << "nothing found, nothing asked";
+    EXPECT_TRUE(fileExists("7707083893.out"));
 }

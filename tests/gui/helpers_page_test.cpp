@@ -60,6 +60,9 @@ std::optional<QString> popplerOutput(const QString& tool, const QString& file)
 
 class HelpersPageTest : public GuiTest {
 protected:
+    // The report's own checks and messages come after the question of the check of all data.
+    HelpersPageTest() { answer = QStringLiteral("Записать"); }
+
     // The texts offered under a field, as a person sees them: none while the list is closed.
     QStringList offeredUnder(const char* field)
     {

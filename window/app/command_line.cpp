@@ -1,5 +1,6 @@
 #include "window/app/command_line.h"
 
+#include "core/export/data_check.h"
 #include "core/export/export_file.h"
 #include "core/workfile/file_messages.h"
 #include "core/workfile/work_folder.h"
@@ -119,6 +120,11 @@ int exportFromCommandLine(const Folder& folder, std::FILE* out, std::FILE* err)
     if (outcome.kind != ExportOutcome::Kind::Written) {
         print(err, outcome.message);
         return 1;
+    }
+    // What the check of all data finds in the data written goes to stderr as warnings.
+    if (SavedData data; readSavedData(folder, data).isOk()) {
+        for (const Finding& finding : checkAllData(data.producer, data.records, data.consumption))
+            print(err, "Замечание: " + finding.text);
     }
     print(out, outcome.message);
     return 0;

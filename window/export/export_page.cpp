@@ -110,16 +110,34 @@ void ExportPage::showConsumption(const std::vector<ConsumptionEntry>& entries)
     m_consumptionPreview->setLines(toLines(consumptionPreview(entries)));
 }
 
+bool ExportPage::mayLeaveDespiteFindings()
+{
+    const std::vector<Finding> findings = checkAllData(m_producer, m_records, m_consumption);
+    if (findings.empty())
+        return true;
+    enum { Show, Write, Cancel };
+    const int answer =
+        askChoice(this,
+                  QStringLiteral("Проверка данных нашла замечания: %1. Записать файл всё равно?")
+                      .arg(findings.size()),
+                  {QStringLiteral("Показать замечания"), QStringLiteral("Записать"),
+                   QStringLiteral("Отмена")},
+                  Cancel, Cancel);
+    if (answer == Show)
+        showFindings(findings);
+    return answer == Write;
+}
+
 void ExportPage::saveExportFile()
 {
-    if (!m_exportLock.allows(this))
+    if (!m_exportLock.allows(this) || !mayLeaveDespiteFindings())
         return;
     showOutcome(this, exportWorkingFiles(m_folder, fromQ(todayForExport())));
 }
 
 void ExportPage::saveReport()
 {
-    if (!m_reportLock.allows(this))
+    if (!m_reportLock.allows(this) || !mayLeaveDespiteFindings())
         return;
     const ExportOutcome checked = checkSectionsAndInn(m_folder, Product::Report);
     const std::string& fileName = checked.fileName;
@@ -164,6 +182,11 @@ void ExportPage::checkData()
         showMessage(this, QStringLiteral("Проверка данных закончена: замечаний нет."));
         return;
     }
+    showFindings(findings);
+}
+
+void ExportPage::showFindings(const std::vector<Finding>& findings)
+{
     if (!m_findings) {
         m_findings = new FindingsDialog(this);
         connect(m_findings, &FindingsDialog::placeChosen, this, &ExportPage::findingChosen);

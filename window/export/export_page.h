@@ -48,6 +48,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Before the export or the report leaves the folder: true when the check finds nothing, or
+    // the user, asked, writes all the same; "Показать замечания" shows them and writes nothing.
+    bool mayLeaveDespiteFindings();
+    // Lists `findings` in the window of findings, beside this one.
+    void showFindings(const std::vector<Finding>& findings);
     void showRecordsPreview();
 
     // The folder the export and the report are written into.

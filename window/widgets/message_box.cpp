@@ -61,7 +61,8 @@ void setQuestionHook(QuestionHook newHook)
     questionHook() = std::move(newHook);
 }
 
-int askChoice(QWidget* from, const QString& text, const QStringList& buttons, int escape)
+int askChoice(QWidget* from, const QString& text, const QStringList& buttons, int escape,
+              int preferred)
 {
     if (questionHook())
         return questionHook()(text, buttons, escape);
@@ -73,7 +74,7 @@ int askChoice(QWidget* from, const QString& text, const QStringList& buttons, in
                                                    : i == 0    ? QMessageBox::AcceptRole
                                                                : QMessageBox::DestructiveRole));
     }
-    box->setDefaultButton(added.front());
+    box->setDefaultButton(added[static_cast<size_t>(preferred)]);
     box->setEscapeButton(added[static_cast<size_t>(escape)]);
     box->exec();
     const auto pressed = std::find(added.begin(), added.end(), box->clickedButton());

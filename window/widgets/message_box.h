@@ -33,9 +33,10 @@ using QuestionHook =
 void setQuestionHook(QuestionHook hook);
 
 // A modal box over the window of `from`, captioned "Тарвен", with the question `text` and a
-// button for each of `buttons`, the first the default. It answers the index of the button
-// pressed; Escape and closing the box press the button `escape`.
-int askChoice(QWidget* from, const QString& text, const QStringList& buttons, int escape);
+// button for each of `buttons`, the one of index `preferred` the default. It answers the index
+// of the button pressed; Escape and closing the box press the button `escape`.
+int askChoice(QWidget* from, const QString& text, const QStringList& buttons, int escape,
+              int preferred = 0);
 
 // A question with the buttons `yes`, which answers true, and `no`, which answers false, as do
 // Escape and closing the box.
