@@ -289,7 +289,11 @@ TEST_F(EnterpriseTest, TheChooserListsOpensAndCreatesEnterprises)
     chooser.findChild<QPushButton*>("bOpenFolder")->click();
     EXPECT_EQ(takeMessages().size(), 1);
 
-    chooser.setNameAsker([](QWidget*) { return QStringLiteral("  ООО Новое "); });
+    // The name typed once; offered again after a refusal, the user gives up.
+    chooser.setNameAsker([](QWidget*, const QString& typed) -> std::optional<QString> {
+        return typed.isEmpty() ? std::optional<QString>(QStringLiteral("  ООО Новое "))
+                               : std::nullopt;
+    });
     chooser.findChild<QPushButton*>("bNewEnterprise")->click();
     const fs::path created = pathOf(other.path()) / u8"ООО Новое";
     EXPECT_TRUE(fs::is_directory(created));
@@ -307,6 +311,17 @@ TEST_F(EnterpriseTest, ANewEnterpriseNameIsRefusedWithItsReason)
     const QString control = "Внимание!\rВ названии папки не может быть управляющих знаков, "
                             "например табуляции или перевода строки.";
     const QString blank = "Внимание!\rВведите название папки нового предприятия.";
+    const QString windowsCharacters = "Внимание!\rВ названии папки не может быть знаков < > : \" "
+                                      "| ? *: такую папку не примут Windows и флешки.";
+    const QString leadingDot = "Внимание!\rНазвание папки не может начинаться с точки: такая "
+                               "папка скрыта и не видна в окне выбора папки.";
+    const QString trailingDot = "Внимание!\rНазвание папки не может оканчиваться точкой: такую "
+                                "папку не примет Windows.";
+    const auto device = [](const char* name) {
+        return QStringLiteral("Внимание!\rНазвание «%1» Windows оставляет за устройствами: такую "
+                              "папку создать нельзя. Выберите другое название.")
+            .arg(QString::fromUtf8(name));
+    };
 #ifdef _WIN32
     const QString tooLong = "Внимание!\rНазвание папки слишком длинное: файловая система "
                             "принимает не более 255 знаков, а в нем 256. Сократите название.";
@@ -337,22 +352,37 @@ TEST_F(EnterpriseTest, ANewEnterpriseNameIsRefusedWithItsReason)
         {"", blank},
         {"   ", blank},
         {overLong, tooLong},
+        {"ООО \"Ромашка\": цех *1?", windowsCharacters},
+        {"ООО <Ромашка>", windowsCharacters},
+        {"Цех|1", windowsCharacters},
+        {".Скрытое", leadingDot},
+        {"ООО Ромашка.", trailingDot},
+        {"con", device("con")},
+        {"NUL.txt", device("NUL.txt")},
+        {"Com7", device("Com7")},
+        {"lpt9.docx", device("lpt9.docx")},
     };
     const fs::path documents = pathOf(other.path());
     for (const auto& c : cases) {
         EnterpriseChooser chooser(nullptr, bytesOf(documents));
-        chooser.setNameAsker([&](QWidget*) { return c.name; });
+        // A refused name is offered again as typed; the user then gives up.
+        QStringList offered;
+        chooser.setNameAsker([&](QWidget*, const QString& typed) -> std::optional<QString> {
+            offered << typed;
+            return offered.size() == 1 ? std::optional<QString>(c.name) : std::nullopt;
+        });
         chooser.findChild<QPushButton*>("bNewEnterprise")->click();
+        EXPECT_EQ(offered, (QStringList{QString(), c.name})) << c.name.toStdString();
         EXPECT_EQ(takeMessages(), QStringList{c.refusal}) << c.name.toStdString();
         EXPECT_NE(chooser.result(), QDialog::Accepted) << c.name.toStdString();
         EXPECT_TRUE(fs::is_empty(documents)) << c.name.toStdString();
     }
 
     EnterpriseChooser chooser(nullptr, bytesOf(documents));
-    chooser.setNameAsker([](QWidget*) { return std::nullopt; });
+    chooser.setNameAsker([](QWidget*, const QString&) { return std::nullopt; });
     chooser.findChild<QPushButton*>("bNewEnterprise")->click();
     EXPECT_TRUE(messages.empty()) << "giving up is no mistake";
-    chooser.setNameAsker([&](QWidget*) { return longest; });
+    chooser.setNameAsker([&](QWidget*, const QString&) { return longest; });
     chooser.findChild<QPushButton*>("bNewEnterprise")->click();
     EXPECT_EQ(takeMessages(), QStringList{});
     EXPECT_EQ(chooser.result(), QDialog::Accepted) << "the longest name is taken";
@@ -371,7 +401,7 @@ TEST_F(EnterpriseTest, ANewEnterpriseGoesIntoAHomeNamedInAnyEncoding)
     qputenv("HOME", QByteArray::fromStdString(home + "/")); // as a profile may set it
     qunsetenv("XDG_CONFIG_HOME");
     EnterpriseChooser chooser(nullptr);
-    chooser.setNameAsker([](QWidget*) { return QStringLiteral("ООО Новое"); });
+    chooser.setNameAsker([](QWidget*, const QString&) { return QStringLiteral("ООО Новое"); });
     chooser.findChild<QPushButton*>("bNewEnterprise")->click();
     qputenv("HOME", savedHome);
     if (!savedConfig.isEmpty())

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -49,6 +50,26 @@ QString newFolderNameRefusal(const QString& typed)
         name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return QStringLiteral("Внимание!\rВ названии папки не может быть знаков «/» и «\\», и "
                               "оно не может быть «.» или «..».");
+    // What Windows, and the FAT and exFAT of a memory stick, refuse in a name, on every system,
+    // so that the folder can be copied anywhere the enterprise takes it.
+    static const QString kRefusedCharacters = QStringLiteral("<>:\"|?*");
+    if (std::any_of(name.begin(), name.end(),
+                    [](QChar ch) { return kRefusedCharacters.contains(ch); }))
+        return QStringLiteral("Внимание!\rВ названии папки не может быть знаков < > : \" | ? *: "
+                              "такую папку не примут Windows и флешки.");
+    if (name.startsWith(QLatin1Char('.')))
+        return QStringLiteral("Внимание!\rНазвание папки не может начинаться с точки: такая "
+                              "папка скрыта и не видна в окне выбора папки.");
+    if (name.endsWith(QLatin1Char('.')))
+        return QStringLiteral("Внимание!\rНазвание папки не может оканчиваться точкой: такую "
+                              "папку не примет Windows.");
+    static const QRegularExpression kDeviceName(
+        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (kDeviceName.match(name).hasMatch())
+        return QStringLiteral("Внимание!\rНазвание «%1» Windows оставляет за устройствами: "
+                              "такую папку создать нельзя. Выберите другое название.")
+            .arg(name);
 #ifdef Q_OS_WIN
     const qsizetype length = name.size();
     const QString unit = QStringLiteral("знаков");
@@ -93,12 +114,14 @@ EnterpriseChooser::EnterpriseChooser(QWidget* parent, QByteArray newFolders)
             QFileDialog::getExistingDirectory(from, QStringLiteral("Папка предприятия"));
         return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
     };
-    m_askName = [](QWidget* from) -> std::optional<QString> {
+    m_askName = [this](QWidget* from, const QString& typed) -> std::optional<QString> {
         bool given = false;
-        const QString name =
-            QInputDialog::getText(from, QStringLiteral("Новое предприятие"),
-                                  QStringLiteral("Название папки нового предприятия:"),
-                                  QLineEdit::Normal, QString(), &given);
+        const QString name = QInputDialog::getText(
+            from, QStringLiteral("Новое предприятие"),
+            QStringLiteral("Название папки нового предприятия. Папка будет создана в папке "
+                           "«%1».")
+                .arg(folderShown(m_newFolders)),
+            QLineEdit::Normal, typed, &given);
         return given ? std::optional<QString>(name) : std::nullopt;
     };
 
@@ -186,25 +209,28 @@ void EnterpriseChooser::openOtherFolder()
 
 void EnterpriseChooser::createEnterprise()
 {
-    const std::optional<QString> typed = m_askName(this);
-    if (!typed)
-        return;
-    const QString refusal = newFolderNameRefusal(*typed);
-    if (!refusal.isEmpty()) {
-        showMessage(this, refusal);
-        return;
+    // A name refused is offered again as it was typed, to be corrected.
+    QString typed;
+    for (;;) {
+        const std::optional<QString> given = m_askName(this, typed);
+        if (!given)
+            return;
+        typed = *given;
+        QString refusal = newFolderNameRefusal(typed);
+        const QByteArray folder = m_newFolders + '/' + folderName(typed.trimmed());
+        if (refusal.isEmpty() && platform::pathExists(folder.toStdString()))
+            refusal = QStringLiteral("Внимание!\rПапка \"%1\" уже есть. Откройте ее кнопкой "
+                                     "«Открыть папку…» или выберите другое название.")
+                          .arg(folderShown(folder));
+        if (!refusal.isEmpty()) {
+            showMessage(this, refusal);
+            continue;
+        }
+        if (!platform::makeDirectories(folder.toStdString())) {
+            showError(this,
+                      QStringLiteral("Папку \"%1\" создать не удалось.").arg(folderShown(folder)));
+            return;
+        }
+        return choose(folder);
     }
-    const QByteArray folder = m_newFolders + '/' + folderName(typed->trimmed());
-    if (platform::pathExists(folder.toStdString())) {
-        showMessage(this, QStringLiteral("Внимание!\rПапка \"%1\" уже есть. Откройте ее кнопкой "
-                                         "«Открыть папку…» или выберите другое название.")
-                              .arg(folderShown(folder)));
-        return;
-    }
-    if (!platform::makeDirectories(folder.toStdString())) {
-        showError(this,
-                  QStringLiteral("Папку \"%1\" создать не удалось.").arg(folderShown(folder)));
-        return;
-    }
-    choose(folder);
 }

@@ -25,11 +25,13 @@ public:
     // Marks the folders another window holds, which cannot be opened here.
     void markOpenElsewhere(const std::vector<QByteArray>& folders);
 
-    // How the user is asked for a folder and for a new enterprise's name; by default the
-    // system's folder dialog and a line to type into. Nothing means the user gave up.
+    // How the user is asked for a folder and for a new enterprise's name (`typed` being what
+    // was typed before, shown again for correction after a refusal); by default the system's
+    // folder dialog and a line to type into. Nothing means the user gave up.
     using Asker = std::function<std::optional<QString>(QWidget* parent)>;
+    using NameAsker = std::function<std::optional<QString>(QWidget* parent, const QString& typed)>;
     void setFolderAsker(Asker asker) { m_askFolder = std::move(asker); }
-    void setNameAsker(Asker asker) { m_askName = std::move(asker); }
+    void setNameAsker(NameAsker asker) { m_askName = std::move(asker); }
 
 private:
     void openSelected();
@@ -44,7 +46,7 @@ private:
     QListWidget* m_list;
     QByteArray m_newFolders;
     Asker m_askFolder;
-    Asker m_askName;
+    NameAsker m_askName;
     QByteArray m_chosen;
 };
 
