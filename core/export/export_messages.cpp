@@ -1,6 +1,10 @@
 #include "core/export/export_messages.h"
 
 #include "core/production_waste/record_file.h"
+#include "core/workfile/directory.h"
+#include "core/workfile/text.h"
+
+#include <algorithm>
 
 std::string missingSectionsMessage(const SavedSections& saved)
 {
@@ -37,4 +41,21 @@ std::string recordWithoutMarkerMessage(int number)
 {
     return "Файл \"" + recordFileName(number) + "\" поврежден: в нем нет строки \"" +
            kPropertiesEnd + "\".\rЭкспортный файл не записан.";
+}
+
+std::string writtenFileNote(const Folder& folder, const std::string& fileName,
+                            const std::string& extension)
+{
+    std::string note = "\rПолный путь: " + folder.pathOf(fileName);
+    std::string others;
+    for (const std::string& name : entriesStartingWith(folder, "")) {
+        const std::string_view stem =
+            std::string_view(name).substr(0, name.size() - std::min(name.size(), extension.size()));
+        if (name != fileName && name.ends_with(extension) && !stem.empty() && isAllDigits(stem))
+            others += (others.empty() ? "" : ", ") + name;
+    }
+    if (!others.empty())
+        note += "\rВ папке есть и файлы другого ИНН: " + others + ". Передавайте только файл " +
+                fileName + ".";
+    return note;
 }

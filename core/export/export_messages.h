@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/export/export_file.h"
+#include "core/workfile/folder.h"
 
 #include <string>
 
@@ -27,3 +28,9 @@ std::string unfinishedDeletionRefusal(Product product);
 std::string exportDoneMessage(const std::string& fileName);
 // The closing message that names the report file written.
 std::string reportDoneMessage(const std::string& fileName);
+
+// What the closing message of the export or the report adds in the window: the whole path of
+// the file `fileName` written in `folder` and, when the folder holds files of the same
+// `extension` named after another ИНН, their names, so that the file to hand over is plain.
+std::string writtenFileNote(const Folder& folder, const std::string& fileName,
+                            const std::string& extension);

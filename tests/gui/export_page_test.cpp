@@ -159,8 +159,11 @@ TEST_F(ExportPageTest, EntersEverySectionThroughThePagesAndExports)
     EXPECT_EQ(memoLines("moutper"), QStringList{"987654321   Лампы люминесцентные отработанные"});
 
     exportNow();
-    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rВсе введенные вами данные сохранены в "
-                                          "файле \r1234567890.out"});
+    EXPECT_EQ(takeMessages(),
+              QStringList{QString::fromStdString(
+                  "Внимание!\rВсе введенные вами данные сохранены в файле \r1234567890.out"
+                  "\rПолный путь: " +
+                  folder().pathOf("1234567890.out"))});
     const std::string today = QDate::currentDate().toString("dd.MM.yyyy").toStdString();
     EXPECT_EQ(fileBytes("1234567890.out"), cp1251Lines(example::exportLines(today)));
 }
@@ -195,7 +198,8 @@ TEST_F(ExportPageTest, TheButtonAndTheCommandLineTakeTheStoredInnAlike)
         writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
         const bool written = c.outcome.ends_with(".out");
         const std::string message =
-            written ? "Внимание!\rВсе введенные вами данные сохранены в файле \r" + c.outcome
+            written ? "Внимание!\rВсе введенные вами данные сохранены в файле \r" + c.outcome +
+                          "\rПолный путь: " + folder().pathOf(c.outcome)
                     : c.outcome;
         restart();
         exportNow();
@@ -380,4 +384,23 @@ TEST_F(ExportPageTest, TheExportAndTheReportAskWhenTheCheckFindsSomething)
     click("ballsave");
     EXPECT_TRUE(questions.isEmpty()) << "nothing found, nothing asked";
     EXPECT_TRUE(fileExists("7707083893.out"));
+}
+
+// The closing message names the whole path of the file written and, when the folder holds the
+// export of another ИНН too, that file, so that the one to hand over is plain.
+TEST_F(ExportPageTest, TheClosingMessageNamesThePathAndTheExportsOfAnotherInn)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    writeBytes("5012345670.out", "an earlier export\r\n");
+    writeBytes("notes.out", "not an export\r\n");
+    exportNow();
+    EXPECT_EQ(takeMessages(),
+              QStringList{QString::fromStdString(
+                  "Внимание!\rВсе введенные вами данные сохранены в файле \r1234567890.out"
+                  "\rПолный путь: " +
+                  folder().pathOf("1234567890.out") +
+                  "\rВ папке есть и файлы другого ИНН: 5012345670.out. Передавайте только файл "
+                  "1234567890.out.")});
 }

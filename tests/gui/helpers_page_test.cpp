@@ -238,7 +238,10 @@ TEST_F(HelpersPageTest, ThePrintableReportIsAPdfWithEverythingSaved)
     writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
     openPage(kExportPage);
     click("bReport");
-    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rОтчет сохранен в файле \r1234567890.pdf"});
+    EXPECT_EQ(takeMessages(),
+              QStringList{QString::fromStdString(
+                  "Внимание!\rОтчет сохранен в файле \r1234567890.pdf\rПолный путь: " +
+                  folder().pathOf("1234567890.pdf"))});
     EXPECT_EQ(fileBytes("1234567890.pdf").substr(0, 5), "%PDF-");
     EXPECT_EQ(directoryListing(), "1234567890.pdf tmp1.1 tmp2.1 tmp3.1");
     if (const auto text = popplerOutput("pdftotext", "1234567890.pdf")) {

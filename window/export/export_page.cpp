@@ -132,7 +132,10 @@ void ExportPage::saveExportFile()
 {
     if (!m_exportLock.allows(this) || !mayLeaveDespiteFindings())
         return;
-    showOutcome(this, exportWorkingFiles(m_folder, fromQ(todayForExport())));
+    ExportOutcome outcome = exportWorkingFiles(m_folder, fromQ(todayForExport()));
+    if (outcome.kind == ExportOutcome::Kind::Written)
+        outcome.message += writtenFileNote(m_folder, outcome.fileName, ".out");
+    showOutcome(this, outcome);
 }
 
 void ExportPage::saveReport()
@@ -168,7 +171,8 @@ void ExportPage::saveReport()
     if (stopped)
         return;
     if (status.isOk())
-        showMessage(this, toQ(reportDoneMessage(fileName)));
+        showMessage(this,
+                    toQ(reportDoneMessage(fileName) + writtenFileNote(m_folder, fileName, ".pdf")));
     else
         showFailure(this, status);
 }
