@@ -404,3 +404,52 @@ TEST_F(ExportPageTest, TheClosingMessageNamesThePathAndTheExportsOfAnotherInn)
                   "\rВ папке есть и файлы другого ИНН: 5012345670.out. Передавайте только файл "
                   "1234567890.out.")});
 }
+
+// The window of findings stands beside the main window, never over it; it checks again by itself
+// after a save while it is open, and on "Проверить снова"; "Закрыть" closes it.
+TEST_F(ExportPageTest, TheFindingsStandBesideTheWindowAndFollowEverySave)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    openPage(kExportPage);
+    click("bCheck");
+    QApplication::processEvents();
+    auto* dialog = form().findChild<QDialog*>("findingsDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->frameGeometry().intersects(form().frameGeometry()))
+        << "never over what the findings point to";
+    auto* list = dialog->findChild<QListWidget*>("lbFindings");
+    const auto listed = [&list] {
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        return rows;
+    };
+    EXPECT_EQ(listed(), QStringList{"Предприятие: контрольное число ИНН «1234567890» не сходится"});
+
+    clickTab(kProducerPage);
+    click("beditPredpr");
+    type("eINN", "7707083893", true);
+    click("bSavePredpr");
+    EXPECT_EQ(listed(), QStringList{"Замечаний нет."}) << "checked again after the save";
+
+    writeBytes("tmp3.1", cp1251Lines({"987654321", "Лампы", "987654321", "Лампы ртутные"}));
+    restart();
+    openPage(kExportPage);
+    click("bCheck");
+    QApplication::processEvents();
+    dialog = form().findChild<QDialog*>("findingsDialog");
+    ASSERT_NE(dialog, nullptr);
+    list = dialog->findChild<QListWidget*>("lbFindings");
+    EXPECT_EQ(listed(), (QStringList{"Отход потребления 2 «987654321»: тот же код, что у отхода "
+                                     "потребления 1"}));
+    clickTab(kConsumptionWastePage);
+    clickRow("sgPer", 1);
+    click("bDelPer");
+    EXPECT_EQ(listed(), QStringList{"Замечаний нет."}) << "checked again after the deletion";
+    dialog->findChild<QPushButton*>("bCheckAgain")->click();
+    EXPECT_EQ(listed(), QStringList{"Замечаний нет."});
+    dialog->findChild<QPushButton*>("bCloseFindings")->click();
+    EXPECT_FALSE(dialog->isVisible());
+}

@@ -294,6 +294,7 @@ void MainWindow::openFinding(const Finding& finding)
     if (m_pages->currentIndex() != page)
         return; // the page in front is being edited and keeps the user
     m_dataPages[static_cast<size_t>(page - kProducerPage)]->showItem(finding.number);
+    raise();
     activateWindow();
 }
 

@@ -69,6 +69,7 @@ void ExportPage::showProducer(const ProducerRecord& record)
     const QStringList lines = toLines(producerPreview(record));
     for (int i = 0; i < lines.size(); ++i)
         m_producerPreview->setLine(i, lines[i]);
+    checkAgain();
 }
 
 void ExportPage::showRecords(const StoredRecords& records)
@@ -77,6 +78,7 @@ void ExportPage::showRecords(const StoredRecords& records)
     m_recordsPreviewStale = true;
     if (isVisible())
         showRecordsPreview();
+    checkAgain();
 }
 
 void ExportPage::showEvent(QShowEvent* event)
@@ -108,6 +110,7 @@ void ExportPage::showConsumption(const std::vector<ConsumptionEntry>& entries)
 {
     m_consumption = entries;
     m_consumptionPreview->setLines(toLines(consumptionPreview(entries)));
+    checkAgain();
 }
 
 bool ExportPage::mayLeaveDespiteFindings()
@@ -194,6 +197,14 @@ void ExportPage::showFindings(const std::vector<Finding>& findings)
     if (!m_findings) {
         m_findings = new FindingsDialog(this);
         connect(m_findings, &FindingsDialog::placeChosen, this, &ExportPage::findingChosen);
+        connect(m_findings, &FindingsDialog::checkAgain, this, &ExportPage::checkAgain);
     }
-    m_findings->show(findings);
+    m_findings->setFindings(findings);
+    m_findings->showBeside(window());
+}
+
+void ExportPage::checkAgain()
+{
+    if (m_findings && m_findings->isVisible())
+        m_findings->setFindings(checkAllData(m_producer, m_records, m_consumption));
 }

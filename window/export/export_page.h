@@ -51,8 +51,11 @@ private:
     // Before the export or the report leaves the folder: true when the check finds nothing, or
     // the user, asked, writes all the same; "Показать замечания" shows them and writes nothing.
     bool mayLeaveDespiteFindings();
-    // Lists `findings` in the window of findings, beside this one.
+    // Lists `findings` in the window of findings, beside the main window.
     void showFindings(const std::vector<Finding>& findings);
+    // While the window of findings is open: the check runs again over what the previews show,
+    // as after every save, deletion or bringing back.
+    void checkAgain();
     void showRecordsPreview();
 
     // The folder the export and the report are written into.
