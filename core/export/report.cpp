@@ -3,6 +3,7 @@
 #include "core/consumption_waste/consumption_file.h"
 #include "core/export/data_check.h"
 #include "core/producer/producer_record.h"
+#include "core/production_waste/composition_total.h"
 #include "core/production_waste/record_file.h"
 #include "core/workfile/text.h"
 
@@ -56,6 +57,9 @@ ReportSection recordSection(int number, const WasteRecord& record)
     if (components.rows.size() > 1) {
         section.push_back(line(Kind::Text, "Состав отхода"));
         section.push_back(std::move(components));
+        // The total of the quantities in "%", as the page shows it under the composition.
+        if (const CompositionTotal total = compositionTotal(record.components); total.counted > 0)
+            section.push_back(line(Kind::Text, "Итого: " + formatPercent(total.percent) + " %"));
     }
     return section;
 }
@@ -70,8 +74,9 @@ Status buildReport(const Folder& folder, const std::string& date, Report& report
     const auto& [producer, records, consumption] = data;
     std::vector<ReportSection>& sections = report.sections;
     sections.clear();
-    report.pageHead =
-        trimBlanks(producer[kShortNameLine]) + ", ИНН " + trimBlanks(producer[kInnLine]);
+    // The one date of the report, the day it was made, heads every page.
+    report.pageHead = trimBlanks(producer[kShortNameLine]) + ", ИНН " +
+                      trimBlanks(producer[kInnLine]) + ", отчет от " + date;
     ReportBlock producerValues = captionTable();
     for (int i = 0; i < kProducerValueCount; ++i)
         producerValues.rows.push_back({kProducerFields[i].caption, producer[i]});
@@ -98,19 +103,22 @@ Status buildReport(const Folder& folder, const std::string& date, Report& report
         section.push_back(std::move(table));
         sections.push_back(std::move(section));
     } while (i < consumption.size());
-    ReportSection& last = sections.back();
-    last.push_back(line(Kind::Text, "Дата: " + date));
-    last.push_back(line(Kind::Text, "Руководитель предприятия: " + producer[kHeadLine]));
-    last.push_back(line(Kind::Text, "Подпись: ______________________          Дата: "
-                                    "______________________"));
-    last.push_back(line(Kind::Text, "М.П."));
+    // The findings, where there are any, come on a page of their own before the signature,
+    // headed as what they are; the signature closes the report.
     const std::vector<Finding> findings = checkAllData(producer, records, consumption);
     if (!findings.empty()) {
         ReportSection checked = {{Kind::PageBreak, {}, false, {}},
-                                 line(Kind::Heading, "Замечания проверки данных")};
+                                 line(Kind::Heading, "Замечания проверки данных"),
+                                 line(Kind::Text, "Это не сведения об отходах, а перечень того, "
+                                                  "что стоит исправить перед сдачей.")};
         for (const Finding& finding : findings)
             checked.push_back(line(Kind::Text, finding.text));
         sections.push_back(std::move(checked));
     }
+    ReportSection& last = sections.back();
+    last.push_back(line(Kind::Text, "Руководитель предприятия: " + producer[kHeadLine]));
+    last.push_back(line(Kind::Text, "Подпись: ________________   Расшифровка: "
+                                    "______________________   Дата: ____________"));
+    last.push_back(line(Kind::Text, "М.П."));
     return Status::ok();
 }
