@@ -7,6 +7,7 @@
 #include "core/workfile/sys_io.h"
 #include "core/workfile/writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -151,4 +152,12 @@ void removeDraftLeftovers(const Folder& folder)
         if (isTemporaryName(name))
             removeFileQuietly(folder, name);
     }
+}
+
+bool holdsDrafts(const Folder& folder)
+{
+    const std::vector<std::string> names = entriesStartingWith(folder, kDraftStart);
+    return std::any_of(names.begin(), names.end(), [](const std::string& name) {
+        return !name.ends_with(kAsideEnd) && !isTemporaryName(name);
+    });
 }

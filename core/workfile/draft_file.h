@@ -41,3 +41,6 @@ Status setDraftAside(const Folder& folder, const std::string& name, std::string&
 
 // Removes what a draft write cut short left behind: the temporary files of drafts.
 void removeDraftLeftovers(const Folder& folder);
+
+// Whether the folder holds a draft that a start there would offer.
+bool holdsDrafts(const Folder& folder);

@@ -275,6 +275,14 @@ TEST_F(EnterpriseTest, TheChooserListsOpensAndCreatesEnterprises)
     ASSERT_EQ(rows->count(), 2);
     EXPECT_EQ(rows->item(0)->text(), QStringLiteral("gone — %1 (папки нет)").arg(shown(gone)));
     EXPECT_EQ(rows->item(1)->text(), QStringLiteral("ООО Старое — %1").arg(shown(kept)));
+    {
+        writeBytes((kept / "~tarven-draft-tsPer").string(), "tarven-draft 2\nnew\n\n\n");
+        EnterpriseChooser withDraft(nullptr, bytesOf(pathOf(other.path())));
+        EXPECT_EQ(withDraft.findChild<QListWidget*>("enterpriseList")->item(1)->text(),
+                  QStringLiteral("ООО Старое — %1 (есть несохранённый ввод)").arg(shown(kept)))
+            << "an enterprise whose start would offer a draft";
+        fs::remove(kept / "~tarven-draft-tsPer");
+    }
 
     rows->setCurrentRow(0);
     chooser.findChild<QPushButton*>("bOpenEnterprise")->click();

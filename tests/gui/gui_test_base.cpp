@@ -28,7 +28,11 @@ GuiTest::GuiTest()
     });
     setQuestionHook([this](const QString& text, const QStringList& buttons, int escape) {
         questions << text;
-        const int pressed = static_cast<int>(buttons.indexOf(answer));
+        int pressed = static_cast<int>(buttons.indexOf(answer));
+        for (const QString& given : answers) {
+            if (pressed < 0)
+                pressed = static_cast<int>(buttons.indexOf(given));
+        }
         return pressed >= 0 ? pressed : escape;
     });
     // No enterprise opened by an earlier test.

@@ -98,10 +98,11 @@ protected:
     const Folder& folder() const { return m_dir.folder(); }
 
     std::vector<Message> messages;
-    // The questions asked, and the button every question gets pressed: the one of this caption,
-    // else the one Escape presses.
+    // The questions asked, and the button every question gets pressed: the one of the caption
+    // `answer`, else the first of `answers` it has, else the one Escape presses.
     QStringList questions;
     QString answer;
+    QStringList answers;
 
 private:
     MainWindow& show();

@@ -45,15 +45,20 @@ struct PageEntry {
     const char* field;
     const char* cancel;
     std::string pageName;
+    // Where the offer of a draft of "Пример" typed into `field` says it belongs.
+    const char* draftPlace;
 
     std::string notice(const char* part) const { return part + pageName.substr(2); }
     std::string draft() const { return "~tarven-draft-" + pageName; }
 };
 
 const PageEntry kPageEntries[] = {
-    {kProducerPage, "beditPredpr", "eKratk", "bCancelPredpr", "tsPredpr"},
-    {kProductionWastePage, "bNewOthod", "eName", "bDelOthod", "tsOthod"},
-    {kConsumptionWastePage, "bNewPer", "eNamePer", "bCancelPer", "tsPer"},
+    {kProducerPage, "beditPredpr", "eKratk", "bCancelPredpr", "tsPredpr",
+     "Страница «Производитель отходов»"},
+    {kProductionWastePage, "bNewOthod", "eName", "bDelOthod", "tsOthod",
+     "Страница «Отходы производства», новый отход «Пример»"},
+    {kConsumptionWastePage, "bNewPer", "eNamePer", "bCancelPer", "tsPer",
+     "Страница «Отходы потребления», новый отход потребления «Пример»"},
 };
 
 } // namespace
@@ -452,11 +457,19 @@ TEST_F(MainWindowTest, ACancelledEntryCanBeBroughtBack)
 }
 
 // While a page is being edited, what is typed is kept in a draft a few seconds after each
-// change. The start after a crash offers it: taken, the page opens for entry with what was
-// typed, and the draft goes once the entry is given up; declined, the draft goes at once.
+// change. The start after a crash offers it, naming the enterprise, the page and the entry:
+// taken, the page opens for entry with what was typed, and the draft goes once the entry is
+// given up; declined and confirmed, the draft goes at once; declined but kept, it is offered
+// again at the next start.
 TEST_F(MainWindowTest, ADraftOfTheEntryOutlivesACrash)
 {
+    const QString confirm = "Несохранённый ввод будет удален без возврата. Удалить его?";
+    const QString folderName =
+        QString::fromStdString(std::filesystem::current_path().filename().string());
     for (const auto& p : kPageEntries) {
+        const QString offer = "Восстановить несохранённый ввод?\rПредприятие: " + folderName +
+                              "\r" + QString::fromUtf8(p.draftPlace);
+        answers = QStringList{"Удалить"};
         for (const char* pressed : {"Восстановить", "Не восстанавливать"}) {
             const std::string what = p.draft() + " " + pressed;
             restart();
@@ -468,7 +481,9 @@ TEST_F(MainWindowTest, ADraftOfTheEntryOutlivesACrash)
             answer = QString::fromUtf8(pressed);
             questions.clear();
             form();
-            EXPECT_EQ(questions, QStringList{"Восстановить несохранённый ввод?"}) << what;
+            const QStringList asked =
+                answer == "Восстановить" ? QStringList{offer} : QStringList{offer, confirm};
+            EXPECT_EQ(questions, asked) << what;
             if (answer == "Восстановить") {
                 EXPECT_EQ(currentPage(), p.page) << what;
                 EXPECT_TRUE(pageIsHeld()) << what;
@@ -483,6 +498,26 @@ TEST_F(MainWindowTest, ADraftOfTheEntryOutlivesACrash)
             EXPECT_TRUE(messages.empty()) << what;
         }
     }
+
+    // Declined, but kept at the second question: offered again at the next start.
+    const PageEntry& p = kPageEntries[2];
+    answers.clear();
+    restart();
+    clickTab(p.page);
+    click(p.enter);
+    type(p.field, "Пример");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fileExists(p.draft()); }, 5000));
+    close();
+    answer = QStringLiteral("Не восстанавливать"); // then Escape: "Оставить"
+    questions.clear();
+    form();
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_TRUE(fileExists(p.draft())) << "kept";
+    questions.clear();
+    answer = QStringLiteral("Восстановить");
+    restart();
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(value(p.field), "Пример");
 }
 
 // A draft the page cannot restore (cut short, damaged, or no file at all) is never offered: the

@@ -121,7 +121,10 @@ TEST_F(X11InputTest, TheProgramKilledWhileAnEntryIsTypedOffersItAtTheNextStart)
 
     answer = QStringLiteral("Восстановить");
     form();
-    EXPECT_EQ(questions, QStringList{"Восстановить несохранённый ввод?"});
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].startsWith("Восстановить несохранённый ввод?\rПредприятие: "));
+    EXPECT_TRUE(questions[0].endsWith("\rСтраница «Отходы потребления», новый отход потребления "
+                                      "«Shiny»"));
     EXPECT_TRUE(pageIsHeld());
     EXPECT_EQ(value("eNamePer"), "Shiny");
 }

@@ -1,5 +1,6 @@
 #include "window/app/enterprise_chooser.h"
 
+#include "core/workfile/draft_file.h"
 #include "core/workfile/file_messages.h"
 #include "core/workfile/folder_lock.h"
 #include "core/workfile/platform.h"
@@ -163,6 +164,8 @@ void EnterpriseChooser::listEnterprises()
             text += QStringLiteral(" (папки нет)");
         else if (isOpenElsewhere(enterprise.folder))
             text += QStringLiteral(" (открыто в другом окне)");
+        else if (holdsDrafts(Folder(enterprise.folder.toStdString())))
+            text += QStringLiteral(" (есть несохранённый ввод)");
         m_list->addItem(text);
     }
     m_list->setCurrentRow(row);

@@ -196,7 +196,8 @@ void MainWindow::offerDrafts()
         if (!page->hasDraft())
             continue;
         m_pages->setCurrentWidget(page);
-        if (page->offerDraft())
+        if (page->offerDraft(enterpriseShown({m_folder, m_shortName}),
+                             m_pages->tabText(m_pages->indexOf(page))))
             return;
     }
     m_pages->setCurrentIndex(kAboutPage);

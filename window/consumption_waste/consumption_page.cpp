@@ -95,6 +95,15 @@ std::vector<std::string> ConsumptionWastePage::draftOfEntry() const
     return {"edit", std::to_string(row), original.code, original.name, typed.code, typed.name};
 }
 
+std::string ConsumptionWastePage::draftPlace(const std::vector<std::string>& lines) const
+{
+    if (lines[0] == "new")
+        return "новый отход потребления «" + quotedPart(lines[2]) + "»";
+    int row = -1;
+    parseInteger(lines[1], row);
+    return "отход потребления № " + std::to_string(row + 1) + " «" + quotedPart(lines[5]) + "»";
+}
+
 bool ConsumptionWastePage::draftIsWhole(const std::vector<std::string>& lines) const
 {
     int row = -1;

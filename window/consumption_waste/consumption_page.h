@@ -33,6 +33,7 @@ public:
 protected:
     // "new" or "edit", the row and the entry as stored, then the code and name typed.
     std::vector<std::string> draftOfEntry() const override;
+    std::string draftPlace(const std::vector<std::string>& lines) const override;
     bool draftIsWhole(const std::vector<std::string>& lines) const override;
     void openDraft(const std::vector<std::string>& lines) override;
 

@@ -125,6 +125,16 @@ std::vector<std::string> ProductionWastePage::draftOfEntry() const
     return lines;
 }
 
+std::string ProductionWastePage::draftPlace(const std::vector<std::string>& lines) const
+{
+    const std::optional<RecordDraft> draft = parseRecordDraft(lines);
+    if (!draft)
+        return {};
+    const std::string name = "«" + quotedPart(draft->record.head[WasteRecord::Name]) + "»";
+    return draft->number > 0 ? "отход № " + std::to_string(draft->number) + " " + name
+                             : "новый отход " + name;
+}
+
 bool ProductionWastePage::draftIsWhole(const std::vector<std::string>& lines) const
 {
     return parseRecordDraft(lines).has_value();

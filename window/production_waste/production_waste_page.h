@@ -43,6 +43,7 @@ protected:
     // record typed: the six values, the class, the hazard properties and the components, each
     // list after its length.
     std::vector<std::string> draftOfEntry() const override;
+    std::string draftPlace(const std::vector<std::string>& lines) const override;
     bool draftIsWhole(const std::vector<std::string>& lines) const override;
     void openDraft(const std::vector<std::string>& lines) override;
 

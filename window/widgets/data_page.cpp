@@ -35,7 +35,7 @@ bool DataPage::hasDraft() const
     return entryExists(m_folder, draftName());
 }
 
-bool DataPage::offerDraft()
+bool DataPage::offerDraft(const QString& enterprise, const QString& caption)
 {
     DraftFound found = readDraft(m_folder, draftName());
     if (found.kind == DraftFound::Kind::Lines && !draftIsWhole(found.lines)) {
@@ -48,15 +48,25 @@ bool DataPage::offerDraft()
     }
     if (found.kind == DraftFound::Kind::None)
         return false;
-    if (!askQuestion(this, QStringLiteral("Восстановить несохранённый ввод?"),
-                     QStringLiteral("Восстановить"), QStringLiteral("Не восстанавливать"))) {
-        removeDraft(m_folder, draftName());
-        return false;
-    }
     // What comes back goes into the working files as typed text does: on one line, with no
     // control characters.
     for (std::string& line : found.lines)
         line = fromQ(singleLineText(toQ(line)));
+    const std::string place = draftPlace(found.lines);
+    const QString question =
+        QStringLiteral("Восстановить несохранённый ввод?\rПредприятие: %1\rСтраница «%2»%3")
+            .arg(enterprise, caption,
+                 place.empty() ? QString() : QStringLiteral(", ") + toQ(place));
+    if (!askQuestion(this, question, QStringLiteral("Восстановить"),
+                     QStringLiteral("Не восстанавливать"))) {
+        // What was typed is gone for good once the draft goes: asked once more, the draft stays
+        // for the next start unless the user confirms.
+        if (askQuestion(
+                this, QStringLiteral("Несохранённый ввод будет удален без возврата. Удалить его?"),
+                QStringLiteral("Удалить"), QStringLiteral("Оставить")))
+            removeDraft(m_folder, draftName());
+        return false;
+    }
     // The draft stays until the entry is saved or given up; while changes are refused, it waits
     // for a start at which they are not.
     m_keptDraft = found.lines;

@@ -47,10 +47,11 @@ public:
 
     // Whether a crash or the end of a desktop session left a draft of an entry on this page.
     bool hasDraft() const;
-    // Offers that draft; true when the user took it, and the page is then open for entry with
-    // what was typed, every value cleaned as typed text is. A draft declined is removed; one
+    // Offers that draft, naming the enterprise and the page (`caption`) it belongs to; true when
+    // the user took it, and the page is then open for entry with what was typed, every value
+    // cleaned as typed text is. A draft declined is removed once the user says so again; one
     // that cannot be restored is set aside with a message, never to be offered again.
-    bool offerDraft();
+    bool offerDraft(const QString& enterprise, const QString& caption);
     // Writes the draft of the entry being typed now, when it changed since it was last kept.
     void keepDraft();
     // The user chose not to save what is being typed: its draft goes too.
@@ -65,6 +66,9 @@ public:
 protected:
     // The entry being typed, as the lines of its draft; openDraft takes them back.
     virtual std::vector<std::string> draftOfEntry() const = 0;
+    // Which entry of the page the whole draft `lines` holds, as the offer names it ("отход № 3
+    // «Пыль древесная»"); nothing where the page has one entry only.
+    virtual std::string draftPlace(const std::vector<std::string>& /*lines*/) const { return {}; }
     // Whether the draft `lines` describe an entry openDraft can open.
     virtual bool draftIsWhole(const std::vector<std::string>& lines) const = 0;
     // Opens for entry what the whole draft `lines` describe, never over a record changed since.
