@@ -638,3 +638,58 @@ TEST_F(EnterpriseTest, AMenuStartOnAFolderItCannotOpenSaysSoAndAsks)
     EXPECT_EQ(work->folder().path(), bytesOf(pathOf(other.path())).toStdString());
     EXPECT_EQ(work->locked(), FolderLock::Result::Locked);
 }
+
+// The chooser starts on the first enterprise it can open, marks the one open in the window,
+// takes an entry out of the list (never its folder) with "Убрать из списка" or Delete, and asks
+// before it takes a folder with other things in it but no working file.
+TEST_F(EnterpriseTest, TheChooserHelpsToPickTheRightFolder)
+{
+    const fs::path gone = pathOf(other.path()) / "gone";
+    const fs::path here = pathOf(other.path()) / "here";
+    const fs::path kept = pathOf(other.path()) / "kept";
+    fs::create_directory(here);
+    fs::create_directory(kept);
+    EnterpriseList list;
+    list.remember({bytesOf(kept), QStringLiteral("ООО Третье")});
+    list.remember({bytesOf(here), QStringLiteral("ООО Второе")});
+    list.remember({bytesOf(gone), QStringLiteral("ООО Первое")});
+    EnterpriseChooser chooser(nullptr, bytesOf(pathOf(other.path())));
+    chooser.markOpenHere(bytesOf(here));
+    auto* rows = chooser.findChild<QListWidget*>("enterpriseList");
+    EXPECT_EQ(rows->currentRow(), 1) << "the first that can be opened";
+    EXPECT_EQ(rows->item(1)->text(),
+              QStringLiteral("ООО Второе — %1 (открыто в этом окне)").arg(shown(here)));
+
+    rows->setCurrentRow(0);
+    chooser.findChild<QPushButton*>("bForgetEnterprise")->click();
+    rows->setCurrentRow(1);
+    QTest::keyClick(rows, Qt::Key_Delete);
+    ASSERT_EQ(rows->count(), 1);
+    EXPECT_TRUE(rows->item(0)->text().startsWith(QStringLiteral("ООО Второе")));
+    ASSERT_EQ(EnterpriseList().recent().size(), 1u);
+    EXPECT_EQ(EnterpriseList().recent().front().folder, bytesOf(here));
+    EXPECT_TRUE(fs::is_directory(kept)) << "the folder stays";
+
+    writeBytes((kept / "report.docx").string(), "");
+    chooser.setFolderAsker([&](QWidget*) { return std::optional(shown(kept)); });
+    answer = QStringLiteral("Отмена");
+    chooser.findChild<QPushButton*>("bOpenFolder")->click();
+    EXPECT_EQ(questions,
+              QStringList{QStringLiteral(
+                              "Внимание!\rПапка \"%1\" не похожа на папку предприятия: в ней нет "
+                              "рабочих файлов программы, но есть другие файлы или папки. Открыть "
+                              "её всё равно?")
+                              .arg(shown(kept))});
+    EXPECT_NE(chooser.result(), QDialog::Accepted);
+    answer = QStringLiteral("Открыть");
+    chooser.findChild<QPushButton*>("bOpenFolder")->click();
+    EXPECT_EQ(chooser.result(), QDialog::Accepted);
+    EXPECT_EQ(chooser.chosenFolder(), bytesOf(kept));
+
+    questions.clear();
+    EnterpriseChooser again(nullptr, bytesOf(pathOf(other.path())));
+    again.setFolderAsker([&](QWidget*) { return std::optional(shown(here)); });
+    again.findChild<QPushButton*>("bOpenFolder")->click();
+    EXPECT_TRUE(questions.isEmpty()) << "an empty folder is a new enterprise's";
+    EXPECT_EQ(again.chosenFolder(), bytesOf(here));
+}

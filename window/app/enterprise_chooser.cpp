@@ -1,5 +1,7 @@
 #include "window/app/enterprise_chooser.h"
 
+#include "core/export/export_file.h"
+#include "core/workfile/directory.h"
 #include "core/workfile/draft_file.h"
 #include "core/workfile/file_messages.h"
 #include "core/workfile/folder_lock.h"
@@ -12,10 +14,12 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -110,9 +114,9 @@ EnterpriseChooser::EnterpriseChooser(QWidget* parent, QByteArray newFolders)
     setWindowTitle(QStringLiteral("Тарвен — выбор предприятия"));
     if (m_newFolders.isEmpty())
         m_newFolders = documentsFolder();
-    m_askFolder = [](QWidget* from) -> std::optional<QString> {
-        const QString folder =
-            QFileDialog::getExistingDirectory(from, QStringLiteral("Папка предприятия"));
+    m_askFolder = [this](QWidget* from) -> std::optional<QString> {
+        const QString folder = QFileDialog::getExistingDirectory(
+            from, QStringLiteral("Папка предприятия"), folderShown(m_newFolders));
         return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
     };
     m_askName = [this](QWidget* from, const QString& typed) -> std::optional<QString> {
@@ -130,22 +134,26 @@ EnterpriseChooser::EnterpriseChooser(QWidget* parent, QByteArray newFolders)
     column->addWidget(new QLabel(QStringLiteral("Предприятия, с которыми вы работали:"), this));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("enterpriseList"));
-    listEnterprises();
-    if (m_list->count() > 0)
-        m_list->setCurrentRow(0);
     column->addWidget(m_list);
     auto* buttons = new QHBoxLayout;
     QPushButton* open = namedButton(this, "bOpenEnterprise", QStringLiteral("Открыть"));
+    m_openButton = open;
+    QPushButton* forget =
+        namedButton(this, "bForgetEnterprise", QStringLiteral("Убрать из списка"));
     QPushButton* folder = namedButton(this, "bOpenFolder", QStringLiteral("Открыть папку…"));
     QPushButton* create = namedButton(this, "bNewEnterprise", QStringLiteral("Новое предприятие…"));
     QPushButton* cancel = namedButton(this, "bCancelChoice", QStringLiteral("Отмена"));
-    for (QPushButton* button : {open, folder, create, cancel})
+    for (QPushButton* button : {open, forget, folder, create, cancel})
         buttons->addWidget(button);
     column->addLayout(buttons);
-    open->setEnabled(m_list->count() > 0);
+    listEnterprises();
+    selectFirstOpenable();
     // Enter opens the enterprise chosen in the list.
     open->setDefault(true);
     connect(open, &QPushButton::clicked, this, &EnterpriseChooser::openSelected);
+    connect(forget, &QPushButton::clicked, this, &EnterpriseChooser::forgetSelected);
+    // Delete in the list does what "Убрать из списка" does.
+    m_list->installEventFilter(this);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &EnterpriseChooser::openSelected);
     connect(folder, &QPushButton::clicked, this, &EnterpriseChooser::openOtherFolder);
     connect(create, &QPushButton::clicked, this, &EnterpriseChooser::createEnterprise);
@@ -162,13 +170,55 @@ void EnterpriseChooser::listEnterprises()
             enterpriseShown(enterprise) + QStringLiteral(" — ") + folderShown(enterprise.folder);
         if (!folderExists(enterprise.folder))
             text += QStringLiteral(" (папки нет)");
+        else if (enterprise.folder == m_openHere)
+            text += QStringLiteral(" (открыто в этом окне)");
         else if (isOpenElsewhere(enterprise.folder))
             text += QStringLiteral(" (открыто в другом окне)");
         else if (holdsDrafts(Folder(enterprise.folder.toStdString())))
             text += QStringLiteral(" (есть несохранённый ввод)");
         m_list->addItem(text);
     }
-    m_list->setCurrentRow(row);
+    m_list->setCurrentRow(std::min(row, m_list->count() - 1));
+    m_openButton->setEnabled(m_list->count() > 0);
+}
+
+bool EnterpriseChooser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        forgetSelected();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void EnterpriseChooser::selectFirstOpenable()
+{
+    for (size_t i = 0; i < m_recent.size(); ++i) {
+        if (folderExists(m_recent[i].folder) && !isOpenElsewhere(m_recent[i].folder)) {
+            m_list->setCurrentRow(static_cast<int>(i));
+            return;
+        }
+    }
+    if (m_list->count() > 0)
+        m_list->setCurrentRow(0);
+}
+
+void EnterpriseChooser::forgetSelected()
+{
+    const int row = m_list->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_recent.size()))
+        return;
+    EnterpriseList().forget(m_recent[static_cast<size_t>(row)].folder);
+    m_recent.erase(m_recent.begin() + row);
+    listEnterprises();
+}
+
+void EnterpriseChooser::markOpenHere(const QByteArray& folder)
+{
+    m_openHere = folder;
+    listEnterprises();
+    selectFirstOpenable();
 }
 
 bool EnterpriseChooser::isOpenElsewhere(const QByteArray& folder) const
@@ -181,6 +231,7 @@ void EnterpriseChooser::markOpenElsewhere(const std::vector<QByteArray>& folders
 {
     m_openElsewhere = folders;
     listEnterprises();
+    selectFirstOpenable();
 }
 
 void EnterpriseChooser::choose(const QByteArray& folder)
@@ -206,8 +257,29 @@ void EnterpriseChooser::openSelected()
 
 void EnterpriseChooser::openOtherFolder()
 {
-    if (const std::optional<QString> folder = m_askFolder(this))
-        choose(folderName(*folder));
+    const std::optional<QString> shown = m_askFolder(this);
+    if (!shown)
+        return;
+    const QByteArray folder = folderName(*shown);
+    // A folder with other things in it but no working file is rather the home or the documents
+    // than an enterprise's folder: it is taken only when the user says so.
+    const Folder opened(folder.toStdString());
+    const SavedSections saved = opened.isOpen() ? savedSections(opened) : SavedSections();
+    const bool workingFiles = saved.producer || saved.production || saved.consumption;
+    const std::vector<std::string> names =
+        opened.isOpen() ? entriesStartingWith(opened, "") : std::vector<std::string>();
+    const bool otherEntries = std::any_of(names.begin(), names.end(), [](const std::string& name) {
+        return name != "." && name != "..";
+    });
+    if (!workingFiles && otherEntries &&
+        !askQuestion(this,
+                     QStringLiteral("Внимание!\rПапка \"%1\" не похожа на папку предприятия: в ней "
+                                    "нет рабочих файлов программы, но есть другие файлы или "
+                                    "папки. Открыть её всё равно?")
+                         .arg(folderShown(folder)),
+                     QStringLiteral("Открыть"), QStringLiteral("Отмена")))
+        return;
+    choose(folder);
 }
 
 void EnterpriseChooser::createEnterprise()

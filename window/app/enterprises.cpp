@@ -102,6 +102,13 @@ void EnterpriseList::rename(const Enterprise& enterprise)
         store(list);
 }
 
+void EnterpriseList::forget(const QByteArray& folder)
+{
+    std::vector<Enterprise> list = recent();
+    if (std::erase_if(list, [&](const Enterprise& entry) { return entry.folder == folder; }) > 0)
+        store(list);
+}
+
 void EnterpriseList::moveFolder(const QByteArray& from, const QByteArray& to)
 {
     std::vector<Enterprise> list = recent();

@@ -23,6 +23,8 @@ public:
     void remember(const Enterprise& enterprise);
     // Gives the entry of the enterprise's folder, where there is one, its short name, in place.
     void rename(const Enterprise& enterprise);
+    // Takes the entry of the folder out of the list; the folder stays as it is.
+    void forget(const QByteArray& folder);
     // The entry of the folder `from`, where there is one, names the folder `to` instead, in
     // place: the folder was renamed or moved.
     void moveFolder(const QByteArray& from, const QByteArray& to);

@@ -309,6 +309,7 @@ void MainWindow::chooseEnterprise()
     if (const QString damaged = setAsideDamagedEnterpriseList(); !damaged.isEmpty())
         showMessage(this, damaged);
     auto* chooser = new EnterpriseChooser(this);
+    chooser->markOpenHere(m_folder);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     connect(chooser, &QDialog::accepted, this,
             [this, chooser] { openFolder(chooser->chosenFolder()); });
