@@ -7,10 +7,13 @@
 #include "window/app/command_line.h"
 #include "window/app/enterprise_chooser.h"
 #include "window/app/enterprises.h"
+#include "window/app/folder_dialog.h"
 #include "window/app/menu_start.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -692,4 +695,17 @@ TEST_F(EnterpriseTest, TheChooserHelpsToPickTheRightFolder)
     again.findChild<QPushButton*>("bOpenFolder")->click();
     EXPECT_TRUE(questions.isEmpty()) << "an empty folder is a new enterprise's";
     EXPECT_EQ(again.chosenFolder(), bytesOf(here));
+}
+
+// The folder dialog names the kind of each entry in Russian, where it is Qt's own.
+TEST_F(EnterpriseTest, TheFolderDialogNamesKindsInRussian)
+{
+    fs::create_directory(pathOf(other.path()) / u8"Цех");
+    const auto dialog = makeFolderDialog(nullptr, other.path());
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    const QModelIndex kind = model->index(other.path() + QStringLiteral("/Цех"), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model->data(kind).toString() == "Папка"; }, 5000))
+        << model->data(kind).toString().toStdString();
 }

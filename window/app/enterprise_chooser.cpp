@@ -6,6 +6,7 @@
 #include "core/workfile/file_messages.h"
 #include "core/workfile/folder_lock.h"
 #include "core/workfile/platform.h"
+#include "window/app/folder_dialog.h"
 #include "window/widgets/message_box.h"
 #include "window/widgets/text_convert.h"
 
@@ -115,9 +116,11 @@ EnterpriseChooser::EnterpriseChooser(QWidget* parent, QByteArray newFolders)
     if (m_newFolders.isEmpty())
         m_newFolders = documentsFolder();
     m_askFolder = [this](QWidget* from) -> std::optional<QString> {
-        const QString folder = QFileDialog::getExistingDirectory(
-            from, QStringLiteral("Папка предприятия"), folderShown(m_newFolders));
-        return folder.isEmpty() ? std::nullopt : std::optional<QString>(folder);
+        const std::unique_ptr<QFileDialog> dialog =
+            makeFolderDialog(from, folderShown(m_newFolders));
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+            return std::nullopt;
+        return dialog->selectedFiles().front();
     };
     m_askName = [this](QWidget* from, const QString& typed) -> std::optional<QString> {
         bool given = false;
