@@ -4,6 +4,7 @@
 #include "core/workfile/status.h"
 #include "core/workfile/sys_io.h"
 #include "core/workfile/writer.h"
+#include "support/as_user.h"
 #include "support/sys_io_fault.h"
 #include "support/temp_dir.h"
 
@@ -317,24 +318,8 @@ TEST_F(PosixFiles, AWriteRefusedByTheFolderNamesTheFileAndTheFolder)
         dir.path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
                         std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
                         std::filesystem::perms::others_exec);
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setgid(4321) != 0 || ::setuid(4321) != 0)
-            ::_exit(1);
-        const std::string text = writeWorkFile(dir.folder(), "tmp1.1", {"new"}).text();
-        (void)::write(report[1], text.data(), text.size());
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    std::string said;
-    char piece[512];
-    for (long n; (n = ::read(report[0], piece, sizeof piece)) > 0;)
-        said.append(piece, static_cast<size_t>(n));
-    ::close(report[0]);
-    ::waitpid(child, nullptr, 0);
+    const std::string said =
+        runAsUser(4321, [this] { return writeWorkFile(dir.folder(), "tmp1.1", {"new"}).text(); });
     EXPECT_EQ(said, "File access denied.\rВ папку \"" + dir.folder().path() +
                         "\" этому пользователю нельзя записывать, поэтому файл \"tmp1.1\" не "
                         "записан.");

@@ -26,8 +26,7 @@
 #include <sys/stat.h>
 #include <tuple>
 #ifndef _WIN32
-#include <sys/wait.h>
-#include <unistd.h>
+#include "support/as_user.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -579,28 +578,13 @@ TEST_F(EnterpriseTest, AListThisUserMayNotReadIsSaidAndKept)
     const std::string kept = fileBytes(list.string());
     fs::permissions(home, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     // What a start from the menu of user 4321 says, and whether the list stays unread.
-    const auto startAsAnotherUser = [&] {
-        int report[2];
-        EXPECT_EQ(::pipe(report), 0);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            if (::setgid(4321) != 0 || ::setuid(4321) != 0)
-                ::_exit(1);
-            const QByteArray said = setAsideDamagedEnterpriseList().toUtf8();
+    const auto startAsAnotherUser = [] {
+        return runAsUser(4321, [] {
+            const std::string said = setAsideDamagedEnterpriseList().toStdString();
             const bool unread = EnterpriseList().recent().empty();
             EnterpriseList().remember({"/elsewhere", QString()});
-            (void)::write(report[1], unread ? "+" : "-", 1);
-            (void)::write(report[1], said.data(), static_cast<size_t>(said.size()));
-            ::_exit(0);
-        }
-        ::close(report[1]);
-        std::string got;
-        char piece[512];
-        for (long n; (n = ::read(report[0], piece, sizeof piece)) > 0;)
-            got.append(piece, static_cast<size_t>(n));
-        ::close(report[0]);
-        ::waitpid(child, nullptr, 0);
-        return got;
+            return (unread ? "+" : "-") + said;
+        });
     };
     const std::string said =
         "+" + QStringLiteral("Внимание!\rСписок предприятий, с которыми вы работали, \"%1\" нельзя "
