@@ -6,6 +6,7 @@
 #include "window/widgets/read_only_memo.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -586,6 +587,52 @@ TEST_F(ProductionWastePageTest, TheFilterKeepsTheRecordShownWhileItIsListed)
         EXPECT_EQ(gridRow("sgOthod"), c.row) << c.typed;
         EXPECT_EQ(value("eName"), QString::fromUtf8(c.shown)) << c.typed;
     }
+}
+
+// The search keeps the user's place: it says when nothing matches, keeps the current record in
+// view, gives it back selected and in view on Escape, and Down and Up move between the field
+// and the list.
+TEST_F(ProductionWastePageTest, TheSearchKeepsTheUsersPlace)
+{
+    for (int n = 1; n <= 30; ++n)
+        writeBytes("tmp2." + std::to_string(n),
+                   fullRecord("Отход " + std::to_string(n), std::to_string(300000000 + n)));
+    openPage(kProductionWastePage);
+    auto* list = find<QTableView>("sgOthod");
+    auto* nothing = list->findChild<QLabel*>("lNothingFound");
+    ASSERT_NE(nothing, nullptr);
+    const auto inView = [list] {
+        QApplication::processEvents();
+        const QRect row = list->visualRect(list->currentIndex());
+        return row.top() >= 0 && row.bottom() < list->viewport()->height();
+    };
+    clickRow("sgOthod", 0);
+    list->setCurrentIndex(list->model()->index(29, 0)); // the last record, as Down keys reach it
+    ASSERT_EQ(value("eName"), "Отход 30");
+
+    type("eFindOthod", "нет такого", true);
+    EXPECT_EQ(gridRows("sgOthod"), QStringList{});
+    EXPECT_TRUE(nothing->isVisible());
+    EXPECT_EQ(nothing->text(), "Ничего не найдено");
+
+    type("eFindOthod", "отход", true);
+    EXPECT_FALSE(nothing->isVisible());
+    EXPECT_EQ(value("eName"), "Отход 30");
+    EXPECT_TRUE(inView()) << "the current record is in view";
+
+    list->scrollToTop();
+    key("eFindOthod", Qt::Key_Escape);
+    EXPECT_EQ(value("eFindOthod"), "");
+    EXPECT_EQ(gridRow("sgOthod"), 29);
+    EXPECT_TRUE(list->selectionModel()->isRowSelected(29, {})) << "selected";
+    EXPECT_TRUE(inView()) << "back in view";
+
+    type("eFindOthod", "Отход 1", true);
+    key("eFindOthod", Qt::Key_Down);
+    EXPECT_EQ(focused(), list) << "Down goes into the results";
+    list->setCurrentIndex(list->model()->index(0, 0));
+    key("sgOthod", Qt::Key_Up);
+    EXPECT_EQ(focused(), find("eFindOthod")) << "Up from the first row goes back";
 }
 
 // "Копировать" opens a new record holding all of the selected one; saved, it differs from its

@@ -2,6 +2,8 @@
 
 #include "window/widgets/grid_look.h"
 
+#include <QKeyEvent>
+#include <QLabel>
 #include <QScopedValueRollback>
 #include <QSortFilterProxyModel>
 
@@ -42,6 +44,27 @@ private:
 ListGrid::ListGrid(int columnWidth, QWidget* parent) : QTableView(parent)
 {
     setUpListLook(this, columnWidth);
+    m_nothingFound = new QLabel(QStringLiteral("Ничего не найдено"), viewport());
+    m_nothingFound->setObjectName(QStringLiteral("lNothingFound"));
+    m_nothingFound->setAlignment(Qt::AlignCenter);
+    m_nothingFound->setEnabled(false);
+    m_nothingFound->hide();
+}
+
+void ListGrid::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Up && event->modifiers() == Qt::NoModifier &&
+        (!currentIndex().isValid() || currentIndex().row() == 0)) {
+        emit upFromTheTop();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void ListGrid::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    m_nothingFound->setGeometry(viewport()->rect());
 }
 
 void ListGrid::setModel(QAbstractItemModel* model)
@@ -87,12 +110,18 @@ void ListGrid::filter(Keep keep, Label label)
     }
     const QModelIndex kept = shownIndex(m_row);
     const QModelIndex current = kept.isValid() ? kept : m_filter->index(0, 0);
+    m_nothingFound->setGeometry(viewport()->rect());
+    m_nothingFound->setVisible(!current.isValid());
     if (!current.isValid())
         return;
     // The index may be current already, having moved there with the rows, and then no change
     // of the current row is reported.
     setCurrentIndex(current);
     takeCurrent(current);
+    // The rows are laid out anew only later; the current one is brought into view on the new
+    // layout.
+    executeDelayedItemsLayout();
+    scrollTo(current);
 }
 
 void ListGrid::takeCurrent(const QModelIndex& current)

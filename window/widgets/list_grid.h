@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QLabel;
 class QSortFilterProxyModel;
 
 // A view of a list model (see ListModel) in the program's list look: whole rows selected, one
@@ -33,12 +34,16 @@ public:
 
 signals:
     void selectCell(int row);
+    // Up was pressed on the first row shown: the field above the list may take the focus.
+    void upFromTheTop();
     // The filter was cleared to show the row made current.
     void filterCleared();
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The row of the whole list a row shown stands for, and back; -1 for none.
@@ -51,6 +56,8 @@ private:
     RowFilter* m_filter = nullptr;
     // The current row, kept over a replacement of the whole list.
     int m_row = 0;
+    // Said in the list while the filter shows no row.
+    QLabel* m_nothingFound = nullptr;
     // While the filter changes, the current index moving with the rows is not the user's choice.
     bool m_narrowing = false;
 };

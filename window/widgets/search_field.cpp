@@ -42,4 +42,12 @@ void narrowAsTyped(QLineEdit* field, ListGrid* list, RowSearch holds, ListGrid::
         const QSignalBlocker quiet(field);
         field->clear();
     });
+    // Down goes from the field into the list, Up from the list's first row back.
+    auto* down = new QShortcut(QKeySequence(Qt::Key_Down), field);
+    down->setContext(Qt::WidgetShortcut);
+    QObject::connect(down, &QShortcut::activated, list, [list] { list->setFocus(); });
+    QObject::connect(list, &ListGrid::upFromTheTop, field, [field] {
+        if (field->isEnabled())
+            field->setFocus();
+    });
 }
