@@ -275,14 +275,15 @@ Status rollBack(const Folder& folder, const Journal& j, Refusal refusal = unexpe
     return status;
 }
 
-// Files set aside by a deletion whose journal is gone, or left by a save cut short: their
-// records are deleted or still in place, so they are only in the way.
 void removeRestoreMarker(const Folder& folder)
 {
     if (entryExists(folder, kRestoreMarker))
         removeFileQuietly(folder, kRestoreMarker);
 }
 
+// Files set aside by a deletion whose journal is gone, or left by a save cut short: their
+// records are deleted or still in place, so they are only in the way. The marker of a taking
+// back goes with them.
 void removeLeftovers(const Folder& folder)
 {
     for (const std::string& name :

@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
