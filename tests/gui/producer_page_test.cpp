@@ -137,7 +137,8 @@ TEST_F(ProducerPageTest, ListsOnlyWhatIsMissing)
     form();
     startEditing();
     typeCompleteRecord();
-    type("eINN", QString(12, ' '), true);
+    type("eINN", "", true);
+    key("eINN", Qt::Key_Delete);
     type("ePhone", "", true);
     key("ePhone", Qt::Key_Delete);
     click("bSavePredpr");

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -56,6 +57,7 @@ TEST_F(WidgetTest, DigitFieldKeepsEveryPositionAndBlank)
 
     QTest::keyClicks(&edit, "x-");
     EXPECT_EQ(edit.value(), "7701        ") << "only digits can be typed";
+    hideNotice();
 
     edit.setValue("12   5");
     EXPECT_EQ(edit.value(), "12   5      ");
@@ -107,7 +109,7 @@ TEST_F(WidgetTest, DigitFieldTypesOnFromItsLastDigitWhereverClicked)
 
     QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(2, 10));
     QTest::keyClicks(&edit, "9");
-    EXPECT_EQ(edit.value(), "9528656    ") << "a click on a digit still overwrites it";
+    EXPECT_EQ(edit.value(), "94528656   ") << "a digit typed before the digits is inserted";
 
     edit.setValue("45286560000");
     EXPECT_TRUE(QToolTip::text().isEmpty());
@@ -116,6 +118,65 @@ TEST_F(WidgetTest, DigitFieldTypesOnFromItsLastDigitWhereverClicked)
     EXPECT_EQ(edit.value(), "45286560000");
     EXPECT_EQ(QToolTip::text(), "В поле «ОКАТО» не больше 11 цифр.");
     hideNotice();
+}
+
+// Keys edit a digit field as a number: a digit goes in where the cursor stands and the rest move
+// right, Backspace and Delete take one out and the rest close up, and what cannot be taken is
+// refused with a notice. `keys` are typed in turn: Home, End, Left, Right, Backspace, Delete,
+// Space and SelectAll stand for their keys, anything else is typed as it stands.
+TEST_F(WidgetTest, DigitFieldInsertsAndClosesUpAsANumberField)
+{
+    const struct {
+        int positions;
+        const char* before;
+        const char* keys;
+        const char* after;
+        const char* notice; // empty when every key was taken
+    } cases[] = {
+        {11, "4528656", "Home Right Right Right Right 1", "45281656   ", ""},
+        {11, "45286560000", "Home Right Right Right Right 1", "45286560000",
+         "В поле «Поле» не больше 11 цифр."},
+        {5, "1245", "Home Right Right 3", "12345", ""},
+        {12, "501223", "End Backspace", "50122       ", ""},
+        {12, "5012345672", "Home Right Right Right Right Backspace", "501345672   ", ""},
+        {12, "5012345672", "Home Right Right Right Right Delete", "501245672   ", ""},
+        {12, "5012345672", "Home Delete Delete", "12345672    ", ""},
+        {12, "5012", "Home Right Right Space", "5012        ",
+         "В поле «Поле» можно вводить только цифры."},
+        {12, "5012", "End x", "5012        ", "В поле «Поле» можно вводить только цифры."},
+        {9, "12 45", "", "12 45    ", ""},
+        {9, "12 45", "Home Right Right Right Backspace", "1245     ", ""},
+        {9, "12 45", "Home Right Right 3", "123 45   ", ""},
+        {9, "12 45", "End Backspace Backspace 6", "126      ", ""},
+        {9, "1234 6789", "End 1", "1234 6789", "В поле «Поле» не больше 9 цифр."},
+        {2, "16", "End 5", "16", "В поле «Поле» не больше 2 цифр."},
+        {2, "16", "Home Delete 5", "56", ""},
+        {12, "5012345672", "SelectAll 7", "7           ", ""},
+    };
+    for (const auto& c : cases) {
+        DigitEdit edit(c.positions, &window);
+        edit.setAccessibleName(QStringLiteral("Поле"));
+        edit.setGeometry(10, 10, 200, 21);
+        edit.show();
+        edit.setValue(QString::fromLatin1(c.before));
+        edit.setFocus();
+        const QMap<QString, Qt::Key> named = {
+            {"Home", Qt::Key_Home},   {"End", Qt::Key_End},       {"Left", Qt::Key_Left},
+            {"Right", Qt::Key_Right}, {"Delete", Qt::Key_Delete}, {"Backspace", Qt::Key_Backspace},
+            {"Space", Qt::Key_Space}};
+        for (const QString& key : QString::fromLatin1(c.keys).split(' ', Qt::SkipEmptyParts)) {
+            if (key == "SelectAll")
+                QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+            else if (named.contains(key))
+                QTest::keyClick(&edit, named[key], Qt::NoModifier);
+            else
+                QTest::keyClicks(&edit, key);
+        }
+        const QString label = QString("%1 «%2» %3").arg(c.positions).arg(c.before, c.keys);
+        EXPECT_EQ(edit.value(), QString::fromLatin1(c.after)) << label.toStdString();
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.notice)) << label.toStdString();
+        hideNotice();
+    }
 }
 
 // A paste takes the digits of a number written with separators, or is refused with a notice.
@@ -144,8 +205,10 @@ TEST_F(WidgetTest, DigitFieldTakesAPastedNumberWhole)
         {2, "ОКОПФ", "", "123", "  ",
          "Вставка отменена: в поле «ОКОПФ» не больше 2 цифр, а во вставленном числе их 3."},
         {9, "Код отхода", "1234567", "890", "1234567  ",
-         "Вставка отменена: с этого места в поле «Код отхода» помещается не больше 2 цифр, а во "
+         "Вставка отменена: в поле «Код отхода» помещается ещё не больше 2 цифр, а во "
          "вставленном числе их 3."},
+        {9, "Код отхода", "1234567", "89", "123456789", ""},
+        {12, "ИНН", "12 45", "3", "12 453      ", ""},
         {12, "ИНН", "", "ИНН 5012345672", "            ",
          "Вставка отменена: в поле «ИНН» можно вставить только число — цифры, между которыми "
          "могут стоять пробелы, дефисы или точки."},

@@ -78,6 +78,64 @@ TEST_F(X11InputTest, DigitsTypedAfterAClickAndAPastedNumberReachTheFile)
     EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(lines));
 }
 
+// Real keys and clicks edit the digit fields as number fields, one case per field width: a click
+// between digits and a digit typed there inserts it, Backspace and Delete close the digits up,
+// and a blank or a digit with no room is refused with a notice.
+TEST_F(X11InputTest, DigitFieldsInsertAndCloseUpUnderRealKeys)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "this test needs an X server";
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    openPage(kProducerPage);
+    click("beditPredpr");
+    const struct {
+        const char* field;
+        const char* before;
+        int clickedBefore; // the digit the click lands before
+        const char* keys;  // xdotool key names, pressed in turn
+        const char* after;
+        const char* notice; // empty when every key was taken
+    } cases[] = {
+        {"eOKATO", "4528656", 4, "1", "45281656   ", ""},
+        {"eOKPO", "1245", 2, "3", "12345", ""},
+        {"eINN", "50112345672", 3, "BackSpace", "5012345672  ", ""},
+        {"eINN", "5012345672", 4, "space", "5012345672  ",
+         "В поле «ИНН» можно вводить только цифры."},
+        {"eOKONH", "12345", 0, "Delete", "2345 ", ""},
+        {"eOKFS", "16", 2, "5", "16", "В поле «ОКФС» не больше 2 цифр."},
+        {"eOKOPF", "65", 1, "Delete", "6 ", ""},
+    };
+    for (const auto& c : cases) {
+        auto* edit = find<FieldEdit>(c.field);
+        edit->setValue(QString::fromLatin1(c.before));
+        // The leftmost point of the field whose click puts the cursor before that digit.
+        int x = 0;
+        while (x < edit->width() && edit->cursorPositionAt(QPoint(x, 0)) < c.clickedBefore)
+            ++x;
+        clickAt(edit, QPoint(x + 1, edit->height() / 2));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return edit->cursorPosition() == c.clickedBefore; }, 5000))
+            << c.field << " " << c.before;
+        xdotool({"key", "--delay", "20", c.keys});
+        EXPECT_EQ(valueOnceItIs(c.field, QString::fromLatin1(c.after)), c.after)
+            << c.field << " " << c.before << " " << c.keys;
+        if (*c.notice)
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::text().isEmpty(); }, 5000));
+        EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.notice)) << c.field << " " << c.keys;
+        QToolTip::hideText();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::text().isEmpty(); }, 5000));
+    }
+
+    click("bSavePredpr");
+    EXPECT_TRUE(messages.empty());
+    std::vector<std::string> lines = example::producerLines();
+    lines[2] = "5012345672  ";
+    lines[3] = "12345";
+    lines[5] = "45281656   ";
+    lines[6] = "2345 ";
+    lines[7] = "6 ";
+    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(lines));
+}
+
 // The real program, killed (SIGKILL) while an entry is being typed, leaves the draft of that
 // entry, and the next start offers it back with what was typed.
 TEST_F(X11InputTest, TheProgramKilledWhileAnEntryIsTypedOffersItAtTheNextStart)

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <QValidator>
 
 #include <optional>
 
@@ -53,6 +54,31 @@ std::optional<QString> digitsOf(const QString& pasted)
     return digits;
 }
 
+// Takes text of digits and blanks that fits N positions. Trailing blanks are dropped from the
+// text, as the value adds them back, so that a digit typed after them still has its room.
+class DigitValidator : public QValidator {
+public:
+    DigitValidator(int positions, QObject* parent) : QValidator(parent), m_positions(positions) {}
+    State validate(QString& input, int& position) const override
+    {
+        for (const QChar ch : input) {
+            if (!isDigit(ch) && ch != QLatin1Char(' '))
+                return Invalid;
+        }
+        int end = static_cast<int>(input.size());
+        while (end > 0 && input.at(end - 1) == QLatin1Char(' '))
+            --end;
+        if (end > m_positions)
+            return Invalid;
+        input.truncate(end);
+        position = qMin(position, end);
+        return Acceptable;
+    }
+
+private:
+    int m_positions;
+};
+
 // "не больше 1 цифры", "не больше 12 цифр".
 QString atMostDigits(int count)
 {
@@ -87,15 +113,15 @@ void FieldEdit::focusInEvent(QFocusEvent* event)
 
 DigitEdit::DigitEdit(int positions, QWidget* parent) : FieldEdit(parent), m_positions(positions)
 {
-    setInputMask(QString(positions, QLatin1Char('0')) + QStringLiteral("; "));
+    setValidator(new DigitValidator(positions, this));
     setValue(QString());
-    // A drop would be cut to the mask without a word; a paste says what it does.
+    // A drop would bypass the notices; a paste says what it does.
     setAcceptDrops(false);
 }
 
 QString DigitEdit::value() const
 {
-    return displayText().leftJustified(m_positions, QLatin1Char(' '), true);
+    return text().leftJustified(m_positions, QLatin1Char(' '), true);
 }
 
 void FieldEdit::setValue(const QString& value)
@@ -114,19 +140,23 @@ void DigitEdit::setValue(const QString& value)
 {
     QString fitted(m_positions, QLatin1Char(' '));
     for (int i = 0; i < m_positions && i < value.size(); ++i) {
-        const QChar ch = value.at(i);
-        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
-            fitted[i] = ch;
+        if (isDigit(value.at(i)))
+            fitted[i] = value.at(i);
     }
-    if (displayText() != fitted)
+    fitted.truncate(firstFreePosition(fitted));
+    if (text() != fitted)
         setText(fitted);
+}
+
+int DigitEdit::usedPositions() const
+{
+    return firstFreePosition(text());
 }
 
 void DigitEdit::keepCursorOnDigits()
 {
-    const int free = firstFreePosition(value());
-    if (!hasSelectedText() && cursorPosition() > free)
-        setCursorPosition(free);
+    if (!hasSelectedText() && cursorPosition() > usedPositions())
+        setCursorPosition(usedPositions());
 }
 
 void DigitEdit::showNotice(const QString& text)
@@ -148,26 +178,23 @@ void DigitEdit::pasteNumber(const QString& pasted)
     }
     if (digits->isEmpty())
         return;
-    // Where the digits go: the selection is emptied first, and the digits go on right after
-    // the last one left.
-    QString kept = value();
-    int start = cursorPosition();
-    if (hasSelectedText()) {
-        start = selectionStart();
-        kept.replace(start, selectionLength(), QString(selectionLength(), QLatin1Char(' ')));
-    }
-    start = qMin(start, firstFreePosition(kept));
-    const int room = m_positions - start;
+    // The digits go in at the cursor, or in place of the selection, and never after blanks past
+    // the last digit.
+    const int selected = hasSelectedText() ? static_cast<int>(selectionLength()) : 0;
+    const int used = usedPositions() - selected;
+    const int start = qMin(hasSelectedText() ? selectionStart() : cursorPosition(), used);
+    const int room = m_positions - used;
     const int count = static_cast<int>(digits->size());
     if (count > room) {
-        showNotice(start == 0 ? QStringLiteral("Вставка отменена: в поле «%1» %2, а во вставленном "
-                                               "числе их %3.")
-                                    .arg(field, atMostDigits(m_positions))
-                                    .arg(count)
-                              : QStringLiteral("Вставка отменена: с этого места в поле «%1» "
-                                               "помещается %2, а во вставленном числе их %3.")
-                                    .arg(field, atMostDigits(room))
-                                    .arg(count));
+        showNotice(room == m_positions
+                       ? QStringLiteral("Вставка отменена: в поле «%1» %2, а во вставленном "
+                                        "числе их %3.")
+                             .arg(field, atMostDigits(m_positions))
+                             .arg(count)
+                       : QStringLiteral("Вставка отменена: в поле «%1» помещается ещё %2, а во "
+                                        "вставленном числе их %3.")
+                             .arg(field, atMostDigits(room))
+                             .arg(count));
         return;
     }
     if (hasSelectedText())
@@ -203,9 +230,17 @@ void DigitEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
-    if (!isReadOnly() && typed.size() == 1 && isDigit(typed.at(0)) && !hasSelectedText()) {
+    const bool command =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!isReadOnly() && !command && typed.size() == 1 && typed.at(0).isPrint()) {
+        if (!isDigit(typed.at(0))) {
+            showNotice(
+                QStringLiteral("В поле «%1» можно вводить только цифры.").arg(accessibleName()));
+            event->accept();
+            return;
+        }
         keepCursorOnDigits();
-        if (cursorPosition() >= m_positions) {
+        if (!hasSelectedText() && usedPositions() >= m_positions) {
             showNotice(
                 QStringLiteral("В поле «%1» %2.").arg(accessibleName(), atMostDigits(m_positions)));
             event->accept();

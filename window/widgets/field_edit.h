@@ -26,12 +26,16 @@ private:
 // A field of exactly N positions, each a digit or a blank; its value is always N characters,
 // blanks kept wherever they stand.
 //
-// Typing overwrites in place. A click or a typed digit past the last digit entered lands right
-// after it, so that the digits always continue where they stopped, never after blanks nobody
-// typed. A paste takes a number as people write it, with blanks, hyphens or dots between its
-// groups, and puts in its digits alone; a paste that holds anything else, or more digits than
-// the positions left, is refused with a notice at the field, as is a digit typed into a full
-// field: no digit is ever dropped without a word. Nothing can be dropped into it.
+// It edits as a number field: a digit typed among the digits is inserted and the rest move
+// right, Backspace and Delete take a digit out and the rest close up. A click or a typed digit
+// past the last digit entered lands right after it, so that the digits always continue where
+// they stopped, never after blanks nobody typed. A stored value with blanks inside is shown as
+// it is; its blanks close up only where the user deletes them. Nothing but digits can be typed:
+// a blank, a letter, or a digit with no position left is refused with a notice at the field,
+// so no keystroke is ever dropped without a word. A paste takes a number as people write it,
+// with blanks, hyphens or dots between its groups, and puts in its digits alone; a paste that
+// holds anything else, or more digits than the positions left, is refused with a notice.
+// Nothing can be dropped into it.
 class DigitEdit : public FieldEdit {
     Q_OBJECT
 public:
@@ -54,6 +58,8 @@ protected:
 private:
     // The cursor moved back to the first free position when it stands past it.
     void keepCursorOnDigits();
+    // How many positions are taken: up to the last digit, blanks inside included.
+    int usedPositions() const;
     void showNotice(const QString& text);
 
     int m_positions;
