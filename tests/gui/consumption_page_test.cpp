@@ -3,7 +3,10 @@
 #include "window/widgets/field_edit.h"
 #include "window/widgets/read_only_memo.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 
@@ -61,6 +64,33 @@ TEST_F(ConsumptionPageTest, LoadsTheStoredListAndShowsTheSelectedRow)
     clickRow("sgPer", 3);
     EXPECT_EQ(fields(), "12  56789|") << "a stored code that does not fit is shown fitted";
     EXPECT_EQ(memoLines("moutper").size(), 4);
+}
+
+// The list has its captions, its code column holds a whole code, and a click on a name leaves
+// the codes in view instead of scrolling the list sideways.
+TEST_F(ConsumptionPageTest, TheListShowsWholeCodesUnderCaptionsWhereverClicked)
+{
+    writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
+    openPage(kConsumptionWastePage);
+    auto* list = find<QTableView>("sgPer");
+    EXPECT_FALSE(list->horizontalHeader()->isHidden());
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), "Код");
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "Наименование");
+    for (int row = 0; row < 3; ++row) {
+        const QModelIndex code = list->model()->index(row, 0);
+        EXPECT_LE(list->sizeHintForIndex(code).width(), list->columnWidth(0))
+            << code.data().toString().toStdString();
+    }
+    EXPECT_LE(list->horizontalHeader()->sectionSizeHint(0), list->columnWidth(0));
+
+    const QRect name = list->visualRect(list->model()->index(2, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(list->viewport()->width() - 4, name.center().y()));
+    EXPECT_EQ(fields(), "111111111|Аккумуляторы");
+    // The view brings a clicked cell into view once no double click can follow.
+    QTest::qWait(QApplication::doubleClickInterval() + 300);
+    EXPECT_EQ(list->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(list->visualRect(list->model()->index(2, 0)).left(), 0);
 }
 
 TEST_F(ConsumptionPageTest, NewShowsABlankRowThatCancelTakesAway)

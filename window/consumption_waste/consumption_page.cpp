@@ -36,7 +36,9 @@ ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent
             return toQ(column == 0 ? entry.code : entry.name);
         },
         this);
+    m_entries->setCaptions({QStringLiteral("Код"), QStringLiteral("Наименование")});
     m_list = layout::listGrid(this, "sgPer", m_entries, 64, {24, 40, 577, 305});
+    m_list->showCaptions();
     m_newButton = button(this, "bNewPer", QStringLiteral("Новый"), {624, 32, 75, 25});
     m_editButton = button(this, "bEditPer", QStringLiteral("Редактир."), {624, 64, 75, 25});
     m_deleteButton = button(this, "bDelPer", QStringLiteral("Удалить"), {624, 128, 75, 25});

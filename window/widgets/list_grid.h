@@ -32,6 +32,13 @@ public:
     void filter(Keep keep, Label label = {});
     bool isFiltered() const;
 
+    // Shows the captions the model gives its columns above them.
+    void showCaptions();
+
+    // Brings the row of `index` into view, never scrolling sideways: the first columns, which
+    // say what a row is, stay where the user left them.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     void selectCell(int row);
     // Up was pressed on the first row shown: the field above the list may take the focus.

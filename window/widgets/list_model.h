@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QStringList>
 
 #include <algorithm>
 #include <functional>
@@ -96,8 +97,19 @@ public:
         return texts[static_cast<size_t>(index.column())];
     }
 
+    // The captions of the columns, for a list that shows them.
+    void setCaptions(QStringList captions) { m_captions = std::move(captions); }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole ||
+            section >= m_captions.size())
+            return {};
+        return m_captions.at(section);
+    }
+
 private:
     int m_columns;
+    QStringList m_captions;
     Cell m_cell;
     std::vector<T> m_values;
     // The texts shown of each value, by column, once it has been shown; none before.
