@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -18,9 +19,12 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -122,6 +126,72 @@ TEST_F(MainWindowTest, EveryFieldIsCreatedDisabled)
         }
         EXPECT_EQ(b->isEnabled(), enabledButtons.contains(b->objectName()))
             << b->objectName().toStdString();
+    }
+}
+
+namespace {
+
+// The relative luminance of a colour, as contrast is measured for the web.
+double luminance(QRgb rgb)
+{
+    const auto channel = [](int value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) +
+           0.0722 * channel(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of the text drawn inside `widget` against its background: the background is
+// the colour most of its inside has, the text the colour that stands out from it the most.
+double textContrast(QWidget* widget)
+{
+    const QImage image = widget->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 3; y < image.height() - 3; ++y) {
+        for (int x = 3; x < image.width() - 3; ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    double most = 1;
+    for (const auto& [colour, count] : counts)
+        most = std::max(most, contrast(colour, background));
+    return most;
+}
+
+} // namespace
+
+// While browsing, the stored values stand in disabled fields, drawn readable: at least 4.5:1
+// against the field.
+TEST_F(MainWindowTest, SavedValuesAreReadableWhileBrowsing)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    const struct {
+        int page;
+        const char* field;
+    } fields[] = {
+        {kProducerPage, "ePoln"},           {kProducerPage, "eINN"},
+        {kProductionWastePage, "eName"},    {kProductionWastePage, "eKodFKKO"},
+        {kProductionWastePage, "cbagr"},    {kProductionWastePage, "cbklass"},
+        {kConsumptionWastePage, "eKodPer"}, {kConsumptionWastePage, "eNamePer"},
+    };
+    for (const auto& f : fields) {
+        openPage(f.page);
+        QWidget* field = find(f.field);
+        EXPECT_FALSE(field->isEnabled()) << f.field;
+        EXPECT_GE(textContrast(field), 4.5) << f.field;
     }
 }
 

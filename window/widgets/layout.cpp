@@ -20,6 +20,16 @@ template <typename T> T* place(T* widget, const char* name, QRect rect)
     return widget;
 }
 
+// A field is disabled while its value is only shown, and its value must still read well: it
+// is drawn in the colours of an editable field's text.
+void keepReadableWhenDisabled(QWidget* field)
+{
+    QPalette palette = field->palette();
+    for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    field->setPalette(palette);
+}
+
 } // namespace
 
 QLabel* label(QWidget* page, const char* name, const QString& text, QRect rect)
@@ -69,6 +79,7 @@ FieldEdit* textField(QWidget* page, const char* name, const QString& caption, QR
 {
     auto* edit = place(new FieldEdit(page), name, rect);
     edit->setAccessibleName(caption);
+    keepReadableWhenDisabled(edit);
     return edit;
 }
 
@@ -77,6 +88,7 @@ DigitEdit* digitField(QWidget* page, const char* name, int positions, const QStr
 {
     auto* edit = place(new DigitEdit(positions, page), name, rect);
     edit->setAccessibleName(caption);
+    keepReadableWhenDisabled(edit);
     return edit;
 }
 
@@ -84,6 +96,7 @@ void placeCombo(ModeCombo* box, const char* name, const QString& caption, QRect 
 {
     place(box, name, rect);
     box->setAccessibleName(caption);
+    keepReadableWhenDisabled(box);
 }
 
 QPushButton* button(QWidget* page, const char* name, const QString& caption, QRect rect)
