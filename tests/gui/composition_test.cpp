@@ -59,6 +59,38 @@ TEST_F(CompositionTest, TheFirstComponentFillsTheEmptyRow)
     EXPECT_EQ(value("eVvo"), "Древесина");
 }
 
+// While a component is entered, Enter adds it and Escape gives it up, and the record stays open;
+// Enter in the composition list is the list's.
+TEST_F(CompositionTest, EnterAndEscapeActOnTheComponentEntered)
+{
+    writeBytes("tmp2.1", recordWith({"Вода", "60", "%"}));
+    openRecord();
+    click("bNewSostav");
+    type("eVvo", "Песок");
+    type("eKolvo", "40");
+    key("eKolvo", Qt::Key_Return);
+    EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|60|%", "Песок|40|%"}));
+    EXPECT_FALSE(entering());
+    EXPECT_TRUE(pageIsHeld());
+
+    click("bNewSostav");
+    type("eVvo", "Глина");
+    key("eVvo", Qt::Key_Escape);
+    EXPECT_EQ(gridRows("sgSostav"), (QStringList{"Вода|60|%", "Песок|40|%"}));
+    EXPECT_FALSE(entering());
+    EXPECT_TRUE(pageIsHeld());
+
+    find("sgSostav")->setFocus();
+    key("sgSostav", Qt::Key_Return);
+    EXPECT_TRUE(pageIsHeld()) << "Enter in a list saves nothing";
+    EXPECT_TRUE(messages.empty());
+
+    find("eName")->setFocus();
+    key("eName", Qt::Key_Return);
+    EXPECT_FALSE(pageIsHeld());
+    EXPECT_EQ(fileBytes("tmp2.1"), recordWith({"Вода", "60", "%", "Песок", "40", "%"}));
+}
+
 TEST_F(CompositionTest, CancelTakesTheAppendedRowAway)
 {
     writeBytes("tmp2.1", recordWith({"Вода", "60", "%", "Песок", "40", "%"}));

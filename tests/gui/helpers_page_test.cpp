@@ -212,17 +212,21 @@ TEST_F(CompletionTest, KeysGoOnToTheFieldUnlessTheListUsesThem)
     key("eProc", Qt::Key_Return);
     EXPECT_EQ(value("eProc"), "П") << "Enter takes nothing while no item is highlighted";
     EXPECT_EQ(offeredUnder("eProc"), QStringList{});
+    EXPECT_TRUE(messages.empty()) << "Enter in the list saves nothing";
+    EXPECT_TRUE(pageIsHeld());
 
     type("eProc", "р");
     key("eProc", Qt::Key_Escape);
     EXPECT_EQ(value("eProc"), "Пр") << "Escape keeps what was typed";
     EXPECT_EQ(offeredUnder("eProc"), QStringList{});
+    EXPECT_TRUE(pageIsHeld()) << "Escape in the list leaves the record open";
 
     type("eProc", "е");
     key("eProc", Qt::Key_Down);
     key("eProc", Qt::Key_Return);
     EXPECT_EQ(value("eProc"), "Прессование");
     EXPECT_EQ(offeredUnder("eProc"), QStringList{});
+    EXPECT_TRUE(messages.empty());
 
     type("eProc", "", true);
     typeText(find("eProc"), "п");

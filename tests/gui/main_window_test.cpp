@@ -195,6 +195,63 @@ TEST_F(MainWindowTest, SavedValuesAreReadableWhileBrowsing)
     }
 }
 
+// In an entry, Enter and Ctrl+S save it and Escape cancels it, on every data page; Enter on a
+// button clicks that button.
+TEST_F(MainWindowTest, EnterSavesAnEntryAndEscapeCancelsIt)
+{
+    const struct {
+        int page;
+        const char* file;
+        std::vector<std::string> lines;
+        const char* edit;
+        const char* field;
+        size_t line; // the line of the file the field holds
+        const char* cancel;
+    } cases[] = {
+        {kProducerPage, "tmp1.1", example::producerLines(), "beditPredpr", "eKratk", 1,
+         "bCancelPredpr"},
+        {kProductionWastePage, "tmp2.1", example::woodDustLines(), "bEditOthod", "eName", 0,
+         "bDelOthod"},
+        {kConsumptionWastePage, "tmp3.1", example::consumptionLines(), "bEditPer", "eNamePer", 1,
+         "bCancelPer"},
+    };
+    for (const auto& c : cases)
+        writeBytes(c.file, cp1251Lines(c.lines));
+    for (const auto& c : cases) {
+        std::vector<std::string> lines = c.lines;
+        openPage(c.page);
+
+        click(c.edit);
+        type(c.field, "1");
+        key(c.field, Qt::Key_Return);
+        lines[c.line] += "1";
+        EXPECT_FALSE(pageIsHeld()) << c.field;
+        EXPECT_EQ(fileBytes(c.file), cp1251Lines(lines)) << "Enter in " << c.field;
+
+        click(c.edit);
+        type(c.field, "2");
+        key(c.field, Qt::Key_S, Qt::ControlModifier);
+        lines[c.line] += "2";
+        EXPECT_FALSE(pageIsHeld()) << c.field;
+        EXPECT_EQ(fileBytes(c.file), cp1251Lines(lines)) << "Ctrl+S in " << c.field;
+
+        for (const bool onButton : {false, true}) {
+            click(c.edit);
+            type(c.field, "3");
+            if (onButton) {
+                find(c.cancel)->setFocus();
+                key(c.cancel, Qt::Key_Return);
+            } else
+                key(c.field, Qt::Key_Escape);
+            EXPECT_FALSE(pageIsHeld()) << c.field;
+            EXPECT_EQ(value(c.field), QString::fromStdString(lines[c.line])) << c.field;
+            EXPECT_EQ(fileBytes(c.file), cp1251Lines(lines))
+                << (onButton ? "Enter on " : "Escape in ") << c.field;
+        }
+        EXPECT_TRUE(messages.empty()) << c.field;
+    }
+}
+
 // An unchanged save writes back exactly what the page read, however long a value, on every
 // page that saves.
 TEST_F(MainWindowTest, AnUnchangedSaveKeepsVeryLongValuesWholeOnEveryPage)

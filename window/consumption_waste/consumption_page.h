@@ -26,6 +26,7 @@ public:
     void showItem(int number) override;
     bool isEditing() const override;
     QPushButton* saveButton() const override { return m_saveButton; }
+    EntryButtons entryButtons() const override { return {m_saveButton, m_cancelButton}; }
 
     // Every row of the list as it shows, the blank row of a new entry included.
     std::vector<ConsumptionEntry> entries() const;

@@ -44,6 +44,11 @@ public:
     // Whether the first row holds a component, that is whether there is anything to change.
     bool hasComponents() const;
     bool isEntering() const { return m_entering; }
+    // The component entry's "Сохранить" and "Отменить".
+    DataPage::EntryButtons entryButtons() const
+    {
+        return {m_controls.saveButton, m_controls.cancelButton};
+    }
     // Substance and quantity of the row in their fields, and "%" as the unit.
     void showComponent(int row);
     // The substances of the other records, offered under the substance field.

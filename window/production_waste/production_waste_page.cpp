@@ -108,6 +108,13 @@ void ProductionWastePage::setState(State state)
     followEditing();
 }
 
+DataPage::EntryButtons ProductionWastePage::entryButtons() const
+{
+    if (m_composition->isEntering())
+        return m_composition->entryButtons();
+    return {m_saveRecordButton, m_cancelRecordButton};
+}
+
 std::vector<std::string> ProductionWastePage::draftOfEntry() const
 {
     std::vector<std::string> lines = {"new"};

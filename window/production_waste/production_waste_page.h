@@ -32,6 +32,8 @@ public:
     void showItem(int number) override;
     bool isEditing() const override { return m_state != State::Browsing; }
     QPushButton* saveButton() const override { return m_saveRecordButton; }
+    // The component's buttons while a component is entered, the record's otherwise.
+    EntryButtons entryButtons() const override;
 
 signals:
     // The record files were loaded or changed, or a record was given up: the preview of all

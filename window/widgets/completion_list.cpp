@@ -89,12 +89,12 @@ bool CompletionList::handleKey(int key)
     case Qt::Key_Up: moveHighlight(-1); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (QListWidgetItem* highlighted = m_list->currentItem()) {
+        // Enter is the list's while it is open: it takes the highlighted text, or closes the list.
+        if (QListWidgetItem* highlighted = m_list->currentItem())
             take(highlighted);
-            return true;
-        }
-        close();
-        return false;
+        else
+            close();
+        return true;
     case Qt::Key_Escape: close(); return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab: close(); return false;

@@ -11,7 +11,8 @@ class QListWidgetItem;
 // text whatever its case. The list is a window of its own that takes neither the focus nor
 // the mouse, so a click elsewhere acts where it lands and closes the list, and every key the
 // list does not use goes on to the field: Up and Down highlight an item, Enter takes the
-// highlighted one, Escape closes the list and keeps what was typed, Tab moves on.
+// highlighted one (or only closes the list, so that it never saves the entry while the list is
+// open), Escape closes the list and keeps what was typed, Tab moves on.
 class CompletionList : public QObject {
     Q_OBJECT
 public:

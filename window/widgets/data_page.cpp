@@ -10,7 +10,12 @@
 #include "window/widgets/text_convert.h"
 #include "window/widgets/undo_notice.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -23,6 +28,31 @@ DataPage::DataPage(const Folder& folder, QWidget* parent) : QWidget(parent), m_f
 {
     m_draftTimer.setInterval(kDraftInterval);
     connect(&m_draftTimer, &QTimer::timeout, this, &DataPage::keepDraft);
+    auto* save = new QShortcut(QKeySequence::Save, this);
+    save->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(save, &QShortcut::activated, this, [this] {
+        QPushButton* button = entryButtons().save;
+        if (isEditing() && button->isEnabled())
+            button->click();
+    });
+}
+
+void DataPage::keyPressEvent(QKeyEvent* event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if (!isEditing() || modifiers != Qt::NoModifier || !(enter || escape))
+        return QWidget::keyPressEvent(event);
+    QWidget* focus = QApplication::focusWidget();
+    if (enter && qobject_cast<QAbstractItemView*>(focus))
+        return QWidget::keyPressEvent(event);
+    auto* focusedButton = qobject_cast<QAbstractButton*>(focus);
+    QAbstractButton* target =
+        enter ? (focusedButton ? focusedButton : entryButtons().save) : entryButtons().cancel;
+    if (target->isEnabled())
+        target->click();
+    event->accept();
 }
 
 std::string DataPage::draftName() const

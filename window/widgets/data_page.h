@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QPushButton;
 class Status;
 class UndoNotice;
@@ -44,6 +45,13 @@ public:
     virtual bool isEditing() const = 0;
     // The page's "Сохранить" of what is being edited; clicking it saves as the user's click does.
     virtual QPushButton* saveButton() const = 0;
+    // The "Сохранить" and "Отменить" of what is being entered right now: Enter and Ctrl+S stand
+    // for the first, Escape for the second.
+    struct EntryButtons {
+        QPushButton* save;
+        QPushButton* cancel;
+    };
+    virtual EntryButtons entryButtons() const = 0;
 
     // Whether a crash or the end of a desktop session left a draft of an entry on this page.
     bool hasDraft() const;
@@ -64,6 +72,10 @@ public:
     void lockChanges(const std::string& refusal);
 
 protected:
+    // Enter and Escape that no control used act on the entry, where Enter has no meaning of its
+    // own: in a list it is the list's, on a button it clicks that button.
+    void keyPressEvent(QKeyEvent* event) override;
+
     // The entry being typed, as the lines of its draft; openDraft takes them back.
     virtual std::vector<std::string> draftOfEntry() const = 0;
     // Which entry of the page the whole draft `lines` holds, as the offer names it ("отход № 3
