@@ -13,8 +13,11 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTabBar>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -77,7 +80,8 @@ TEST_F(MainWindowTest, StartsInAnEmptyDirectoryOnTheAboutPage)
               "Тарвен — " + folder.filename().string() + " — " + folder.string())
         << "the enterprise has no short name yet: its folder's name stands for it";
     EXPECT_EQ(f.size(), QSize(736, 513));
-    EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "the window cannot be resized";
+    EXPECT_NE(f.minimumSize(), f.maximumSize()) << "the window can be resized";
+    EXPECT_TRUE(f.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(currentPage(), kAboutPage);
     const QStringList captions = {"Производитель отходов",
                                   "Отходы производства",
@@ -250,6 +254,95 @@ TEST_F(MainWindowTest, EnterSavesAnEntryAndEscapeCancelsIt)
         }
         EXPECT_TRUE(messages.empty()) << c.field;
     }
+}
+
+namespace {
+
+// Where each named control in sight stands in the window, and how large it is.
+std::map<QString, QRect> placesIn(QWidget& window)
+{
+    std::map<QString, QRect> places;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->isVisible() && !w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            places[w->objectName()] = QRect(w->mapTo(&window, QPoint(0, 0)), w->size());
+    }
+    return places;
+}
+
+// How many rows of `list` are in sight.
+int rowsInSight(QTableView* list)
+{
+    int rows = 0;
+    for (int r = 0; r < list->model()->rowCount(); ++r)
+        rows += list->viewport()->rect().contains(list->visualRect(list->model()->index(r, 0)));
+    return rows;
+}
+
+} // namespace
+
+// A larger window gives its room to the lists and the long fields; back at its default size
+// every control stands where it stood; a smaller one keeps the pages whole and scrolls them.
+TEST_F(MainWindowTest, TheWindowGivesItsRoomToTheListsAndScrollsWhenSmall)
+{
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    for (int n = 2; n <= 60; ++n)
+        writeBytes("tmp2." + std::to_string(n),
+                   recordFileBytes({.name = "Отход " + std::to_string(n)}));
+    MainWindow& f = form();
+    const int pages[] = {
+        kProducerPage, kProductionWastePage, kConsumptionWastePage, kExportPage, kHelpPage,
+        kAboutPage};
+    std::map<int, std::map<QString, QRect>> placesOnPage;
+    std::map<QString, QRect> before;
+    for (const int page : pages) {
+        openPage(page);
+        placesOnPage[page] = placesIn(f);
+        before.insert(placesOnPage[page].begin(), placesOnPage[page].end());
+    }
+    openPage(kProductionWastePage);
+    auto* records = find<QTableView>("sgOthod");
+    auto* composition = find<QTableView>("sgSostav");
+    const int rowsBefore = rowsInSight(records);
+    EXPECT_GT(composition->columnViewportPosition(1), composition->viewport()->width())
+        << "at the default size the composition shows its substances alone";
+
+    f.resize(1280, 720);
+    QApplication::processEvents();
+    EXPECT_GE(rowsInSight(records), rowsBefore + 10);
+    EXPECT_LE(composition->columnViewportPosition(2) + composition->columnWidth(2),
+              composition->viewport()->width())
+        << "the quantity and the unit are in sight";
+    EXPECT_EQ(composition->model()->index(0, 1).data().toString(), "100");
+    for (const char* wide : {"eName", "eProc", "sgSostav", "sgOthod"})
+        EXPECT_GT(find(wide)->width(), before.at(wide).width()) << wide;
+    // The buttons keep to the right edge.
+    const int margin = 736 - before.at("bNewOthod").right();
+    EXPECT_EQ(1280 - placesIn(f).at("bNewOthod").right(), margin);
+    for (int page : {kProducerPage, kConsumptionWastePage, kExportPage, kHelpPage}) {
+        openPage(page);
+        for (const char* wide : {"ePoln", "sgPer", "eNamePer", "moutothod", "Memo1"}) {
+            QWidget* w = find(wide);
+            if (w->isVisible())
+                EXPECT_GT(w->width(), before.at(wide).width()) << wide;
+        }
+    }
+    for (const char* tall : {"sgPer", "moutper", "Memo1"})
+        EXPECT_GT(find(tall)->height(), before.at(tall).height()) << tall;
+
+    f.resize(736, 513);
+    QApplication::processEvents();
+    // The default size places every control as it always did.
+    for (const int page : pages) {
+        openPage(page);
+        EXPECT_EQ(placesIn(f), placesOnPage[page]) << "page " << page;
+    }
+
+    f.resize(600, 400);
+    QApplication::processEvents();
+    auto* area = find<QScrollArea>("pageArea");
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(find("PageControl1")->size(), QSize(729, 514)) << "the pages keep their size";
 }
 
 // An unchanged save writes back exactly what the page read, however long a value, on every

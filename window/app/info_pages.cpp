@@ -5,6 +5,7 @@
 #include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
 #include "window/widgets/read_only_memo.h"
+#include "window/widgets/stretch.h"
 
 #include <QLabel>
 
@@ -33,6 +34,9 @@ QWidget* buildHelpPage(QWidget* parent)
     manual->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     manual->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     manual->setLines(helpText());
+    auto* stretch = new Stretch(p);
+    stretch->give({"Label7", "Label8"}, share::kWide);
+    stretch->give("Memo1", share::kWideTall);
     return p;
 }
 

@@ -15,6 +15,7 @@
 #include "window/widgets/guarded_tab_widget.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/page_area.h"
 #include "window/widgets/page_messages.h"
 #include "window/widgets/text_convert.h"
 
@@ -23,20 +24,36 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+// The window's size where the screen has room for it, and the smallest it can be made.
+constexpr QSize kDefaultSize(736, 513);
+constexpr QSize kSmallestSize(320, 240);
+
+} // namespace
 
 MainWindow::MainWindow(std::unique_ptr<WorkFolder> work, QWidget* parent)
     : QWidget(parent), m_work(std::move(work))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setFixedSize(736, 513);
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
+    resize(kDefaultSize);
+    setMinimumSize(kSmallestSize);
     // The nearest match of the classic 8-point dialog font that has Cyrillic letters.
     QFont base = layout::programFont();
     base.setPixelSize(11);
     setFont(base);
     m_folder = QByteArray::fromStdString(m_work->folder().path());
+    m_pageArea = new PageArea(kDefaultSize, QSize(729, 514), this);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(m_pageArea);
     buildPages();
     if (m_work->isHeldElsewhere()) {
         showMessage(this, toQ(folderInUseMessage()));
@@ -47,8 +64,26 @@ MainWindow::MainWindow(std::unique_ptr<WorkFolder> work, QWidget* parent)
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitSession);
 #endif
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placeOnScreen();
+}
+
+void MainWindow::placeOnScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    // The frame the system draws around the window is not known before it is shown: a title
+    // bar and thin edges are allowed for.
+    const int edge = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const QSize frame(2 * edge, style()->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * edge);
+    const QRect free = screen->availableGeometry();
+    const QSize fits = kDefaultSize.boundedTo(free.size() - frame);
+    if (fits != kDefaultSize) {
+        resize(fits.expandedTo(kSmallestSize));
+        move(free.topLeft());
+        return;
+    }
+    move(free.center() - rect().center());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -99,7 +134,7 @@ void MainWindow::buildPages()
 {
     m_pages = new GuardedTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_pages->setGeometry(0, 0, 729, 514);
+
     const Folder& folder = m_work->folder();
     auto* producer = new ProducerPage(folder, m_pages);
     auto* production = new ProductionWastePage(folder, m_pages);
@@ -127,7 +162,7 @@ void MainWindow::buildPages()
     m_pages->setCurrentIndex(kAboutPage);
     m_pages->setChangeGuard([this](int from, int /*to*/) { return mayLeavePage(from); });
     connect(m_pages, &GuardedTabWidget::pageShown, this, &MainWindow::pageShown);
-    m_pages->show();
+    m_pageArea->setPages(m_pages);
 }
 
 namespace {

@@ -17,6 +17,7 @@ inline constexpr int kProducerPage = 0, kProductionWastePage = 1, kConsumptionWa
 class DataPage;
 class ExportPage;
 class GuardedTabWidget;
+class PageArea;
 class QCloseEvent;
 class QSessionManager;
 class Status;
@@ -51,6 +52,9 @@ private:
     // Asks at the end of the desktop session as on closing, where the session lets it ask.
     void commitSession(QSessionManager& session);
     void buildPages();
+    // Opens the window in the middle of the screen at its default size, or at the size the
+    // screen has room for in its top left corner.
+    void placeOnScreen();
     // Start-up in the folder just locked: a folder this window could not lock is said so, the
     // working files are loaded, and nothing may then be saved there.
     void loadFolder();
@@ -79,6 +83,8 @@ private:
     void chooseEnterprise();
     void openFolder(const QByteArray& name);
 
+    // Where the page control stands: it grows with the window, and scrolls in a small one.
+    PageArea* m_pageArea = nullptr;
     GuardedTabWidget* m_pages = nullptr;
     // The producer, production-waste and consumption-waste pages, in start-up order.
     std::vector<DataPage*> m_dataPages;

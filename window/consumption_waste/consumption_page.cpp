@@ -13,11 +13,14 @@
 #include "window/widgets/page_messages.h"
 #include "window/widgets/save_check.h"
 #include "window/widgets/search_field.h"
+#include "window/widgets/stretch.h"
 #include "window/widgets/text_convert.h"
 #include "window/widgets/undo_notice.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent)
     : DataPage(folder, parent)
@@ -49,6 +52,15 @@ ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent
     m_saveButton = button(this, "bSavePer", QStringLiteral("Сохранить"), {624, 376, 91, 25});
     m_cancelButton = button(this, "bCancelPer", QStringLiteral("Отменить"), {624, 408, 91, 25});
     m_undoNotice = new UndoNotice(this, "Per", {24, 454, 691, 25});
+    // Room to spare goes to the list; the entry's fields stay under it.
+    auto* stretch = new Stretch(this);
+    stretch->give({"eFindPer"}, share::kWide);
+    stretch->give({"sgPer"}, share::kWideTall);
+    stretch->give({"bNewPer", "bEditPer", "bDelPer"}, share::kRight);
+    stretch->give({"Bevel1", "eNamePer"}, share::kWideDown);
+    stretch->give({"lKodPer", "eKodPer", "lNamePer"}, share::kDown);
+    stretch->give({"bSavePer", "bCancelPer"}, share::kRightDown);
+    stretch->give(m_undoNotice, share::kWideDown);
 
     using Page = ConsumptionWastePage;
     connect(m_list, &ListGrid::selectCell, this, &Page::showSelectedEntry);
@@ -151,7 +163,10 @@ void ConsumptionWastePage::showItem(int number)
 
 void ConsumptionWastePage::finishStartUp()
 {
-    m_list->setColumnWidth(1, 550);
+    // The names take 550 pixels, and all the room a wider window gives the list.
+    m_list->fitColumnsWith([list = m_list](int room) {
+        list->setColumnWidth(1, std::max(550, room - list->columnWidth(0)));
+    });
 }
 
 std::vector<ConsumptionEntry> ConsumptionWastePage::entries() const

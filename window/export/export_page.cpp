@@ -11,6 +11,7 @@
 #include "window/widgets/message_box.h"
 #include "window/widgets/page_messages.h"
 #include "window/widgets/read_only_memo.h"
+#include "window/widgets/stretch.h"
 #include "window/widgets/text_convert.h"
 
 #include <QProgressDialog>
@@ -61,6 +62,17 @@ ExportPage::ExportPage(const Folder& folder, QWidget* parent) : QWidget(parent),
         layout::button(this, "bCheck", QStringLiteral("Проверить данные"), {584, 272, 121, 25});
     connect(m_reportButton, &QPushButton::clicked, this, &ExportPage::saveReport);
     connect(m_checkButton, &QPushButton::clicked, this, &ExportPage::checkData);
+
+    // Room to spare goes to the three previews, a third of the height each.
+    constexpr double third = 1.0 / 3;
+    auto* stretch = new Stretch(this);
+    stretch->give("mOutPredpr", {0, 0, 1, third});
+    stretch->give("Label1", {0, third, 0, 0});
+    stretch->give("moutothod", {0, third, 1, third});
+    stretch->give("Label3", {0, 2 * third, 0, 0});
+    stretch->give("moutper", {0, 2 * third, 1, third});
+    stretch->give("Bevel2", {1, 0, 0, 1});
+    stretch->give({"ballsave", "bReport", "bCheck"}, share::kRightDown);
 }
 
 void ExportPage::showProducer(const ProducerRecord& record)

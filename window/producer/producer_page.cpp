@@ -10,6 +10,7 @@
 #include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
 #include "window/widgets/save_check.h"
+#include "window/widgets/stretch.h"
 #include "window/widgets/text_convert.h"
 #include "window/widgets/undo_notice.h"
 
@@ -89,6 +90,13 @@ void ProducerPage::buildControls()
     m_cancelButton =
         layout::button(this, "bCancelPredpr", QStringLiteral("Отменить"), {584, 376, 75, 25});
     m_undoNotice = new UndoNotice(this, "Predpr", {16, 458, 697, 25});
+
+    // Room to spare goes to the names and addresses; the buttons keep to the right.
+    auto* stretch = new Stretch(this);
+    stretch->give({"ePoln", "eKratk", "bvPredpr1", "bvPredpr2", "eJur", "ePocht", "eRuk"},
+                  share::kWide);
+    stretch->give({"Bevel3", "bSavePredpr", "beditPredpr", "bCancelPredpr"}, share::kRight);
+    stretch->give(m_undoNotice, share::kWide);
 }
 
 ProducerRecord ProducerPage::record() const

@@ -36,6 +36,15 @@ CompositionEditor::Controls CompositionEditor::makeControls(QWidget* editor,
     label(editor, "lUnit", QStringLiteral("Единица измерения"), onPage({384, 352, 102, 13}));
     c.grid = layout::listGrid(editor, "sgSostav", components, 300, onPage({384, 160, 249, 97}));
     c.grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Each column is 300 pixels wide, so that only the substance shows, until the list is wide
+    // enough for the quantity and the unit beside a substance column of that width.
+    c.grid->fitColumnsWith([grid = c.grid](int room) {
+        constexpr int kColumn = 300, kQuantity = 90, kUnit = 60;
+        const bool all = room >= kColumn + kQuantity + kUnit;
+        grid->setColumnWidth(0, all ? room - kQuantity - kUnit : kColumn);
+        grid->setColumnWidth(1, all ? kQuantity : kColumn);
+        grid->setColumnWidth(2, all ? kUnit : kColumn);
+    });
     c.newButton =
         button(editor, "bNewSostav", QStringLiteral("Добавить"), onPage({640, 160, 75, 25}));
     c.editButton =

@@ -64,6 +64,8 @@ private:
     enum class Entry { New, Edit };
 
     void buildControls();
+    // How the controls share the room of a window larger than its default size.
+    void stretchControls();
     void connectHandlers();
     void setState(State state);
     // Every control's enabled state follows from the page's state and from whether the lists

@@ -13,6 +13,7 @@
 #include "window/widgets/layout.h"
 #include "window/widgets/list_grid.h"
 #include "window/widgets/search_field.h"
+#include "window/widgets/stretch.h"
 #include "window/widgets/text_convert.h"
 #include "window/widgets/undo_notice.h"
 
@@ -109,6 +110,7 @@ void ProductionWastePage::buildControls()
                "eProc",       "cbsvva",     "baddsvva", "cbklass",   "sgSostav",   "bNewSostav",
                "bEditSostav", "bdelsost",   "eVvo",     "eKolvo",    "bAddSostav", "bDelSostav",
                "bSaveOthod",  "bDelOthod",  "eUnit",    "sgsvva"});
+    stretchControls();
     m_fkkoNameCompletions = new CompletionList(m_fkkoNameEdit);
     m_processCompletions = new CompletionList(m_processEdit);
 }
@@ -148,4 +150,30 @@ void ProductionWastePage::connectHandlers()
     connect(m_composition, &CompositionEditor::entryChanged, this, [this](bool entering) {
         setState(entering ? State::EditingComponent : State::Editing);
     });
+}
+
+void ProductionWastePage::stretchControls()
+{
+    // Room to spare in height goes to the list of records, and everything under it moves down.
+    // Room in width goes to the list, and under it half to the record's long fields and half to
+    // the composition, whose list then shows each component's quantity and unit.
+    constexpr Share kHalfWideDown{0, 1, 0.5, 0};
+    constexpr Share kRightHalfDown{0.5, 1, 0, 0};
+    auto* stretch = new Stretch(this);
+    stretch->give("eFindOthod", share::kWide);
+    stretch->give("sgOthod", share::kWideTall);
+    stretch->give({"bNewOthod", "bCopyOthod", "bEditOthod", "bDelOth"}, share::kRight);
+    stretch->give("bvOthod1", share::kWideDown);
+    stretch->give({"lName", "lKodFKKO", "lNameFKKO", "lAgr", "lForm", "lProc", "lSvva", "lKlass",
+                   "eKodFKKO", "cbagr", "cbform", "bSaveOthod", "bDelOthod"},
+                  share::kDown);
+    stretch->give({"eName", "eNameFKKO", "eProc", "cbklass"}, kHalfWideDown);
+    stretch->give(m_hazardProperties, share::kDown);
+    stretch->give({"lSostav", "Bevel4"}, kRightHalfDown);
+    stretch->give(m_undoNotice, kHalfWideDown);
+    // The composition moves within the page, and its controls within it.
+    stretch->give(m_composition, {0.5, 1, 0.5, 0});
+    stretch->give({"sgSostav", "eVvo", "lSostavTotal"}, {0, 0, 0.5, 0});
+    stretch->give({"bNewSostav", "bEditSostav", "bdelsost", "bAddSostav", "bDelSostav"},
+                  {0.5, 0, 0, 0});
 }

@@ -78,6 +78,19 @@ void ListGrid::scrollTo(const QModelIndex& index, ScrollHint hint)
     horizontalScrollBar()->setValue(across);
 }
 
+void ListGrid::fitColumnsWith(FitColumns fit)
+{
+    m_fitColumns = std::move(fit);
+    m_fitColumns(viewport()->width());
+}
+
+bool ListGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Resize && m_fitColumns)
+        m_fitColumns(viewport()->width());
+    return QTableView::viewportEvent(event);
+}
+
 void ListGrid::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);

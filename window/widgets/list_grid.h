@@ -35,6 +35,10 @@ public:
     // Shows the captions the model gives its columns above them.
     void showCaptions();
 
+    // Sets the widths of the columns for `room`, the width the rows have, each time it changes.
+    using FitColumns = std::function<void(int room)>;
+    void fitColumnsWith(FitColumns fit);
+
     // Brings the row of `index` into view, never scrolling sideways: the first columns, which
     // say what a row is, stay where the user left them.
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
@@ -51,6 +55,7 @@ protected:
                                                          const QEvent* event) const override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     // The row of the whole list a row shown stands for, and back; -1 for none.
@@ -59,6 +64,7 @@ private:
     // Makes the row shown at `current` the current row of the whole list, and reports it.
     void takeCurrent(const QModelIndex& current);
 
+    FitColumns m_fitColumns;
     class RowFilter;
     RowFilter* m_filter = nullptr;
     // The current row, kept over a replacement of the whole list.
