@@ -7,6 +7,7 @@
 #include "window/app/main_window.h"
 #include "window/export/report_pdf.h"
 #include "window/widgets/layout.h"
+#include "window/widgets/list_grid.h"
 #include "window/widgets/message_box.h"
 
 #include <QAbstractButton>
@@ -151,6 +152,33 @@ size_t readAllWorkingFiles(const fs::path& dir)
         ::close(fd);
     }
     return total;
+}
+
+// The least any deletion of record 2 of `count` must do: the later files renamed down one
+// number each, once, and the folder synced. Untimed, the record is moved out of the way first
+// and everything is put back after.
+double renameLaterFilesDown(const fs::path& dir, int count)
+{
+    const auto name = [&](int n) { return (dir / ("tmp2." + std::to_string(n))).string(); };
+    const std::string aside = (dir / "aside").string();
+    if (::rename(name(2).c_str(), aside.c_str()) != 0)
+        std::abort();
+    const auto start = Clock::now();
+    for (int n = 3; n <= count; ++n) {
+        if (::rename(name(n).c_str(), name(n - 1).c_str()) != 0)
+            std::abort();
+    }
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0 || ::fsync(fd) != 0 || ::close(fd) != 0)
+        std::abort();
+    const double ms = millisecondsSince(start);
+    for (int n = count; n >= 3; --n) {
+        if (::rename(name(n - 1).c_str(), name(n).c_str()) != 0)
+            std::abort();
+    }
+    if (::rename(aside.c_str(), name(2).c_str()) != 0)
+        std::abort();
+    return ms;
 }
 
 // Clicks a button and times its handler; the repaint that follows is not counted, as the
@@ -316,7 +344,12 @@ int main(int argc, char** argv)
     setMessageHook([](MessageKind, const QString&, const QString&) {});
     fs::current_path(big);
     Figures save, saveRef, saveRatio, exportFig, exportRef, exportRatio, checkFig, checkRatio,
-        filterFig, showListFig, filterRatio;
+        filterFig, showListFig, filterRatio, deleteFig, deleteRef, deleteRatio;
+    const fs::path renameFloor = root / "rename-floor";
+    fs::create_directories(renameFloor);
+    for (int n = 1; n <= 999; ++n)
+        fs::copy_file(big / ("tmp2." + std::to_string(n)),
+                      renameFloor / ("tmp2." + std::to_string(n)));
     {
         MainWindow form(workIn(big));
         form.show();
@@ -332,6 +365,18 @@ int main(int argc, char** argv)
             writeSynced("tmp2.1", record);
             saveRef.values.push_back(millisecondsSince(start));
             saveRatio.values.push_back(save.values.back() / saveRef.values.back());
+        }
+        // Deleting record 2 and, untimed, bringing it back.
+        auto* records = form.findChild<ListGrid*>(QStringLiteral("sgOthod"));
+        for (int r = 0; r < runs; ++r) {
+            records->setRow(1);
+            QApplication::processEvents();
+            deleteFig.values.push_back(click(form, "bDelOth"));
+            click(form, "bUndoOthod");
+            if (records->rows() != 999)
+                std::abort();
+            deleteRef.values.push_back(renameLaterFilesDown(renameFloor, 999));
+            deleteRatio.values.push_back(deleteFig.values.back() / deleteRef.values.back());
         }
         pages->setCurrentIndex(3);
         QApplication::processEvents();
@@ -372,6 +417,8 @@ int main(int argc, char** argv)
     }
     printRow("saving an unchanged record (999), ms", save, "writing that record file", saveRef,
              saveRatio, 3.0);
+    printRow("deleting record 2 of 999, ms", deleteFig, "renaming 997 files, one folder sync",
+             deleteRef, deleteRatio, 3.0);
     printRow("export, 999 records, ms", exportFig, "reading the files, writing as many bytes",
              exportRef, exportRatio, 2.0);
     printRow("check of all data, 999 records, ms", checkFig, "the export of the same folder",

@@ -7,11 +7,15 @@
 #include "window/widgets/mode_combo.h"
 #include "window/widgets/read_only_memo.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -42,6 +46,44 @@ protected:
         return exportPreview("moutothod").filter("Наименование отхода: ");
     }
 };
+
+namespace {
+
+// The cursor shown over the program at each rename of a file.
+std::vector<Qt::CursorShape> g_cursorsAtRenames;
+
+int renameNotingTheCursor(const Folder& at, const char* from, const char* to)
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    g_cursorsAtRenames.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+    return realSysIo().rename(at, from, to);
+}
+
+} // namespace
+
+// The files move under the busy cursor, deleting and bringing back alike, and it is gone after.
+TEST_F(RecordDeletePageTest, FilesMoveUnderTheBusyCursor)
+{
+    store({1, 2, 3});
+    openAndSelect(0);
+    sysIo().rename = renameNotingTheCursor;
+    g_cursorsAtRenames.clear();
+    click("bDelOth");
+    EXPECT_FALSE(g_cursorsAtRenames.empty());
+    EXPECT_EQ(std::count(g_cursorsAtRenames.begin(), g_cursorsAtRenames.end(), Qt::WaitCursor),
+              static_cast<long>(g_cursorsAtRenames.size()));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    g_cursorsAtRenames.clear();
+    click("bUndoOthod");
+    sysIo().rename = realSysIo().rename;
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"Отход 1", "Отход 2", "Отход 3"}));
+    EXPECT_FALSE(g_cursorsAtRenames.empty());
+    EXPECT_EQ(std::count(g_cursorsAtRenames.begin(), g_cursorsAtRenames.end(), Qt::WaitCursor),
+              static_cast<long>(g_cursorsAtRenames.size()));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(messages.empty());
+}
 
 TEST_F(RecordDeletePageTest, DeletingTheOnlyRecordEmptiesThePage)
 {

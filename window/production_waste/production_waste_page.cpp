@@ -14,6 +14,7 @@
 #include "window/production_waste/classifier_box.h"
 #include "window/production_waste/composition_editor.h"
 #include "window/production_waste/hazard_property_editor.h"
+#include "window/widgets/busy_cursor.h"
 #include "window/widgets/completion_list.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/list_grid.h"
@@ -488,22 +489,28 @@ void ProductionWastePage::deleteSelectedRecord()
         return;
     const int row = m_recordList->row();
     const int count = m_recordList->rows();
-    // Every file that moves must still be the record the list shows under its number.
-    for (int n = row + 1; n <= count; ++n) {
-        const Status unchanged = checkUnchanged(folder(), recordFileName(n), knownRecord(n));
-        if (!unchanged.isOk())
-            return showFailure(this, unchanged);
-    }
+    Status unchanged = Status::ok();
+    std::optional<DeleteResult> deleted;
     // What the records from the deleted one on hold, for "Вернуть".
     std::vector<std::string> held;
-    for (int n = row + 1; n <= count; ++n) {
-        const KnownContent known = knownRecord(n);
-        if (!known)
-            break;
-        held.push_back(*known);
+    {
+        const BusyCursor busy;
+        // Every file that moves must still be the record the list shows under its number.
+        for (int n = row + 1; n <= count && unchanged.isOk(); ++n)
+            unchanged = checkUnchanged(folder(), recordFileName(n), knownRecord(n));
+        for (int n = row + 1; n <= count && unchanged.isOk(); ++n) {
+            const KnownContent known = knownRecord(n);
+            if (!known)
+                break;
+            held.push_back(*known);
+        }
+        // The files go first: when they cannot be moved, the list and the page stay as they are.
+        if (unchanged.isOk())
+            deleted = deleteRecord(folder(), row + 1, count);
     }
-    // The files go first: when they cannot be moved, the list and the page stay as they are.
-    if (!movesTookEffect(deleteRecord(folder(), row + 1, count), false))
+    if (!unchanged.isOk())
+        return showFailure(this, unchanged);
+    if (!movesTookEffect(*deleted, false))
         return;
     blankRecord();
     m_records->removeAt(row);
@@ -534,7 +541,11 @@ void ProductionWastePage::restoreDeletedRecord(int row, const std::vector<std::s
 {
     if (!changesAllowed())
         return;
-    if (!movesTookEffect(restoreRecord(folder(), row + 1, held), true))
+    const DeleteResult restored = [&] {
+        const BusyCursor busy;
+        return restoreRecord(folder(), row + 1, held);
+    }();
+    if (!movesTookEffect(restored, true))
         return;
     StoredRecords records = m_records->values();
     records.insert(records.begin() + row, std::make_shared<const std::string>(held.front()));
