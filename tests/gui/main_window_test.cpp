@@ -153,11 +153,12 @@ double contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The contrast of the text drawn inside `widget` against its background: the background is
-// the colour most of its inside has, the text the colour that stands out from it the most.
-double textContrast(QWidget* widget)
+// The contrast of the text drawn inside `widget` (inside `area` of it, when given) against its
+// background: the background is the colour most of its inside has, the text the colour that
+// stands out from it the most.
+double textContrast(QWidget* widget, QRect area = QRect(QPoint(0, 0), QSize(-1, -1)))
 {
-    const QImage image = widget->grab().toImage();
+    const QImage image = widget->grab(area).toImage();
     std::map<QRgb, int> counts;
     for (int y = 3; y < image.height() - 3; ++y) {
         for (int x = 3; x < image.width() - 3; ++x)
@@ -196,6 +197,16 @@ TEST_F(MainWindowTest, SavedValuesAreReadableWhileBrowsing)
         QWidget* field = find(f.field);
         EXPECT_FALSE(field->isEnabled()) << f.field;
         EXPECT_GE(textContrast(field), 4.5) << f.field;
+    }
+    // Both rows of a list disabled while browsing, the selected one and the other.
+    openPage(kProductionWastePage);
+    auto* properties = find<QTableView>("sgsvva");
+    EXPECT_FALSE(properties->isEnabled());
+    EXPECT_EQ(properties->model()->index(1, 0).data().toString(), "Взрывоопасность");
+    for (const int row : {0, 1}) {
+        const QRect place = properties->visualRect(properties->model()->index(row, 0));
+        EXPECT_GE(textContrast(properties->viewport(), place.adjusted(0, 0, 0, -1)), 4.5)
+            << "row " << row;
     }
 }
 

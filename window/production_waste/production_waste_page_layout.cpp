@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 using Keeps = ClassifierBox::Keeps;
@@ -65,6 +67,8 @@ void ProductionWastePage::buildControls()
     m_findEdit = searchField(this, "eFindOthod", {32, 16, 593, 21});
     m_recordList = layout::listGrid(this, "sgOthod", m_records, 705, {32, 40, 593, 81});
     m_recordList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_recordList->fitColumnsWith(
+        [list = m_recordList](int room) { list->setColumnWidth(0, std::max(705, room)); });
     m_newRecordButton = button(this, "bNewOthod", QStringLiteral("Новый"), {640, 16, 75, 25});
     m_copyRecordButton =
         button(this, "bCopyOthod", QStringLiteral("Копировать"), {640, 43, 75, 25});

@@ -27,6 +27,9 @@ void keepReadableWhenDisabled(QWidget* field)
     QPalette palette = field->palette();
     for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    // The selected row of a disabled list keeps its grey mark, with the text on it as dark.
+    palette.setColor(QPalette::Disabled, QPalette::HighlightedText,
+                     palette.color(QPalette::Active, QPalette::Text));
     field->setPalette(palette);
 }
 
@@ -110,6 +113,7 @@ ListGrid* listGrid(QWidget* page, const char* name, QAbstractItemModel* model, i
                    QRect rect)
 {
     auto* view = place(new ListGrid(columnWidth, page), name, rect);
+    keepReadableWhenDisabled(view);
     view->setModel(model);
     return view;
 }
