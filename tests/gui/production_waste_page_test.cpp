@@ -243,6 +243,33 @@ TEST_F(ProductionWastePageTest, AFileCutShortBeforeItsMarkerLoadsWhatItHas)
     EXPECT_TRUE(messages.empty());
 }
 
+// A record file whose name line is empty is a record like any other: it can be edited and
+// deleted, and a new record goes after it.
+TEST_F(ProductionWastePageTest, ARecordWithAnEmptyNameIsARecord)
+{
+    writeBytes("tmp2.1", recordFileBytes({.name = "", .process = "Очистка"}));
+    openPage(kProductionWastePage);
+    EXPECT_EQ(gridRows("sgOthod"), QStringList{""});
+    EXPECT_EQ(value("eProc"), "Очистка");
+    EXPECT_TRUE(enabled("bEditOthod"));
+    EXPECT_TRUE(enabled("bDelOth"));
+    EXPECT_TRUE(enabled("bCopyOthod"));
+
+    click("bNewOthod");
+    fillMandatory("Шлам");
+    click("bSaveOthod");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2");
+    EXPECT_EQ(gridRows("sgOthod"), (QStringList{"", "Шлам"}));
+    EXPECT_EQ(fileBytes("tmp2.1"), recordFileBytes({.name = "", .process = "Очистка"}));
+
+    clickRow("sgOthod", 0);
+    click("bDelOth");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(directoryListing(), "tmp2.1");
+    EXPECT_EQ(gridRows("sgOthod"), QStringList{"Шлам"});
+}
+
 TEST_F(ProductionWastePageTest, SavesANewRecordIntoAnEmptyList)
 {
     openPage(kProductionWastePage);

@@ -198,7 +198,9 @@ void ProductionWastePage::updateControls()
 
 bool ProductionWastePage::listShowsNoRecord() const
 {
-    return m_records->rowCount() == 1 && m_records->index(0, 0).data().toString().isEmpty();
+    // The list's values are the records; the blank row an empty list shows is none of them,
+    // and a record with an empty name is one.
+    return m_records->values().empty();
 }
 
 bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
