@@ -570,6 +570,45 @@ TEST_F(MainWindowTest, ClosingWhileAPageIsEditedAsksWhetherToSave)
     }
 }
 
+// "Сохранить" in the close question while a component is entered adds the component and saves
+// the record; a component refused keeps the window open on it, with its message.
+TEST_F(MainWindowTest, ClosingWhileAComponentIsEnteredSavesItWithTheRecord)
+{
+    const std::string stored = recordFileBytes({.name = "Отход",
+                                                .code = "123456789",
+                                                .process = "Процесс",
+                                                .hazardClass = "2",
+                                                .components = {"Вода", "60", "%"}});
+    for (const char* substance : {"", "Песок"}) {
+        writeBytes("tmp2.1", stored);
+        restart();
+        openPage(kProductionWastePage);
+        click("bEditOthod");
+        click("bNewSostav");
+        type("eVvo", substance);
+        type("eKolvo", "40");
+        answer = "Сохранить";
+        const bool closed = form().close();
+        if (*substance) {
+            EXPECT_TRUE(closed);
+            EXPECT_TRUE(messages.empty());
+            EXPECT_EQ(fileBytes("tmp2.1"),
+                      recordFileBytes({.name = "Отход",
+                                       .code = "123456789",
+                                       .process = "Процесс",
+                                       .hazardClass = "2",
+                                       .components = {"Вода", "60", "%", "Песок", "40", "%"}}));
+        } else {
+            EXPECT_FALSE(closed);
+            EXPECT_EQ(takeMessages().size(), 1u) << "the component's refusal";
+            EXPECT_TRUE(pageIsHeld());
+            EXPECT_EQ(currentPage(), kProductionWastePage);
+            EXPECT_EQ(value("eKolvo"), "40");
+            EXPECT_EQ(fileBytes("tmp2.1"), stored);
+        }
+    }
+}
+
 TEST_F(MainWindowTest, ClosingAsksNothingWhileBrowsingAndSavesACompleteEntryWhenTold)
 {
     openPage(kConsumptionWastePage);

@@ -107,7 +107,7 @@ bool MainWindow::mayClose()
         Cancel)) {
     case Save:
         // The page's own save, with its checks and messages; it ends the editing once written.
-        (*editing)->saveButton()->click();
+        (*editing)->saveEntered();
         return !(*editing)->isEditing();
     case DoNotSave: (*editing)->dropDraft(); return true;
     default: return false;

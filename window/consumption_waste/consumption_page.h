@@ -25,7 +25,7 @@ public:
     void showPage() override;
     void showItem(int number) override;
     bool isEditing() const override;
-    QPushButton* saveButton() const override { return m_saveButton; }
+    void saveEntered() override { saveEntry(); }
     EntryButtons entryButtons() const override { return {m_saveButton, m_cancelButton}; }
 
     // Every row of the list as it shows, the blank row of a new entry included.

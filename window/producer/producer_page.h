@@ -22,7 +22,7 @@ public:
     void finishStartUp() override;
     void showPage() override;
     bool isEditing() const override { return m_state == State::Editing; }
-    QPushButton* saveButton() const override { return m_saveButton; }
+    void saveEntered() override { saveRecord(); }
     EntryButtons entryButtons() const override { return {m_saveButton, m_cancelButton}; }
 
     // The 14 values as the fields hold them, digit fields with all their positions.

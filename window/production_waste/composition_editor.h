@@ -51,6 +51,9 @@ public:
     }
     // Substance and quantity of the row in their fields, and "%" as the unit.
     void showComponent(int row);
+    // Adds the component being entered, or changes it, after its checks; a refusal is shown
+    // and the entry stays open.
+    void saveComponent();
     // The substances of the other records, offered under the substance field.
     void offerSubstances(const QStringList& substances);
 
@@ -65,7 +68,6 @@ private:
 
     void newComponent();
     void editComponent();
-    void saveComponent();
     void cancelComponent();
     void deleteComponent();
     void showSelectedComponent(int row);

@@ -109,6 +109,17 @@ void ProductionWastePage::setState(State state)
     followEditing();
 }
 
+void ProductionWastePage::saveEntered()
+{
+    if (m_composition->isEntering()) {
+        m_composition->saveComponent();
+        // A component refused keeps the record open, with the component's message.
+        if (m_composition->isEntering())
+            return;
+    }
+    saveRecord();
+}
+
 DataPage::EntryButtons ProductionWastePage::entryButtons() const
 {
     if (m_composition->isEntering())

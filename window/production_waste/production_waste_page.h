@@ -31,7 +31,7 @@ public:
     void showPage() override;
     void showItem(int number) override;
     bool isEditing() const override { return m_state != State::Browsing; }
-    QPushButton* saveButton() const override { return m_saveRecordButton; }
+    void saveEntered() override;
     // The component's buttons while a component is entered, the record's otherwise.
     EntryButtons entryButtons() const override;
 

@@ -43,8 +43,9 @@ public:
     virtual void showItem(int /*number*/) {}
     // While true the user may not leave the page.
     virtual bool isEditing() const = 0;
-    // The page's "Сохранить" of what is being edited; clicking it saves as the user's click does.
-    virtual QPushButton* saveButton() const = 0;
+    // Saves what is being entered, with every check and message of its "Сохранить"; a
+    // component being entered is added first, so that nothing typed is left out.
+    virtual void saveEntered() = 0;
     // The "Сохранить" and "Отменить" of what is being entered right now: Enter and Ctrl+S stand
     // for the first, Escape for the second.
     struct EntryButtons {
