@@ -209,6 +209,29 @@ TEST_F(ConsumptionPageTest, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(fields(), "987654321|Лампы");
 }
 
+// A first save that fails leaves nothing behind once the entry is given up: no file, no row,
+// nothing in the preview.
+TEST_F(ConsumptionPageTest, AFailedFirstSaveThenCancelLeavesNoGhost)
+{
+    openPage(kConsumptionWastePage);
+    click("bNewPer");
+    type("eKodPer", "555");
+    type("eNamePer", "Новый");
+    {
+        SysIoFault fault(SysIoFault::Call::Open, EACCES);
+        click("bSavePer");
+    }
+    EXPECT_EQ(takeErrors(), QStringList{"File access denied."});
+    EXPECT_EQ(directoryListing(), "");
+    EXPECT_TRUE(pageIsHeld());
+    click("bCancelPer");
+    EXPECT_FALSE(pageIsHeld());
+    EXPECT_EQ(gridRows("sgPer"), QStringList{"|"});
+    EXPECT_EQ(fields(), QString(9, ' ') + "|");
+    EXPECT_EQ(memoLines("moutper"), QStringList{"   "});
+    EXPECT_EQ(directoryListing(), "");
+}
+
 TEST_F(ConsumptionPageTest, AFileThatCannotBeRemovedKeepsItsEntry)
 {
     writeBytes("tmp3.1", cp1251Lines({"987654321", "Лампы"}));

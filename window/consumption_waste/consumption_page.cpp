@@ -23,7 +23,7 @@
 #include <algorithm>
 
 ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent)
-    : DataPage(folder, parent)
+    : DataPage(folder, parent), m_store(this->folder())
 {
     setObjectName(QStringLiteral("tsPer"));
     using layout::button;
@@ -102,7 +102,7 @@ std::vector<std::string> ConsumptionWastePage::draftOfEntry() const
 {
     const ConsumptionEntry typed = entryOnPage();
     const int row = m_list->row();
-    const std::vector<ConsumptionEntry>& stored = m_entries->values();
+    const std::vector<ConsumptionEntry>& stored = m_store.entries();
     if (m_state != State::Editing || row < 0 || row >= static_cast<int>(stored.size()))
         return {"new", typed.code, typed.name};
     const ConsumptionEntry& original = stored[static_cast<size_t>(row)];
@@ -132,7 +132,7 @@ void ConsumptionWastePage::openDraft(const std::vector<std::string>& lines)
     int row = -1;
     parseInteger(lines[1], row);
     // An entry that is no longer the one edited comes back as a new one, never over another.
-    const std::vector<ConsumptionEntry>& stored = m_entries->values();
+    const std::vector<ConsumptionEntry>& stored = m_store.entries();
     const bool same = row >= 0 && row < static_cast<int>(stored.size()) &&
                       stored[static_cast<size_t>(row)] == ConsumptionEntry{lines[2], lines[3]};
     reopenEntry({lines[4], lines[5]}, !same, row);
@@ -174,26 +174,16 @@ std::vector<ConsumptionEntry> ConsumptionWastePage::entries() const
     return shownEntries(m_entries->values());
 }
 
-Status ConsumptionWastePage::reloadList()
-{
-    std::vector<ConsumptionEntry> stored;
-    const Status status = readConsumptionFile(folder(), stored, LineText::Decoded, &m_stored);
-    if (status.isOk())
-        m_entries->setValues(std::move(stored));
-    else
-        showFailure(this, status);
-    return status;
-}
-
 Status ConsumptionWastePage::load()
 {
-    if (entryExists(folder(), kConsumptionFileName)) {
-        const Status status = reloadList();
-        if (!status.isOk())
-            return status;
-        showSelectedEntry(0);
-        setState(showsNoEntry(m_entries->values()) ? State::BrowsingEmpty : State::Browsing);
+    const Status status = m_store.load();
+    if (!status.isOk()) {
+        showFailure(this, status);
+        return status;
     }
+    m_entries->setValues(m_store.entries());
+    showSelectedEntry(0);
+    setState(m_store.isEmpty() ? State::BrowsingEmpty : State::Browsing);
     emit listChanged(entries());
     return Status::ok();
 }
@@ -210,7 +200,7 @@ void ConsumptionWastePage::newEntry()
     if (!changesAllowed())
         return;
     // A list that shows an entry gets a blank row for the new one; an empty list's row is it.
-    if (!showsNoEntry(m_entries->values()))
+    if (!m_store.isEmpty())
         m_entries->append({});
     m_codeEdit->setValue(QString());
     m_nameEdit->setValue(QString());
@@ -236,13 +226,18 @@ void ConsumptionWastePage::saveEntry()
                           m_codeEdit,
                           firstUnencodable({{"Наименование отхода", entry.name}}),
                           {}};
+    // The list shows the entry once the file holds it.
     const auto write = [&] {
-        int row = m_list->row();
-        if (m_state != State::Editing)
-            row = m_list->rows() - 1;
-        m_entries->setValue(std::min(row, m_entries->size()), entry);
-        m_list->setRow(row);
-        return writeConsumptionFile(folder(), entries(), &m_stored);
+        const std::size_t count = m_store.entries().size();
+        const std::size_t index = m_state == State::Editing
+                                      ? std::min(static_cast<std::size_t>(m_list->row()), count)
+                                      : count;
+        const Status status = m_store.put(index, entry);
+        if (status.isOk()) {
+            m_entries->setValues(m_store.entries());
+            m_list->setRow(static_cast<int>(index));
+        }
+        return status;
     };
     if (!checkAndSave(check, write))
         return;
@@ -260,8 +255,12 @@ void ConsumptionWastePage::cancelEntry()
     const ConsumptionEntry typed = entryOnPage();
     const bool adding = m_state != State::Editing;
     const int remembered = m_list->row();
-    if (entryExists(folder(), kConsumptionFileName) && !reloadList().isOk())
-        return;
+    // The list shows again what the file holds now, as another program may have changed it,
+    // and never the row of an entry given up.
+    const Status reloaded = m_store.load();
+    if (!reloaded.isOk())
+        return showFailure(this, reloaded);
+    m_entries->setValues(m_store.entries());
     // All three list buttons, even over an empty list: "Редактир." then fills its blank row.
     setState(State::Browsing);
     m_list->setRow(std::min(remembered, m_list->rows() - 1));
@@ -292,21 +291,14 @@ void ConsumptionWastePage::deleteEntry()
 {
     if (!changesAllowed())
         return;
-    const std::vector<ConsumptionEntry> before = m_entries->values();
+    const std::vector<ConsumptionEntry> before = m_store.entries();
     const int row = m_list->row();
-    m_entries->removeAt(row);
-    const bool empty = showsNoEntry(m_entries->values());
-    const Status status = empty ? removeConsumptionFile(folder(), &m_stored)
-                                : writeConsumptionFile(folder(), entries(), &m_stored);
-    if (!status.isOk()) {
-        showFailure(this, status);
-        // The file still holds the entry, so the list shows it again.
-        m_entries->setValues(before);
-        m_list->setRow(row);
-        showSelectedEntry(row);
-        return;
-    }
-    setState(empty ? State::BrowsingEmpty : State::Browsing);
+    // The file still holds the entry when it cannot be written, and so does the list.
+    const Status status = m_store.remove(static_cast<std::size_t>(row));
+    if (!status.isOk())
+        return showFailure(this, status);
+    m_entries->setValues(m_store.entries());
+    setState(m_store.isEmpty() ? State::BrowsingEmpty : State::Browsing);
     showSelectedEntry(m_list->row());
     emit listChanged(entries());
     m_undoNotice->offer(kEntryDeleted, [this, before, row] { restoreList(before, row); });
@@ -316,10 +308,10 @@ void ConsumptionWastePage::restoreList(const std::vector<ConsumptionEntry>& list
 {
     if (!changesAllowed())
         return;
-    const Status written = writeConsumptionFile(folder(), shownEntries(list), &m_stored);
+    const Status written = m_store.restore(list);
     if (!written.isOk())
         return showFailure(this, written);
-    m_entries->setValues(list);
+    m_entries->setValues(m_store.entries());
     setState(State::Browsing);
     m_list->setRow(row);
     showSelectedEntry(row);

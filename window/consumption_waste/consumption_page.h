@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/consumption_waste/consumption_file.h"
+#include "core/consumption_waste/consumption_store.h"
 #include "window/widgets/data_page.h"
 #include "window/widgets/list_model.h"
 
@@ -68,7 +68,6 @@ private:
     void restoreList(const std::vector<ConsumptionEntry>& list, int row);
     // Every control's enabled state follows from the page's state, here alone.
     void updateControls();
-    Status reloadList();
 
     // The list the page shows and saves; the grid is its view.
     ListModel<ConsumptionEntry>* m_entries;
@@ -85,6 +84,7 @@ private:
     State m_state = State::BrowsingEmpty;
     // The fields when the entry began, to tell whether a cancel threw anything away.
     ConsumptionEntry m_entryAtStart;
-    // "tmp3.1" as the page last read or wrote it.
-    KnownContent m_stored;
+    // The entries "tmp3.1" holds; the list shows them, and the row of a new entry while one is
+    // typed.
+    ConsumptionStore m_store;
 };
