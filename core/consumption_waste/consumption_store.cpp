@@ -2,6 +2,7 @@
 
 #include "core/workfile/directory.h"
 
+#include <algorithm>
 #include <utility>
 
 Status ConsumptionStore::load()
@@ -41,9 +42,11 @@ Status ConsumptionStore::remove(std::size_t index)
     return write(std::move(next));
 }
 
-Status ConsumptionStore::restore(const std::vector<ConsumptionEntry>& entries)
+Status ConsumptionStore::insert(std::size_t index, const ConsumptionEntry& entry)
 {
-    return write(entries);
+    std::vector<ConsumptionEntry> next = m_entries;
+    next.insert(next.begin() + static_cast<std::ptrdiff_t>(std::min(index, next.size())), entry);
+    return write(std::move(next));
 }
 
 Status ConsumptionStore::write(std::vector<ConsumptionEntry> entries)

@@ -29,8 +29,9 @@ public:
     Status put(std::size_t index, const ConsumptionEntry& entry);
     // Takes entry `index` out; the file goes with the last entry.
     Status remove(std::size_t index);
-    // Writes back `entries`, a list this store held before.
-    Status restore(const std::vector<ConsumptionEntry>& entries);
+    // Puts `entry` back at `index`, the entries from there on moving down; past the end, after
+    // the last one.
+    Status insert(std::size_t index, const ConsumptionEntry& entry);
 
 private:
     // Makes the file hold `entries`, and takes them once it does.

@@ -51,10 +51,14 @@ TEST_F(ConsumptionStoreTest, PutsRemovesAndRestoresThroughTheFile)
     EXPECT_FALSE(fileExists("tmp3.1")) << "the last entry takes the file with it";
     EXPECT_TRUE(store.isEmpty());
 
-    ASSERT_TRUE(store.restore(both).isOk());
+    // Brought back newest first, each to its place.
+    ASSERT_TRUE(store.insert(0, {"987654321", "Лампы"}).isOk());
+    ASSERT_TRUE(store.insert(0, {"111111111", "Аккумуляторы"}).isOk());
     EXPECT_EQ(store.entries(), both);
     EXPECT_EQ(fileBytes("tmp3.1"),
               cp1251Lines({"111111111", "Аккумуляторы", "987654321", "Лампы"}));
+    ASSERT_TRUE(store.insert(9, {"12345    ", "Шины"}).isOk());
+    EXPECT_EQ(store.entries().back(), (ConsumptionEntry{"12345    ", "Шины"}));
 }
 
 // A change the file did not take is not in the list: a failed first write leaves no entry.

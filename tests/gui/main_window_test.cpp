@@ -726,6 +726,77 @@ TEST_F(MainWindowTest, ACancelledEntryCanBeBroughtBack)
     EXPECT_TRUE(messages.empty());
 }
 
+// Every deletion of the session comes back, newest first, the notice saying how many are left;
+// an entry opened and given up in between hides the notice only while it is open.
+TEST_F(MainWindowTest, EveryDeletionOfTheSessionComesBackNewestFirst)
+{
+    const auto wasteRecord = [](const char* name) { return recordFileBytes({.name = name}); };
+    writeBytes("tmp2.1", wasteRecord("Первый"));
+    writeBytes("tmp2.2", wasteRecord("Второй"));
+    writeBytes("tmp2.3", wasteRecord("Третий"));
+    const std::string consumption =
+        cp1251Lines({"111111111", "Первый", "222222222", "Второй", "333333333", "Третий"});
+    writeBytes("tmp3.1", consumption);
+    const std::string start = everyFile();
+    const struct {
+        int page;
+        const char* list;
+        const char* remove;
+        const char* add;
+        const char* cancel;
+        const char* pageName;
+        QStringList rows;
+        QStringList afterTwo;
+        QStringList afterOne;
+    } cases[] = {
+        {kProductionWastePage,
+         "sgOthod",
+         "bDelOth",
+         "bNewOthod",
+         "bDelOthod",
+         "Othod",
+         {"Первый", "Второй", "Третий"},
+         {"Третий"},
+         {"Второй", "Третий"}},
+        {kConsumptionWastePage,
+         "sgPer",
+         "bDelPer",
+         "bNewPer",
+         "bCancelPer",
+         "Per",
+         {"111111111|Первый", "222222222|Второй", "333333333|Третий"},
+         {"333333333|Третий"},
+         {"222222222|Второй", "333333333|Третий"}},
+    };
+    for (const auto& c : cases) {
+        const std::string panel = std::string("pnUndo") + c.pageName;
+        const std::string text = std::string("lUndo") + c.pageName;
+        const std::string undo = std::string("bUndo") + c.pageName;
+        openPage(c.page);
+        EXPECT_EQ(gridRows(c.list), c.rows);
+        clickRow(c.list, 0);
+        click(c.remove);
+        clickRow(c.list, 0);
+        click(c.remove);
+        EXPECT_EQ(gridRows(c.list), c.afterTwo);
+        EXPECT_EQ(value(text.c_str()), "Отход удален. Можно вернуть: 2.");
+
+        click(c.add);
+        EXPECT_FALSE(find(panel.c_str())->isVisible()) << "nothing comes back into an entry";
+        click(c.cancel);
+        ASSERT_TRUE(find(panel.c_str())->isVisible());
+
+        click(undo.c_str());
+        EXPECT_EQ(gridRows(c.list), c.afterOne);
+        EXPECT_EQ(value(text.c_str()), "Отход удален.");
+        click(undo.c_str());
+        EXPECT_EQ(gridRows(c.list), c.rows);
+        EXPECT_FALSE(find(panel.c_str())->isVisible());
+    }
+    EXPECT_EQ(everyFile(), start);
+    EXPECT_TRUE(messages.empty());
+}
+
 // While a page is being edited, what is typed is kept in a draft a few seconds after each
 // change. The start after a crash offers it, naming the enterprise, the page and the entry:
 // taken, the page opens for entry with what was typed, and the draft goes once the entry is

@@ -291,8 +291,11 @@ void ConsumptionWastePage::deleteEntry()
 {
     if (!changesAllowed())
         return;
-    const std::vector<ConsumptionEntry> before = m_store.entries();
     const int row = m_list->row();
+    // The blank row of an empty list is no entry, and nothing comes back for it.
+    const bool stored = row < static_cast<int>(m_store.entries().size());
+    const ConsumptionEntry deleted =
+        stored ? m_store.entries()[static_cast<std::size_t>(row)] : ConsumptionEntry{};
     // The file still holds the entry when it cannot be written, and so does the list.
     const Status status = m_store.remove(static_cast<std::size_t>(row));
     if (!status.isOk())
@@ -301,14 +304,15 @@ void ConsumptionWastePage::deleteEntry()
     setState(m_store.isEmpty() ? State::BrowsingEmpty : State::Browsing);
     showSelectedEntry(m_list->row());
     emit listChanged(entries());
-    m_undoNotice->offer(kEntryDeleted, [this, before, row] { restoreList(before, row); });
+    if (stored)
+        m_undoNotice->offer(kEntryDeleted, [this, deleted, row] { bringBack(deleted, row); });
 }
 
-void ConsumptionWastePage::restoreList(const std::vector<ConsumptionEntry>& list, int row)
+void ConsumptionWastePage::bringBack(const ConsumptionEntry& entry, int row)
 {
     if (!changesAllowed())
         return;
-    const Status written = m_store.restore(list);
+    const Status written = m_store.insert(static_cast<std::size_t>(row), entry);
     if (!written.isOk())
         return showFailure(this, written);
     m_entries->setValues(m_store.entries());

@@ -64,8 +64,8 @@ private:
     ConsumptionEntry entryOnPage() const;
     // Opens again, with `entry`, the entry a cancel gave up: a new one, or the one of `row`.
     void reopenEntry(const ConsumptionEntry& entry, bool adding, int row);
-    // Writes `list` back, as it was before a deletion, and selects `row`.
-    void restoreList(const std::vector<ConsumptionEntry>& list, int row);
+    // Puts a deleted entry back at `row`, and selects it.
+    void bringBack(const ConsumptionEntry& entry, int row);
     // Every control's enabled state follows from the page's state, here alone.
     void updateControls();
 

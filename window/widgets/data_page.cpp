@@ -143,6 +143,8 @@ void DataPage::dropDraft()
 
 void DataPage::followEditing()
 {
+    if (m_undoNotice)
+        m_undoNotice->setAvailable(!isEditing());
     if (isEditing()) {
         if (!m_draftTimer.isActive())
             m_draftTimer.start();

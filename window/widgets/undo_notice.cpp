@@ -1,5 +1,6 @@
 #include "window/widgets/undo_notice.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -20,42 +21,65 @@ UndoNotice::UndoNotice(QWidget* page, const char* pageName, QRect rect) : QFrame
     row->addWidget(m_text, 1);
     row->addWidget(m_undoButton);
     hide();
-    connect(m_undoButton, &QPushButton::clicked, this, [this] {
-        const std::function<void()> undo = std::move(m_undo);
-        withdraw();
-        if (undo)
-            undo();
-    });
+    connect(m_undoButton, &QPushButton::clicked, this, &UndoNotice::bringBackNewest);
+}
+
+void UndoNotice::forgetTold()
+{
+    m_told.clear();
+    refresh();
 }
 
 void UndoNotice::offer(const QString& text, std::function<void()> undo)
 {
-    m_undo = std::move(undo);
-    showText(text);
-    m_undoButton->show();
+    m_waysBack.push_back({text, std::move(undo)});
+    refresh();
 }
 
 void UndoNotice::tell(const QString& text)
 {
-    m_undo = nullptr;
-    showText(text);
-    m_undoButton->hide();
-}
-
-void UndoNotice::showText(const QString& text)
-{
-    // Any other button of the page pressed from now on is the next action, which ends the notice.
+    // What was told goes with the next button of the page pressed.
     for (QAbstractButton* button : parentWidget()->findChildren<QAbstractButton*>()) {
         if (button != m_undoButton)
-            connect(button, &QAbstractButton::pressed, this, &UndoNotice::withdraw,
+            connect(button, &QAbstractButton::pressed, this, &UndoNotice::forgetTold,
                     Qt::UniqueConnection);
     }
-    m_text->setText(text);
-    show();
+    m_told = text;
+    refresh();
 }
 
-void UndoNotice::withdraw()
+void UndoNotice::setAvailable(bool available)
 {
-    m_undo = nullptr;
-    hide();
+    m_available = available;
+    refresh();
+}
+
+void UndoNotice::bringBackNewest()
+{
+    if (m_waysBack.empty())
+        return;
+    const std::function<void()> undo = std::move(m_waysBack.back().undo);
+    m_waysBack.pop_back();
+    refresh();
+    if (undo)
+        undo();
+}
+
+void UndoNotice::refresh()
+{
+    const bool offers = m_available && !m_waysBack.empty();
+    if (m_told.isEmpty() && !offers) {
+        hide();
+        return;
+    }
+    if (!m_told.isEmpty()) {
+        m_text->setText(m_told);
+    } else {
+        const int left = static_cast<int>(m_waysBack.size());
+        m_text->setText(
+            left > 1 ? QStringLiteral("%1 Можно вернуть: %2.").arg(m_waysBack.back().text).arg(left)
+                     : m_waysBack.back().text);
+    }
+    m_undoButton->setVisible(m_told.isEmpty());
+    show();
 }
