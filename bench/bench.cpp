@@ -103,6 +103,11 @@ int startupChild(int argc, char** argv, const char* dir)
     auto work = workIn(dir);
     QApplication app(argc, argv);
     setMessageHook([](MessageKind, const QString&, const QString&) {});
+    // The sample's findings ask before the export is written: it is written, as timed.
+    setQuestionHook([](const QString&, const QStringList& buttons, int escape) {
+        const int write = static_cast<int>(buttons.indexOf(QStringLiteral("Записать")));
+        return write >= 0 ? write : escape;
+    });
     MainWindow form(std::move(work));
     form.show();
     QTimer::singleShot(0, &app, &QApplication::quit);
@@ -342,6 +347,11 @@ int main(int argc, char** argv)
     // Saving one unchanged record and the export, inside one process.
     QApplication app(argc, argv);
     setMessageHook([](MessageKind, const QString&, const QString&) {});
+    // The sample's findings ask before the export is written: it is written, as timed.
+    setQuestionHook([](const QString&, const QStringList& buttons, int escape) {
+        const int write = static_cast<int>(buttons.indexOf(QStringLiteral("Записать")));
+        return write >= 0 ? write : escape;
+    });
     fs::current_path(big);
     Figures save, saveRef, saveRatio, exportFig, exportRef, exportRatio, checkFig, checkRatio,
         filterFig, showListFig, filterRatio, deleteFig, deleteRef, deleteRatio;
