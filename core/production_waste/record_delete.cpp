@@ -241,12 +241,15 @@ Status moveForward(Files& files, const Journal& j)
     return status;
 }
 
-// The deletion done to its end, then the journal taken away. The file set aside goes only
-// after the journal, so that a journal always finds the deleted record kept.
+// The deletion done to its end, the folder synced once for all its moves, then the journal
+// taken away. The file set aside goes only after the journal, so that a journal always finds
+// the deleted record kept.
 Status rollForward(const Folder& folder, const Journal& j)
 {
     Disk disk(folder);
     Status status = moveForward(disk, j);
+    if (status.isOk())
+        status = syncFolder(folder, kDeleteJournal);
     if (status.isOk())
         status = removeFile(folder, kDeleteJournal);
     return status;
@@ -265,11 +268,13 @@ Status moveBack(Files& files, const Journal& j, Refusal refusal = unexpectedFile
     return status;
 }
 
-// The files put back, then the journal taken away.
+// The files put back, the folder synced once for all the moves, then the journal taken away.
 Status rollBack(const Folder& folder, const Journal& j, Refusal refusal = unexpectedFile)
 {
     Disk disk(folder);
     Status status = moveBack(disk, j, refusal);
+    if (status.isOk())
+        status = syncFolder(folder, kDeleteJournal);
     if (status.isOk())
         status = removeFile(folder, kDeleteJournal);
     return status;

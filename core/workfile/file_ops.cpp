@@ -42,5 +42,5 @@ Status moveFile(const Folder& folder, const std::string& from, const std::string
         return Status::fromErrno(EEXIST).about(to);
     if (sysIo().rename(folder, from.c_str(), to.c_str()) != 0)
         return Status::fromErrno(errno).about(to);
-    return syncFolder(folder, to);
+    return Status::ok();
 }

@@ -19,5 +19,6 @@ Status removeFile(const Folder& folder, const std::string& name);
 Status placeNewFile(const Folder& folder, const std::string& from, const std::string& to);
 
 // Renames `from` to `to` in one step, so that the file is under exactly one of the names at
-// any moment; fails, as "File access denied.", when `to` exists.
+// any moment; fails, as "File access denied.", when `to` exists. The folder is not synced: a
+// caller that makes many moves syncs it once after them, with syncFolder.
 Status moveFile(const Folder& folder, const std::string& from, const std::string& to);
