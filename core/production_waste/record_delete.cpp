@@ -4,6 +4,7 @@
 #include "core/production_waste/waste_messages.h"
 #include "core/workfile/content_hash.h"
 #include "core/workfile/directory.h"
+#include "core/workfile/file_messages.h"
 #include "core/workfile/file_ops.h"
 #include "core/workfile/reader.h"
 #include "core/workfile/text.h"
@@ -69,10 +70,14 @@ Status unexpectedFile(const std::string& name, const Journal& j)
 // What a failed move says of a file that is not as it should be.
 using Refusal = Status (*)(const std::string& name, const Journal& j);
 
-// What the file `name` holds now, or nothing when there is no such entry.
-Status fingerprintOf(const Folder& folder, const std::string& name, Entry& entry)
+// What the file `name` holds now, or nothing when there is no such entry; its bytes go to
+// `content` when asked for.
+Status fingerprintOf(const Folder& folder, const std::string& name, Entry& entry,
+                     KnownContent* content = nullptr)
 {
     entry.reset();
+    if (content)
+        content->reset();
     if (!entryExists(folder, name))
         return Status::ok();
     std::string bytes;
@@ -83,6 +88,8 @@ Status fingerprintOf(const Folder& folder, const std::string& name, Entry& entry
     if (digest.empty())
         return Status::fromErrno(EIO).about(name);
     entry = Fingerprint{std::to_string(bytes.size()), digest};
+    if (content)
+        *content = std::move(bytes);
     return Status::ok();
 }
 
@@ -170,6 +177,8 @@ private:
 class Trial : public Files {
 public:
     explicit Trial(const Folder& folder) : m_folder(folder) {}
+    // Takes `entry` for what `name` holds, without reading it.
+    void know(const std::string& name, const Entry& entry) { m_seen[name] = entry; }
     Status holds(const std::string& name, const Entry& expected, bool& same) override
     {
         const Entry* now = nullptr;
@@ -203,8 +212,29 @@ private:
         now = &it->second;
         return Status::ok();
     }
+
+protected:
     const Folder& m_folder;
+
+private:
     std::map<std::string, Entry> m_seen;
+};
+
+// The folder as a deletion just read it for its journal, the moves made for real: what each
+// file holds is known, and nothing is read again before it moves.
+class JustRead : public Trial {
+public:
+    JustRead(const Folder& folder, const Journal& j) : Trial(folder)
+    {
+        for (int n = j.number; n <= j.count; ++n)
+            know(recordFileName(n), j.entryOf(n));
+        know(asideName(j.number), std::nullopt);
+    }
+    Status move(const std::string& from, const std::string& to) override
+    {
+        const Status status = moveFile(m_folder, from, to);
+        return status.isOk() ? Trial::move(from, to) : status;
+    }
 };
 
 // Brings the record known as `expected` from `from` to `to`, from whatever point an earlier
@@ -243,11 +273,11 @@ Status moveForward(Files& files, const Journal& j)
 
 // The deletion done to its end, the folder synced once for all its moves, then the journal
 // taken away. The file set aside goes only after the journal, so that a journal always finds
-// the deleted record kept.
-Status rollForward(const Folder& folder, const Journal& j)
+// the deleted record kept. `files` knows what each file holds: the folder read anew, unless
+// the deletion has just read it.
+Status rollForward(const Folder& folder, const Journal& j, Files& files)
 {
-    Disk disk(folder);
-    Status status = moveForward(disk, j);
+    Status status = moveForward(files, j);
     if (status.isOk())
         status = syncFolder(folder, kDeleteJournal);
     if (status.isOk())
@@ -300,28 +330,36 @@ void removeLeftovers(const Folder& folder)
 
 } // namespace
 
-DeleteResult deleteRecord(const Folder& folder, int number, int count)
+DeleteResult deleteRecord(const Folder& folder, int number, int count,
+                          const std::vector<KnownContent>* expected)
 {
     if (Status present = checkFolderPresent(folder); !present.isOk())
         return {DeleteOutcome::Unchanged, present};
     Journal journal{number, count, {}};
     Status status = Status::ok();
     for (int n = number; n <= count; ++n) {
+        const std::string name = recordFileName(n);
         // A file a save would not replace is not moved or removed by a deletion either.
-        status = checkReplaceable(folder, recordFileName(n));
+        status = checkReplaceable(folder, name);
         if (!status.isOk())
             return {DeleteOutcome::Unchanged, status};
         Entry entry;
-        status = fingerprintOf(folder, recordFileName(n), entry);
+        KnownContent content;
+        status = fingerprintOf(folder, name, entry, expected ? &content : nullptr);
         if (!status.isOk())
             return {DeleteOutcome::Unchanged, status};
+        const auto index = static_cast<size_t>(n - number);
+        if (expected && (index >= expected->size() || (*expected)[index] != content))
+            return {DeleteOutcome::Unchanged,
+                    Status::error(changedElsewhereMessage(name)).about(name)};
         journal.entries.push_back(entry);
     }
     if (entryExists(folder, asideName(number)))
         removeFileQuietly(folder, asideName(number));
     status = writeJournal(folder, journal);
     if (status.isOk()) {
-        status = rollForward(folder, journal);
+        JustRead justRead(folder, journal);
+        status = rollForward(folder, journal, justRead);
         if (status.isOk()) {
             if (entryExists(folder, asideName(number)))
                 status = removeFile(folder, asideName(number));
@@ -358,8 +396,9 @@ FinishResult finishDeletion(const Folder& folder)
     Trial trial(folder);
     if (status.isOk())
         status = journal.restoring ? moveBack(trial, journal) : moveForward(trial, journal);
+    Disk disk(folder);
     if (status.isOk())
-        status = journal.restoring ? rollBack(folder, journal) : rollForward(folder, journal);
+        status = journal.restoring ? rollBack(folder, journal) : rollForward(folder, journal, disk);
     const bool finished = !entryExists(folder, kDeleteJournal);
     if (finished)
         removeLeftovers(folder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/workfile/folder.h"
+#include "core/workfile/known_content.h"
 #include "core/workfile/status.h"
 
 #include <string>
@@ -47,12 +48,17 @@ struct FinishResult {
 //
 // No record is ever lost, duplicated or left out. Before the first move a journal records what
 // each record file from `number` on holds (its size and SHA-256 digest), each move is one
-// rename, and every step is synced, so that a deletion stopped at any point, by a failure or a
-// crash, can be finished from the journal; a file that holds neither what its old nor what its
-// new place should is never moved or removed. When a step fails, the files are put back and the
-// journal removed (Unchanged); when that fails too, the journal stays for finishDeletion
-// (Interrupted).
-DeleteResult deleteRecord(const Folder& folder, int number, int count);
+// rename, and the journal is synced before the moves and the folder after them, so that a
+// deletion stopped at any point, by a failure or a crash, can be finished from the journal; a
+// file that holds neither what its old nor what its new place should is never moved or
+// removed. When a step fails, the files are put back and the journal removed (Unchanged); when
+// that fails too, the journal stays for finishDeletion (Interrupted).
+//
+// `expected`, when given, is what the caller knows of the record files from `number` on, in
+// order: a file that holds anything else, changed by another program, refuses the deletion
+// (Unchanged) before anything is written.
+DeleteResult deleteRecord(const Folder& folder, int number, int count,
+                          const std::vector<KnownContent>* expected = nullptr);
 
 // Takes back the deletion of record `number`: `held` is what records `number` on held before it,
 // the deleted one first. Each later record moves one number up again, in descending order, and

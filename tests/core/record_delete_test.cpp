@@ -95,6 +95,28 @@ TEST(RecordDelete, MovesTheLaterRecordsDown)
 // started again with the failure gone. The files always end as a sequence without gaps,
 // holding either every record or every record but the deleted one, as the outcome said; the
 // closing of a gap in the numbering ends with the gap closed or left as it was.
+// A record file another program changed since the caller read it refuses the deletion before
+// anything is written; what the caller knows lets it through.
+TEST_F(RecordDeleteTest, AFileChangedSinceItWasReadRefusesTheDeletion)
+{
+    std::vector<KnownContent> known = {"record 2", "record 3", "record 4"};
+    writeBytes("tmp2.3", "changed");
+    const DeleteResult refused = deleteRecord(dir.folder(), 2, 4, &known);
+    EXPECT_EQ(refused.outcome, DeleteOutcome::Unchanged);
+    EXPECT_EQ(refused.status.text(),
+              "Внимание!\rФайл \"tmp2.3\" изменен другой программой после того, как эта "
+              "программа его прочитала. Сведения не сохранены, чтобы не потерять эти "
+              "изменения.\rЗапустите программу заново, чтобы увидеть файл таким, каков он "
+              "сейчас.");
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3 tmp2.4");
+    EXPECT_EQ(contents(3), "changed");
+
+    known[1] = "changed";
+    EXPECT_EQ(deleteRecord(dir.folder(), 2, 4, &known).outcome, DeleteOutcome::Deleted);
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2 tmp2.3");
+    EXPECT_EQ(contents(2), "changed");
+}
+
 TEST_F(RecordDeleteTest, APersistentFailureAtAnyStepLeavesWholeRecords)
 {
     const struct {

@@ -502,28 +502,23 @@ void ProductionWastePage::deleteSelectedRecord()
         return;
     const int row = m_recordList->row();
     const int count = m_recordList->rows();
-    Status unchanged = Status::ok();
-    std::optional<DeleteResult> deleted;
+    // Every file that moves must still be the record the list shows under its number.
+    std::vector<KnownContent> known;
+    for (int n = row + 1; n <= count; ++n)
+        known.push_back(knownRecord(n));
     // What the records from the deleted one on hold, for "Вернуть".
     std::vector<std::string> held;
-    {
-        const BusyCursor busy;
-        // Every file that moves must still be the record the list shows under its number.
-        for (int n = row + 1; n <= count && unchanged.isOk(); ++n)
-            unchanged = checkUnchanged(folder(), recordFileName(n), knownRecord(n));
-        for (int n = row + 1; n <= count && unchanged.isOk(); ++n) {
-            const KnownContent known = knownRecord(n);
-            if (!known)
-                break;
-            held.push_back(*known);
-        }
-        // The files go first: when they cannot be moved, the list and the page stay as they are.
-        if (unchanged.isOk())
-            deleted = deleteRecord(folder(), row + 1, count);
+    for (const KnownContent& record : known) {
+        if (!record)
+            break;
+        held.push_back(*record);
     }
-    if (!unchanged.isOk())
-        return showFailure(this, unchanged);
-    if (!movesTookEffect(*deleted, false))
+    // The files go first: when they cannot be moved, the list and the page stay as they are.
+    const DeleteResult deleted = [&] {
+        const BusyCursor busy;
+        return deleteRecord(folder(), row + 1, count, &known);
+    }();
+    if (!movesTookEffect(deleted, false))
         return;
     blankRecord();
     m_records->removeAt(row);
