@@ -286,6 +286,15 @@ TEST_F(ConsumptionPageTest, TheFilterFindsEntriesByCodeOrNameAndEditsTheEntrySho
         type("eFindPer", QString::fromUtf8(c.typed), true);
         EXPECT_EQ(gridRows("sgPer"), c.rows) << c.typed;
     }
+    // Nothing found: no entry shown, none to edit or delete.
+    type("eFindPer", "нет такого", true);
+    EXPECT_EQ(fields(), QString(9, ' ') + "|");
+    EXPECT_FALSE(enabled("bEditPer"));
+    EXPECT_FALSE(enabled("bDelPer"));
+    EXPECT_TRUE(enabled("bNewPer"));
+    type("eFindPer", "а", true);
+    EXPECT_TRUE(enabled("bEditPer"));
+    EXPECT_TRUE(enabled("bDelPer"));
     clickRow("sgPer", 1);
     EXPECT_EQ(fields(), "111111111|Аккумуляторы");
     click("bEditPer");

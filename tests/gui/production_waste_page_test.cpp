@@ -641,10 +641,17 @@ TEST_F(ProductionWastePageTest, TheSearchKeepsTheUsersPlace)
     EXPECT_EQ(gridRows("sgOthod"), QStringList{});
     EXPECT_TRUE(nothing->isVisible());
     EXPECT_EQ(nothing->text(), "Ничего не найдено");
+    // No record shown: none to edit, copy or delete.
+    EXPECT_EQ(value("eName"), "");
+    for (const char* button : {"bEditOthod", "bCopyOthod", "bDelOth"})
+        EXPECT_FALSE(enabled(button)) << button;
+    EXPECT_TRUE(enabled("bNewOthod"));
 
     type("eFindOthod", "отход", true);
     EXPECT_FALSE(nothing->isVisible());
     EXPECT_EQ(value("eName"), "Отход 30");
+    for (const char* button : {"bEditOthod", "bCopyOthod", "bDelOth"})
+        EXPECT_TRUE(enabled(button)) << button;
     EXPECT_TRUE(inView()) << "the current record is in view";
 
     list->scrollToTop();

@@ -64,6 +64,16 @@ ConsumptionWastePage::ConsumptionWastePage(const Folder& folder, QWidget* parent
 
     using Page = ConsumptionWastePage;
     connect(m_list, &ListGrid::selectCell, this, &Page::showSelectedEntry);
+    // While the search shows no entry, the page shows none either.
+    connect(m_list, &ListGrid::showsNoRowChanged, this, [this](bool none) {
+        updateControls();
+        if (none) {
+            m_codeEdit->setValue(QString());
+            m_nameEdit->setValue(QString());
+        } else {
+            showSelectedEntry(m_list->row());
+        }
+    });
     connect(m_newButton, &QPushButton::clicked, this, &Page::newEntry);
     connect(m_editButton, &QPushButton::clicked, this, &Page::editEntry);
     connect(m_saveButton, &QPushButton::clicked, this, &Page::saveEntry);
@@ -143,11 +153,13 @@ void ConsumptionWastePage::updateControls()
     const State s = m_state;
     const bool browsing = s == State::BrowsingEmpty || s == State::Browsing;
     const bool entering = !browsing;
+    // Only an entry the list shows is the user's to act on.
+    const bool shown = !m_list->showsNoRow();
     setControlsEnabled({{m_findEdit, browsing},
                         {m_list, browsing || s == State::Adding},
                         {m_newButton, browsing || s == State::Editing},
-                        {m_editButton, s == State::Browsing || s == State::Editing},
-                        {m_deleteButton, s == State::Browsing},
+                        {m_editButton, (s == State::Browsing && shown) || s == State::Editing},
+                        {m_deleteButton, s == State::Browsing && shown},
                         {m_codeEdit, entering},
                         {m_nameEdit, entering},
                         {m_saveButton, entering},

@@ -175,7 +175,8 @@ void ProductionWastePage::updateControls()
     const bool browsing = m_state == State::Browsing;
     const bool open = !browsing; // a record is open for entry
     const bool editing = m_state == State::Editing;
-    const bool listHasRecords = !listShowsNoRecord();
+    // Only a record the list shows is the user's to act on.
+    const bool listHasRecords = !listShowsNoRecord() && !m_recordList->showsNoRow();
     QWidget* focusHome = nullptr;
     if (browsing)
         focusHome = m_recordList;

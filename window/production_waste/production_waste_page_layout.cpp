@@ -123,6 +123,14 @@ void ProductionWastePage::connectHandlers()
 {
     using Page = ProductionWastePage;
     connect(m_recordList, &ListGrid::selectCell, this, &Page::showSelectedRecord);
+    // While the search shows no record, the page shows none either.
+    connect(m_recordList, &ListGrid::showsNoRowChanged, this, [this](bool none) {
+        updateControls();
+        if (none)
+            blankRecord();
+        else
+            showSelectedRecord(m_recordList->row());
+    });
     connect(m_newRecordButton, &QPushButton::clicked, this, &Page::newRecord);
     connect(m_copyRecordButton, &QPushButton::clicked, this, &Page::copyRecord);
     // Records are found by name or catalogue code, and shown with their numbers and codes.

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -140,10 +141,18 @@ void ListGrid::filter(Keep keep, Label label)
     }
     const QModelIndex kept = shownIndex(m_row);
     const QModelIndex current = kept.isValid() ? kept : m_filter->index(0, 0);
+    const bool wasNone = m_nothingFound->isVisibleTo(this);
     m_nothingFound->setGeometry(viewport()->rect());
     m_nothingFound->setVisible(!current.isValid());
-    if (!current.isValid())
+    if (!current.isValid()) {
+        if (!wasNone)
+            emit showsNoRowChanged(true);
         return;
+    }
+    const auto toldOnce = qScopeGuard([this, wasNone] {
+        if (wasNone)
+            emit showsNoRowChanged(false);
+    });
     // The index may be current already, having moved there with the rows, and then no change
     // of the current row is reported.
     setCurrentIndex(current);
@@ -152,6 +161,11 @@ void ListGrid::filter(Keep keep, Label label)
     // layout.
     executeDelayedItemsLayout();
     scrollTo(current);
+}
+
+bool ListGrid::showsNoRow() const
+{
+    return m_nothingFound->isVisibleTo(this);
 }
 
 void ListGrid::takeCurrent(const QModelIndex& current)

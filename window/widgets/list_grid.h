@@ -31,6 +31,8 @@ public:
     using Label = std::function<QString(int row)>;
     void filter(Keep keep, Label label = {});
     bool isFiltered() const;
+    // Whether the filter shows no row at all: then no record is the user's to act on.
+    bool showsNoRow() const;
 
     // Shows the captions the model gives its columns above them.
     void showCaptions();
@@ -49,6 +51,8 @@ signals:
     void upFromTheTop();
     // The filter was cleared to show the row made current.
     void filterCleared();
+    // The filter came to show no row, or rows again after none.
+    void showsNoRowChanged(bool none);
 
 protected:
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
