@@ -42,6 +42,14 @@ std::string changedElsewhereMessage(const std::string& fileName)
            "увидеть файл таким, каков он сейчас.";
 }
 
+std::string draftOverChangedFileMessage(const std::string& fileName)
+{
+    return "Внимание!\rФайл \"" + fileName +
+           "\" изменен другой программой после того, как был сохранен несохранённый ввод. "
+           "Восстановленный ввод не будет сохранен поверх этих изменений: нажмите "
+           "\"Отменить\", чтобы увидеть файл таким, каков он сейчас.";
+}
+
 std::string folderInUseMessage()
 {
     return "Внимание!\rЭта папка уже открыта в другом окне программы «Тарвен». Две программы, "

@@ -18,6 +18,9 @@ std::string notARegularFileMessage(const std::string& fileName);
 std::string tooLargeToWriteMessage(const std::string& fileName);
 // Refuses to replace a file that another program changed since this one read it.
 std::string changedElsewhereMessage(const std::string& fileName);
+// Said when what was typed comes back from a draft over a file another program changed since
+// the draft was made: the save will be refused as for any changed file.
+std::string draftOverChangedFileMessage(const std::string& fileName);
 
 // Says that the folder is open in another window of the program.
 std::string folderInUseMessage();

@@ -302,3 +302,56 @@ TEST_F(ProducerPageTest, ThePanelBehindTheButtonsHasAllFourEdges)
         EXPECT_LT(qGray(page.pixel(side.edge)) + 24, qGray(page.pixel(side.edge + side.inward)))
             << "no visible edge at " << side.edge.x() << "," << side.edge.y();
 }
+
+// A draft made over another version of "tmp1.1" comes back with a word, and its save is
+// refused as over any file another program changed; "Отменить" shows the file as it is.
+TEST_F(ProducerPageTest, ADraftNeverComesBackOverAFileChangedSinceWithoutAWord)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    openPage(kProducerPage);
+    click("beditPredpr");
+    type("eKratk", " и К");
+    ASSERT_TRUE(QTest::qWaitFor([] { return fileExists("~tarven-draft-tsPredpr"); }, 5000));
+    close(); // as a kill
+    std::vector<std::string> theirs = example::producerLines();
+    theirs[11] = "123-45-68"; // another program enters the fax
+    writeBytes("tmp1.1", cp1251Lines(theirs));
+
+    answer = QStringLiteral("Восстановить");
+    form();
+    EXPECT_EQ(takeMessages(),
+              QStringList{"Внимание!\rФайл \"tmp1.1\" изменен другой программой после того, как "
+                          "был сохранен несохранённый ввод. Восстановленный ввод не будет "
+                          "сохранен поверх этих изменений: нажмите \"Отменить\", чтобы увидеть "
+                          "файл таким, каков он сейчас."});
+    EXPECT_TRUE(pageIsHeld());
+    EXPECT_EQ(value("eKratk"), "ООО Пример и К");
+    click("bSavePredpr");
+    EXPECT_EQ(takeErrors(),
+              QStringList{"Внимание!\rФайл \"tmp1.1\" изменен другой программой после того, "
+                          "как эта программа его прочитала. Сведения не сохранены, чтобы не "
+                          "потерять эти изменения.\rЗапустите программу заново, чтобы увидеть "
+                          "файл таким, каков он сейчас."});
+    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(theirs));
+
+    click("bCancelPredpr");
+    EXPECT_EQ(value("eFax"), "123-45-68");
+    click("beditPredpr");
+    type("eKratk", " и К");
+    click("bSavePredpr");
+    EXPECT_TRUE(messages.empty());
+    theirs[1] = "ООО Пример и К";
+    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(theirs));
+
+    // A draft over the file as it still is comes back without a word, and saves.
+    click("beditPredpr");
+    type("eKratk", "!");
+    ASSERT_TRUE(QTest::qWaitFor([] { return fileExists("~tarven-draft-tsPredpr"); }, 5000));
+    close();
+    form();
+    EXPECT_TRUE(messages.empty());
+    click("bSavePredpr");
+    EXPECT_TRUE(messages.empty());
+    theirs[1] = "ООО Пример и К!";
+    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(theirs));
+}

@@ -4,7 +4,9 @@
 
 #include "core/producer/inn_check.h"
 #include "core/producer/producer_messages.h"
+#include "core/workfile/content_hash.h"
 #include "core/workfile/directory.h"
+#include "core/workfile/file_messages.h"
 #include "core/workfile/status.h"
 #include "window/widgets/field_edit.h"
 #include "window/widgets/layout.h"
@@ -114,22 +116,43 @@ void ProducerPage::setState(State state)
     followEditing();
 }
 
+namespace {
+
+// The first line of a draft: which version of "tmp1.1" the entry began from.
+std::string draftBase(const KnownContent& stored)
+{
+    return "base " + (stored ? sha256Hex(*stored) : std::string("none"));
+}
+
+} // namespace
+
 std::vector<std::string> ProducerPage::draftOfEntry() const
 {
     const ProducerRecord values = record();
-    return {values.begin(), values.end()};
+    std::vector<std::string> lines = {draftBase(m_stored)};
+    lines.insert(lines.end(), values.begin(), values.end());
+    return lines;
 }
 
 bool ProducerPage::draftIsWhole(const std::vector<std::string>& lines) const
 {
-    return lines.size() == ProducerRecord().size();
+    // Drafts of earlier versions hold the values alone.
+    const size_t values = ProducerRecord().size();
+    return lines.size() == values ||
+           (lines.size() == values + 1 && lines.front().starts_with("base "));
 }
 
 void ProducerPage::openDraft(const std::vector<std::string>& lines)
 {
     ProducerRecord values;
-    std::copy(lines.begin(), lines.end(), values.begin());
+    std::copy(lines.end() - static_cast<std::ptrdiff_t>(values.size()), lines.end(),
+              values.begin());
+    const bool changed = lines.size() > values.size() && lines.front() != draftBase(m_stored);
     reopenEntry(values);
+    if (!isEditing() || !changed)
+        return;
+    m_draftOverChangedFile = true;
+    showMessage(this, toQ(draftOverChangedFileMessage(kProducerFileName)));
 }
 
 void ProducerPage::updateControls()
@@ -161,6 +184,8 @@ Status ProducerPage::showStoredRecord()
             return status;
         }
     }
+    // The file as it is now is what the next entry begins from.
+    m_draftOverChangedFile = false;
     for (int i = 0; i < kProducerValueCount; ++i)
         m_fields[i]->setValue(toQ(stored[i]));
     return Status::ok();
@@ -198,7 +223,13 @@ void ProducerPage::saveRecord()
                           unencodableProducerValue(values),
                           {}};
     // The caption says a record is on disk, so it changes only once the file is written.
-    if (!checkAndSave(check, [&] { return writeProducerFile(folder(), values, &m_stored); }))
+    const auto write = [&] {
+        if (m_draftOverChangedFile)
+            return Status::error(changedElsewhereMessage(kProducerFileName))
+                .about(kProducerFileName);
+        return writeProducerFile(folder(), values, &m_stored);
+    };
+    if (!checkAndSave(check, write))
         return;
     m_editButton->setText(QStringLiteral("Редактир."));
     emit recordChanged(values);

@@ -71,4 +71,7 @@ private:
     ProducerRecord m_valuesAtStart;
     // "tmp1.1" as the page last read or wrote it.
     KnownContent m_stored;
+    // The entry came back from a draft made over another version of "tmp1.1": it may not be
+    // saved over the file as it is now.
+    bool m_draftOverChangedFile = false;
 };
