@@ -22,6 +22,13 @@ const std::initializer_list<std::string> kThreeEntries = {"987654321", "Ламп
 class ConsumptionPageTest : public GuiTest {
 protected:
     QString fields() { return value("eKodPer") + "|" + value("eNamePer"); }
+    // "Новый" with a code and a name typed, not yet saved.
+    void typeNewEntry()
+    {
+        click("bNewPer");
+        type("eKodPer", "555");
+        type("eNamePer", "Новый");
+    }
 };
 
 TEST_F(ConsumptionPageTest, StartsWithoutAFileAndCreatesItOnTheFirstSave)
@@ -184,9 +191,7 @@ TEST_F(ConsumptionPageTest, AFailedWriteKeepsTheOldFile)
 {
     writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
     openPage(kConsumptionWastePage);
-    click("bNewPer");
-    type("eKodPer", "555");
-    type("eNamePer", "Новый");
+    typeNewEntry();
     {
         SysIoFault fault(SysIoFault::Call::Rename, EACCES);
         click("bSavePer");
@@ -214,9 +219,7 @@ TEST_F(ConsumptionPageTest, AFailedWriteKeepsTheOldFile)
 TEST_F(ConsumptionPageTest, AFailedFirstSaveThenCancelLeavesNoGhost)
 {
     openPage(kConsumptionWastePage);
-    click("bNewPer");
-    type("eKodPer", "555");
-    type("eNamePer", "Новый");
+    typeNewEntry();
     {
         SysIoFault fault(SysIoFault::Call::Open, EACCES);
         click("bSavePer");
