@@ -50,6 +50,11 @@ std::string draftOverChangedFileMessage(const std::string& fileName)
            "\"Отменить\", чтобы увидеть файл таким, каков он сейчас.";
 }
 
+std::string folderUnavailableText(const std::string& shownName)
+{
+    return "Папка \"" + shownName + "\" не найдена или недоступна.";
+}
+
 std::string folderInUseMessage()
 {
     return "Внимание!\rЭта папка уже открыта в другом окне программы «Тарвен». Две программы, "

@@ -18,6 +18,9 @@ std::string notARegularFileMessage(const std::string& fileName);
 std::string tooLargeToWriteMessage(const std::string& fileName);
 // Refuses to replace a file that another program changed since this one read it.
 std::string changedElsewhereMessage(const std::string& fileName);
+// What is said of a folder that is missing or cannot be opened, named as it is shown, wherever
+// the program is asked to open it.
+std::string folderUnavailableText(const std::string& shownName);
 // Said when what was typed comes back from a draft over a file another program changed since
 // the draft was made: the save will be refused as for any changed file.
 std::string draftOverChangedFileMessage(const std::string& fileName);

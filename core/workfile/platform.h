@@ -58,6 +58,19 @@ std::string nameOf(const std::filesystem::path& path);
 // the names of the file layer are.
 std::vector<std::string> programArguments(int argc, char* argv[]);
 
+// Whether the names of the file layer are UTF-8 with "/" between folders (Windows, which shows
+// its own separator), rather than the file system's own bytes (elsewhere).
+bool namesAreUtf8();
+// Whether the system limits a folder name's length in characters (Windows) rather than in
+// bytes (elsewhere).
+bool namesLimitedInCharacters();
+// The folder of the user's settings files, as a name of the file layer: %APPDATA% on Windows,
+// $XDG_CONFIG_HOME or the home folder's ".config" elsewhere.
+std::string settingsFolder();
+// The home folder's own bytes where names are bytes and a home folder is set; nothing on
+// Windows, whose names are never anything but text.
+std::optional<std::string> homeFolderBytes();
+
 // Lets what the program prints reach the console or the file it was started with, as UTF-8.
 void printToStartingConsole();
 

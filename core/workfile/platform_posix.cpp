@@ -3,6 +3,7 @@
 #include "core/workfile/folder.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -123,6 +124,36 @@ void keepFreedMemoryForReuse()
     mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024);
 #endif
+}
+
+bool namesAreUtf8()
+{
+    return false;
+}
+
+bool namesLimitedInCharacters()
+{
+    return false;
+}
+
+std::string settingsFolder()
+{
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && config[0] == '/')
+        return config;
+    const std::optional<std::string> home = homeFolderBytes();
+    return home.value_or(std::string()) + "/.config";
+}
+
+std::optional<std::string> homeFolderBytes()
+{
+    const char* home = std::getenv("HOME");
+    if (!home || !*home)
+        return std::nullopt;
+    std::string bytes = home;
+    while (bytes.size() > 1 && bytes.back() == '/')
+        bytes.pop_back();
+    return bytes;
 }
 
 } // namespace platform

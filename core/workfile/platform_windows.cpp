@@ -10,6 +10,7 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <io.h>
 
 namespace platform {
@@ -166,6 +167,30 @@ void printToStartingConsole()
 void keepFreedMemoryForReuse()
 {
     // The Windows heap keeps freed blocks for reuse by itself.
+}
+
+bool namesAreUtf8()
+{
+    return true;
+}
+
+bool namesLimitedInCharacters()
+{
+    return true;
+}
+
+std::string settingsFolder()
+{
+    const wchar_t* appData = ::_wgetenv(L"APPDATA");
+    if (appData && *appData)
+        return utf8Of(appData);
+    const wchar_t* profile = ::_wgetenv(L"USERPROFILE");
+    return (profile ? utf8Of(profile) : std::string()) + "/AppData/Roaming";
+}
+
+std::optional<std::string> homeFolderBytes()
+{
+    return std::nullopt;
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 // What only POSIX systems have: links, permission bits, owners, FIFOs and processes.
 #include "core/workfile/folder_lock.h"
+#include "core/workfile/platform.h"
 #include "core/workfile/reader.h"
 #include "core/workfile/status.h"
 #include "core/workfile/sys_io.h"
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -325,4 +328,33 @@ TEST_F(PosixFiles, AWriteRefusedByTheFolderNamesTheFileAndTheFolder)
                         "записан.");
     EXPECT_EQ(directoryListing(), "tmp1.1");
     EXPECT_EQ(fileBytes("tmp1.1"), "old\r\n");
+}
+
+// The settings folder and the home folder as the environment names them, in its own bytes.
+TEST(PosixPlatform, FindsTheSettingsAndHomeFoldersInTheEnvironment)
+{
+    const struct {
+        const char* home; // nullptr: unset
+        const char* config;
+        std::string settings;
+        std::optional<std::string> homeBytes;
+    } cases[] = {
+        {"/home/a", "/etc/xdg-a", "/etc/xdg-a", "/home/a"},
+        {"/home/a//", nullptr, "/home/a/.config", "/home/a"},
+        {"/home/\xcf\xf0", "relative", "/home/\xcf\xf0/.config", "/home/\xcf\xf0"},
+        {nullptr, nullptr, "/.config", std::nullopt},
+    };
+    const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string config = savedConfig ? savedConfig : "";
+    for (const auto& c : cases) {
+        c.home ? ::setenv("HOME", c.home, 1) : ::unsetenv("HOME");
+        c.config ? ::setenv("XDG_CONFIG_HOME", c.config, 1) : ::unsetenv("XDG_CONFIG_HOME");
+        EXPECT_EQ(platform::settingsFolder(), c.settings) << c.settings;
+        EXPECT_EQ(platform::homeFolderBytes(), c.homeBytes) << c.settings;
+    }
+    ::setenv("HOME", savedHome.c_str(), 1);
+    savedConfig ? ::setenv("XDG_CONFIG_HOME", config.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_FALSE(platform::namesAreUtf8());
+    EXPECT_FALSE(platform::namesLimitedInCharacters());
 }

@@ -87,8 +87,8 @@ TEST(CommandLine, RefusesADirectoryThatIsNotThere)
     Captured err;
     for (const char* bad : {"missing", "file"})
         EXPECT_FALSE(openDirectory(bad, err.stream()));
-    EXPECT_EQ(err.text(), "Каталог \"missing\" не найден или недоступен.\n"
-                          "Каталог \"file\" не найден или недоступен.\n");
+    EXPECT_EQ(err.text(), "Папка \"missing\" не найдена или недоступна.\n"
+                          "Папка \"file\" не найдена или недоступна.\n");
     // A name as the system passes it: UTF-8 on Windows, any bytes elsewhere, here Windows-1251.
 #ifdef _WIN32
     const std::string name = "Пример";

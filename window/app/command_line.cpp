@@ -95,8 +95,7 @@ std::optional<Folder> openDirectory(const std::string& directory, std::FILE* err
     Folder folder(directory.empty() ? "." : directory);
     if (folder.isOpen())
         return folder;
-    std::fprintf(err, "Каталог \"%s\" не найден или недоступен.\n",
-                 (directory.empty() ? "." : directory).c_str());
+    std::fprintf(err, "%s\n", folderUnavailableText(directory.empty() ? "." : directory).c_str());
     return std::nullopt;
 }
 

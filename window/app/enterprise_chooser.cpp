@@ -75,13 +75,10 @@ QString newFolderNameRefusal(const QString& typed)
         return QStringLiteral("Внимание!\rНазвание «%1» Windows оставляет за устройствами: "
                               "такую папку создать нельзя. Выберите другое название.")
             .arg(name);
-#ifdef Q_OS_WIN
-    const qsizetype length = name.size();
-    const QString unit = QStringLiteral("знаков");
-#else
-    const qsizetype length = folderName(name).size();
-    const QString unit = QStringLiteral("байт (русская буква — два байта)");
-#endif
+    const bool characters = platform::namesLimitedInCharacters();
+    const qsizetype length = characters ? name.size() : folderName(name).size();
+    const QString unit =
+        characters ? QStringLiteral("знаков") : QStringLiteral("байт (русская буква — два байта)");
     if (length > kLongestFolderName)
         return QStringLiteral("Внимание!\rНазвание папки слишком длинное: файловая система "
                               "принимает не более %1 %2, а в нем %3. Сократите название.")
@@ -94,16 +91,12 @@ QString newFolderNameRefusal(const QString& typed)
 QByteArray documentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-#ifndef Q_OS_WIN
     // Qt reads the home folder's path as UTF-8; one in another encoding would come back as
     // another path, so the home folder's own bytes are put back in front.
-    QByteArray home = qgetenv("HOME");
-    while (home.size() > 1 && home.endsWith('/'))
-        home.chop(1);
+    const std::optional<std::string> home = platform::homeFolderBytes();
     const QString homeShown = QDir::homePath();
-    if (!home.isEmpty() && documents.startsWith(homeShown + QLatin1Char('/')))
-        return home + QFile::encodeName(documents.mid(homeShown.size()));
-#endif
+    if (home && documents.startsWith(homeShown + QLatin1Char('/')))
+        return QByteArray::fromStdString(*home) + folderName(documents.mid(homeShown.size()));
     return folderName(documents);
 }
 
@@ -243,7 +236,7 @@ void EnterpriseChooser::choose(const QByteArray& folder)
         return;
     }
     if (!folderExists(folder)) {
-        showMessage(this, QStringLiteral("Внимание!\rПапки \"%1\" нет.").arg(folderShown(folder)));
+        showMessage(this, folderUnavailableMessage(folder));
         return;
     }
     m_chosen = folder;

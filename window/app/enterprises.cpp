@@ -1,12 +1,13 @@
 #include "window/app/enterprises.h"
 
+#include "core/workfile/file_messages.h"
 #include "core/workfile/platform.h"
+#include "window/widgets/text_convert.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <filesystem>
@@ -131,15 +132,8 @@ QByteArray EnterpriseList::lastFolder() const
 
 QString enterpriseListFile()
 {
-#ifdef Q_OS_WIN
-    // Where Qt keeps a user's settings files on Windows.
-    QString base = qEnvironmentVariable("APPDATA");
-    if (base.isEmpty())
-        base = QDir::homePath() + QStringLiteral("/AppData/Roaming");
-#else
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-#endif
-    return base + QStringLiteral("/tarven/enterprises.ini");
+    return folderShown(QByteArray::fromStdString(platform::settingsFolder())) +
+           QStringLiteral("/tarven/enterprises.ini");
 }
 
 QString setAsideDamagedEnterpriseList()
@@ -175,26 +169,21 @@ QString setAsideDamagedEnterpriseList()
 
 QString folderUnavailableMessage(const QByteArray& folder)
 {
-    return QStringLiteral("Внимание!\rПапка \"%1\" не найдена или недоступна.")
-        .arg(folderShown(folder));
+    return QStringLiteral("Внимание!\r") + toQ(folderUnavailableText(fromQ(folderShown(folder))));
 }
 
 QByteArray folderName(const QString& shown)
 {
-#ifdef Q_OS_WIN
-    return QDir::fromNativeSeparators(shown).toUtf8();
-#else
+    if (platform::namesAreUtf8())
+        return QDir::fromNativeSeparators(shown).toUtf8();
     return QFile::encodeName(shown);
-#endif
 }
 
 QString folderShown(const QByteArray& folder)
 {
-#ifdef Q_OS_WIN
-    return QDir::toNativeSeparators(QString::fromUtf8(folder));
-#else
+    if (platform::namesAreUtf8())
+        return QDir::toNativeSeparators(QString::fromUtf8(folder));
     return QFile::decodeName(folder);
-#endif
 }
 
 bool folderExists(const QByteArray& folder)
