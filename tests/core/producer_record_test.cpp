@@ -1,5 +1,7 @@
 #include "core/producer/producer_messages.h"
 #include "core/producer/producer_record.h"
+#include "core/producer/producer_store.h"
+#include "core/workfile/file_ops.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -48,4 +50,59 @@ TEST_F(ProducerFile, NamesAValueThatCannotBeStored)
     EXPECT_EQ(unencodableProducerValue(record), "");
     record[8] = "ул. 木";
     EXPECT_EQ(unencodableProducerValue(record), "Юридический адрес");
+}
+
+class ProducerStoreTest : public ::testing::Test {
+protected:
+    TempDirectory dir;
+    ProducerStore store{dir.folder()};
+    const std::string changed =
+        "Внимание!\rФайл \"tmp1.1\" изменен другой программой после того, как эта программа его "
+        "прочитала. Сведения не сохранены, чтобы не потерять эти изменения.\rЗапустите "
+        "программу заново, чтобы увидеть файл таким, каков он сейчас.";
+};
+
+TEST_F(ProducerStoreTest, SavesOverTheFileOnlyAsItWasRead)
+{
+    ASSERT_TRUE(store.load().isOk());
+    EXPECT_EQ(store.record(), ProducerRecord());
+    ProducerRecord record;
+    record.fill("x");
+    ASSERT_TRUE(store.save(record).isOk());
+    EXPECT_EQ(store.record(), record);
+
+    writeBytes("tmp1.1", cp1251Lines({"Другая программа"}));
+    record[0] = "y";
+    EXPECT_EQ(store.save(record).text(), changed);
+    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines({"Другая программа"}));
+    ASSERT_TRUE(store.load().isOk());
+    EXPECT_EQ(store.record()[0], "Другая программа");
+    EXPECT_TRUE(store.save(record).isOk()) << "read again, the file is this store's to write";
+}
+
+// An entry from a draft made over another version of the file is never saved over it; read
+// again, the file is what the next entry begins from.
+TEST_F(ProducerStoreTest, ADraftOverAnotherVersionOfTheFileIsNeverSavedOverIt)
+{
+    writeBytes("tmp1.1", cp1251Lines({"Первая"}));
+    ASSERT_TRUE(store.load().isOk());
+    const std::string base = store.draftBase();
+    EXPECT_EQ(base.size(), 64u) << "the file's SHA-256";
+    EXPECT_TRUE(store.takeDraftOver(base));
+
+    writeBytes("tmp1.1", cp1251Lines({"Вторая"}));
+    ASSERT_TRUE(store.load().isOk());
+    EXPECT_FALSE(store.takeDraftOver(base));
+    ProducerRecord typed;
+    typed.fill("z");
+    EXPECT_EQ(store.save(typed).text(), changed);
+    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines({"Вторая"}));
+
+    ASSERT_TRUE(store.load().isOk());
+    EXPECT_TRUE(store.save(typed).isOk());
+
+    removeFile(dir.folder(), "tmp1.1");
+    ASSERT_TRUE(store.load().isOk());
+    EXPECT_EQ(store.draftBase(), "none");
+    EXPECT_FALSE(store.takeDraftOver(base)) << "a draft over a file that is gone";
 }

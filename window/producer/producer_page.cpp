@@ -4,7 +4,7 @@
 
 #include "core/producer/inn_check.h"
 #include "core/producer/producer_messages.h"
-#include "core/workfile/content_hash.h"
+#include "core/producer/producer_store.h"
 #include "core/workfile/directory.h"
 #include "core/workfile/file_messages.h"
 #include "core/workfile/status.h"
@@ -49,7 +49,8 @@ const std::array<FieldPlace, kProducerValueCount> kFieldPlaces = {{
 
 } // namespace
 
-ProducerPage::ProducerPage(const Folder& folder, QWidget* parent) : DataPage(folder, parent)
+ProducerPage::ProducerPage(const Folder& folder, QWidget* parent)
+    : DataPage(folder, parent), m_store(this->folder())
 {
     setObjectName(QStringLiteral("tsPredpr"));
     buildControls();
@@ -116,20 +117,11 @@ void ProducerPage::setState(State state)
     followEditing();
 }
 
-namespace {
-
-// The first line of a draft: which version of "tmp1.1" the entry began from.
-std::string draftBase(const KnownContent& stored)
-{
-    return "base " + (stored ? sha256Hex(*stored) : std::string("none"));
-}
-
-} // namespace
-
 std::vector<std::string> ProducerPage::draftOfEntry() const
 {
     const ProducerRecord values = record();
-    std::vector<std::string> lines = {draftBase(m_stored)};
+    // The first line: which version of "tmp1.1" the entry began from.
+    std::vector<std::string> lines = {"base " + m_store.draftBase()};
     lines.insert(lines.end(), values.begin(), values.end());
     return lines;
 }
@@ -147,12 +139,12 @@ void ProducerPage::openDraft(const std::vector<std::string>& lines)
     ProducerRecord values;
     std::copy(lines.end() - static_cast<std::ptrdiff_t>(values.size()), lines.end(),
               values.begin());
-    const bool changed = lines.size() > values.size() && lines.front() != draftBase(m_stored);
     reopenEntry(values);
-    if (!isEditing() || !changed)
+    // Drafts of earlier versions do not say what they were made over.
+    if (!isEditing() || lines.size() == values.size())
         return;
-    m_draftOverChangedFile = true;
-    showMessage(this, toQ(draftOverChangedFileMessage(kProducerFileName)));
+    if (!m_store.takeDraftOver(lines.front().substr(std::string_view("base ").size())))
+        showMessage(this, toQ(draftOverChangedFileMessage(kProducerFileName)));
 }
 
 void ProducerPage::updateControls()
@@ -176,18 +168,13 @@ void ProducerPage::showInnHint()
 
 Status ProducerPage::showStoredRecord()
 {
-    ProducerRecord stored;
-    if (entryExists(folder(), kProducerFileName)) {
-        const Status status = readProducerFile(folder(), stored, LineText::Decoded, &m_stored);
-        if (!status.isOk()) {
-            showFailure(this, status);
-            return status;
-        }
+    const Status status = m_store.load();
+    if (!status.isOk()) {
+        showFailure(this, status);
+        return status;
     }
-    // The file as it is now is what the next entry begins from.
-    m_draftOverChangedFile = false;
     for (int i = 0; i < kProducerValueCount; ++i)
-        m_fields[i]->setValue(toQ(stored[i]));
+        m_fields[i]->setValue(toQ(m_store.record()[i]));
     return Status::ok();
 }
 
@@ -223,13 +210,7 @@ void ProducerPage::saveRecord()
                           unencodableProducerValue(values),
                           {}};
     // The caption says a record is on disk, so it changes only once the file is written.
-    const auto write = [&] {
-        if (m_draftOverChangedFile)
-            return Status::error(changedElsewhereMessage(kProducerFileName))
-                .about(kProducerFileName);
-        return writeProducerFile(folder(), values, &m_stored);
-    };
-    if (!checkAndSave(check, write))
+    if (!checkAndSave(check, [&] { return m_store.save(values); }))
         return;
     m_editButton->setText(QStringLiteral("Редактир."));
     emit recordChanged(values);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/producer/producer_record.h"
+#include "core/producer/producer_store.h"
 #include "window/widgets/data_page.h"
 
 #include <array>
@@ -69,9 +69,6 @@ private:
     State m_state = State::Browsing;
     // The values when the entry began, to tell whether a cancel threw anything away.
     ProducerRecord m_valuesAtStart;
-    // "tmp1.1" as the page last read or wrote it.
-    KnownContent m_stored;
-    // The entry came back from a draft made over another version of "tmp1.1": it may not be
-    // saved over the file as it is now.
-    bool m_draftOverChangedFile = false;
+    // The record "tmp1.1" holds, which the fields show while browsing.
+    ProducerStore m_store;
 };
