@@ -24,7 +24,8 @@ Status ProducerStore::load()
 Status ProducerStore::save(const ProducerRecord& values)
 {
     if (m_draftOverChangedFile)
-        return Status::error(changedElsewhereMessage(kProducerFileName)).about(kProducerFileName);
+        return Status::error(changedElsewhereMessage(kProducerFileName), Failure::ChangedElsewhere)
+            .about(kProducerFileName);
     KnownContent version = m_version;
     const Status status = writeProducerFile(m_folder, values, &version);
     if (!status.isOk())

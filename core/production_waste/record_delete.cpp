@@ -351,7 +351,8 @@ DeleteResult deleteRecord(const Folder& folder, int number, int count,
         const auto index = static_cast<size_t>(n - number);
         if (expected && (index >= expected->size() || (*expected)[index] != content))
             return {DeleteOutcome::Unchanged,
-                    Status::error(changedElsewhereMessage(name)).about(name)};
+                    Status::error(changedElsewhereMessage(name), Failure::ChangedElsewhere)
+                        .about(name)};
         journal.entries.push_back(entry);
     }
     if (entryExists(folder, asideName(number)))
@@ -474,14 +475,14 @@ Status nextStartRefusal(const Folder& folder)
     return status;
 }
 
-int numberingGapAt(const Folder& folder, const Status& failure, int count)
+int numberingGapAt(const Status& failure, int count)
 {
     const std::string& name = failure.fileName();
     const std::string_view prefix = kRecordFilePrefix;
     int number = 0;
     if (failure.isOk() || !name.starts_with(prefix) ||
         !parseInteger(std::string_view(name).substr(prefix.size()), number) || number < 1 ||
-        number >= count || entryExists(folder, name))
+        number >= count || failure.kind() != Failure::NotFound)
         return 0;
     return number;
 }

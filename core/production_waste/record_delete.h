@@ -78,9 +78,9 @@ FinishResult finishDeletion(const Folder& folder);
 Status nextStartRefusal(const Folder& folder);
 
 // The number of the record file whose absence stopped loading `count` records (`failure` names
-// it) when a record file with a higher number exists: a gap the numbering can be closed over.
-// 0 for any other failure.
-int numberingGapAt(const Folder& folder, const Status& failure, int count);
+// it, as not found) when a record file with a higher number exists: a gap the numbering can be
+// closed over. 0 for any other failure.
+int numberingGapAt(const Status& failure, int count);
 
 // Closes the gap at record `missing` of `count`: each later record file moves one number down,
 // through the same journaled moves as a deletion, so that a failure or a crash at any step

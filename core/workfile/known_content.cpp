@@ -15,5 +15,5 @@ Status checkUnchanged(const Folder& folder, const std::string& path, const Known
     // Every file of a folder removed meanwhile is gone, and the folder is what to name.
     if (Status present = checkFolderPresent(folder); !present.isOk())
         return present;
-    return Status::error(changedElsewhereMessage(path)).about(path);
+    return Status::error(changedElsewhereMessage(path), Failure::ChangedElsewhere).about(path);
 }

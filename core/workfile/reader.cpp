@@ -63,7 +63,7 @@ Status readOpen(int fd, const std::string& path, std::string& bytes)
     }
     const std::optional<std::uint64_t> size = platform::regularFileSize(fd);
     if (!size)
-        return Status::error(notARegularFileMessage(path));
+        return Status::error(notARegularFileMessage(path), Failure::NotRegularFile);
     if (got < 0)
         return Status::fromErrno(readError);
     bytes.assign(first.get(), static_cast<size_t>(got));

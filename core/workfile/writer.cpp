@@ -42,7 +42,7 @@ Status checkReplaceable(const Folder& folder, const std::string& path,
     if (!entry.exists)
         return Status::ok();
     if (!entry.regularFile)
-        return Status::error(notARegularFileMessage(path)).about(path);
+        return Status::error(notARegularFileMessage(path), Failure::NotRegularFile).about(path);
     if (entry.readOnly)
         return Status::fromErrno(EACCES).about(path);
     kept = entry;

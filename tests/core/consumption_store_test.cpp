@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 
 class ConsumptionStoreTest : public ::testing::Test {
 protected:
@@ -93,7 +94,18 @@ TEST_F(ConsumptionStoreTest, RefusesToChangeAFileChangedElsewhere)
         "прочитала. Сведения не сохранены, чтобы не потерять эти изменения.\rЗапустите "
         "программу заново, чтобы увидеть файл таким, каков он сейчас.";
     EXPECT_EQ(store.put(1, {"555      ", "Новый"}).text(), changed);
+    EXPECT_EQ(store.put(1, {"555      ", "Новый"}).kind(), Failure::ChangedElsewhere);
     EXPECT_EQ(store.remove(0).text(), changed);
     EXPECT_EQ(fileBytes("tmp3.1"), theirs);
     EXPECT_EQ(store.entries(), (std::vector<ConsumptionEntry>{{"987654321", "Лампы"}}));
+}
+
+TEST_F(ConsumptionStoreTest, SaysWhatKindOfFailureStoppedIt)
+{
+    std::filesystem::create_directory("tmp3.1");
+    const Status status = store.load();
+    EXPECT_EQ(status.kind(), Failure::NotRegularFile);
+    EXPECT_EQ(status.text(),
+              "\"tmp3.1\" не обычный файл, поэтому программа его не читает и не заменяет.");
+    EXPECT_TRUE(store.isEmpty());
 }

@@ -98,6 +98,23 @@ TEST(Status, NamesFailuresAsTheProgramAlwaysHas)
     EXPECT_EQ(Status::fromErrno(EIO).text(), "I/O error 5.");
 }
 
+// Each failure carries its kind, which a caller acts on instead of reading the text or asking
+// the disk again; naming the file keeps it.
+TEST(Status, TellsTheKindOfEachFailure)
+{
+    const struct {
+        int err;
+        Failure kind;
+    } cases[] = {
+        {ENOENT, Failure::NotFound},     {ENOTDIR, Failure::NotFound},
+        {EACCES, Failure::AccessDenied}, {EROFS, Failure::AccessDenied},
+        {ENOSPC, Failure::NoSpace},      {EIO, Failure::Other},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Status::fromErrno(c.err).about("tmp2.1").kind(), c.kind) << c.err;
+    EXPECT_EQ(Status::ok().kind(), Failure::None);
+}
+
 TEST(Text, TrimsCodesUpTo32AndParsesWholeNumbers)
 {
     EXPECT_EQ(trimBlanks(" \t\r a b \n\x01"), "a b");

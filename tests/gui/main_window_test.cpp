@@ -333,8 +333,9 @@ TEST_F(MainWindowTest, TheWindowGivesItsRoomToTheListsAndScrollsWhenSmall)
         openPage(page);
         for (const char* wide : {"ePoln", "sgPer", "eNamePer", "moutothod", "Memo1"}) {
             QWidget* w = find(wide);
-            if (w->isVisible())
+            if (w->isVisible()) {
                 EXPECT_GT(w->width(), before.at(wide).width()) << wide;
+            }
         }
     }
     for (const char* tall : {"sgPer", "moutper", "Memo1"})

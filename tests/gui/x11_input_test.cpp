@@ -118,8 +118,9 @@ TEST_F(X11InputTest, DigitFieldsInsertAndCloseUpUnderRealKeys)
         xdotool({"key", "--delay", "20", c.keys});
         EXPECT_EQ(valueOnceItIs(c.field, QString::fromLatin1(c.after)), c.after)
             << c.field << " " << c.before << " " << c.keys;
-        if (*c.notice)
+        if (*c.notice) {
             EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::text().isEmpty(); }, 5000));
+        }
         EXPECT_EQ(QToolTip::text(), QString::fromUtf8(c.notice)) << c.field << " " << c.keys;
         QToolTip::hideText();
         ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::text().isEmpty(); }, 5000));

@@ -217,7 +217,7 @@ bool ProductionWastePage::listShowsNoRecord() const
 
 bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
 {
-    const int gap = numberingGapAt(folder(), loaded.status, loaded.count);
+    const int gap = numberingGapAt(loaded.status, loaded.count);
     if (gap == 0 ||
         !askQuestion(this, toQ(numberingGapQuestion(gap)), QStringLiteral("Восстановить нумерацию"),
                      QStringLiteral("Не восстанавливать")))
