@@ -98,12 +98,12 @@ TEST(CommandLine, RefusesADirectoryThatIsNotThere)
     const std::filesystem::path folder = name;
 #endif
     std::filesystem::create_directory(folder);
-    const std::optional<Folder> opened = openDirectory(name, err.stream());
+    const std::unique_ptr<WorkFolder> opened = openDirectory(name, err.stream());
     ASSERT_TRUE(opened);
-    EXPECT_EQ(platform::pathOf(opened->path()), dir.path() / folder);
+    EXPECT_EQ(platform::pathOf(opened->folder().path()), dir.path() / folder);
     EXPECT_EQ(std::filesystem::current_path(), dir.path()) << "the current directory stays";
     // What is written there lands in that folder, whatever the current directory.
-    EXPECT_TRUE(writeWorkFile(*opened, "tmp3.1", {"1"}).isOk());
+    EXPECT_TRUE(writeWorkFile(opened->folder(), "tmp3.1", {"1"}).isOk());
     std::ifstream written(folder / "tmp3.1", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "1\r\n");
 }
@@ -115,7 +115,7 @@ protected:
     {
         Captured outStream, errStream;
         const int code =
-            exportFromCommandLine(dir.folder(), outStream.stream(), errStream.stream());
+            exportFromCommandLine(WorkFolder(dir.folder()), outStream.stream(), errStream.stream());
         out = outStream.text();
         err = errStream.text();
         return code;

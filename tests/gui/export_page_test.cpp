@@ -212,7 +212,8 @@ TEST_F(ExportPageTest, TheButtonAndTheCommandLineTakeTheStoredInnAlike)
         writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
         std::FILE* out = std::tmpfile();
         std::FILE* err = std::tmpfile();
-        EXPECT_EQ(exportFromCommandLine(folder(), out, err), written ? 0 : 1) << c.innLine;
+        EXPECT_EQ(exportFromCommandLine(WorkFolder(folder()), out, err), written ? 0 : 1)
+            << c.innLine;
         std::fclose(out);
         std::fclose(err);
         EXPECT_EQ(everyFile(), afterButton) << c.innLine;

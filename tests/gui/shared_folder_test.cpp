@@ -81,7 +81,7 @@ TEST_F(SharedFolderTest, OneWindowWorksInAFolderAtATime)
     }
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    EXPECT_EQ(exportFromCommandLine(folder(), out, err), 1);
+    EXPECT_EQ(exportFromCommandLine(WorkFolder(folder()), out, err), 1);
     std::rewind(err);
     char text[64] = {};
     std::fgets(text, sizeof text, err);
@@ -268,7 +268,7 @@ TEST_F(SharedFolderTest, AnotherUsersLockFileKeepsTheFolderUntilItIsSetAside)
         {
             SysIoFault refused(SysIoFault::Call::OpenLock, EACCES, 0, 1);
             close();
-            EXPECT_EQ(exportFromCommandLine(folder(), out, err), 1);
+            EXPECT_EQ(exportFromCommandLine(WorkFolder(folder()), out, err), 1);
         }
         std::fclose(out);
         std::fclose(err);

@@ -90,18 +90,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& rawArguments)
     return command;
 }
 
-std::optional<Folder> openDirectory(const std::string& directory, std::FILE* err)
+std::unique_ptr<WorkFolder> openDirectory(const std::string& directory, std::FILE* err)
 {
-    Folder folder(directory.empty() ? "." : directory);
-    if (folder.isOpen())
-        return folder;
+    OpenedFolder opened = openWorkFolder(directory.empty() ? "." : directory);
+    if (opened.kind != OpenedFolder::Kind::Unavailable)
+        return std::move(opened.work);
     std::fprintf(err, "%s\n", folderUnavailableText(directory.empty() ? "." : directory).c_str());
-    return std::nullopt;
+    return nullptr;
 }
 
-int exportFromCommandLine(const Folder& folder, std::FILE* out, std::FILE* err)
+int exportFromCommandLine(const WorkFolder& work, std::FILE* out, std::FILE* err)
 {
-    const WorkFolder work(folder);
+    const Folder& folder = work.folder();
     if (work.isHeldElsewhere()) {
         print(err, folderInUseMessage());
         return 1;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/workfile/folder.h"
+#include "core/workfile/work_folder.h"
 
 #include <QString>
 
 #include <cstdio>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,11 +26,12 @@ struct CommandLine {
 // name is kept byte for byte, whatever its encoding.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
-// Opens `directory`, or the current directory when the name is empty; nothing, with a message
-// on `err`, when it is missing or cannot be read.
-std::optional<Folder> openDirectory(const std::string& directory, std::FILE* err);
+// Opens and locks `directory`, or the current directory when the name is empty, as the window
+// opens a folder; nothing, with a message on `err`, when it is missing or cannot be read.
+std::unique_ptr<WorkFolder> openDirectory(const std::string& directory, std::FILE* err);
 
-// Writes "<ИНН>.out" from the working files of `folder` as the export button does, without a
-// window. The closing message goes to `out` and 0 is returned; a refusal or
-// a failure goes to `err` and 1 is returned, with nothing written.
-int exportFromCommandLine(const Folder& folder, std::FILE* out, std::FILE* err);
+// Writes "<ИНН>.out" from the working files of `work` as the export button does, without a
+// window. The closing message goes to `out` and 0 is returned; a refusal (the folder held by
+// another window or user, or not locked) or a failure goes to `err` and 1 is returned, with
+// nothing written.
+int exportFromCommandLine(const WorkFolder& work, std::FILE* out, std::FILE* err);

@@ -34,13 +34,12 @@ int main(int argc, char* argv[])
     // before anything in it is read.
     std::unique_ptr<WorkFolder> work;
     if (!fromMenu) {
-        const std::optional<Folder> folder = openDirectory(command.directory, stderr);
-        if (!folder)
+        work = openDirectory(command.directory, stderr);
+        if (!work)
             return 2;
         // The export needs no window and no display.
         if (command.action == CommandLine::Action::Export)
-            return exportFromCommandLine(*folder, stdout, stderr);
-        work = std::make_unique<WorkFolder>(*folder);
+            return exportFromCommandLine(*work, stdout, stderr);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);

@@ -358,19 +358,15 @@ void MainWindow::openFolder(const QByteArray& name)
         if (page->isEditing())
             return;
     }
-    const Folder folder(name.toStdString());
-    if (!folder.isOpen()) {
-        showMessage(this, folderUnavailableMessage(name));
-        return;
+    OpenedFolder opened = openWorkFolder(name.toStdString(), &m_work->folder());
+    switch (opened.kind) {
+    case OpenedFolder::Kind::Unavailable: showMessage(this, folderUnavailableMessage(name)); return;
+    // The enterprise open here stays open as it is.
+    case OpenedFolder::Kind::OpenHere: return;
+    case OpenedFolder::Kind::HeldElsewhere: showMessage(this, toQ(folderInUseMessage())); return;
+    case OpenedFolder::Kind::Opened: break;
     }
-    // The enterprise open here stays open as it is: its lock is this window's own.
-    if (folder.isSameAs(m_work->folder()))
-        return;
-    auto work = std::make_unique<WorkFolder>(folder);
-    if (work->isHeldElsewhere()) {
-        showMessage(this, toQ(folderInUseMessage()));
-        return;
-    }
+    std::unique_ptr<WorkFolder> work = std::move(opened.work);
     // The old folder is let go only once the new one is held; then everything is built and
     // loaded again, as a start in the new folder would.
     delete m_pages;

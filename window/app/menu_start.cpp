@@ -19,13 +19,12 @@ std::unique_ptr<WorkFolder> openEnterpriseFromMenu(const std::string& given)
     bool chosen = false;
     for (;;) {
         if (!name.isEmpty()) {
-            const Folder folder(name.toStdString());
-            if (!folder.isOpen()) {
+            OpenedFolder opened = openWorkFolder(name.toStdString());
+            if (opened.kind == OpenedFolder::Kind::Opened)
+                return std::move(opened.work);
+            if (opened.kind == OpenedFolder::Kind::Unavailable) {
                 showMessage(nullptr, folderUnavailableMessage(name));
             } else {
-                auto work = std::make_unique<WorkFolder>(folder);
-                if (!work->isHeldElsewhere())
-                    return work;
                 // The enterprise used last, open in another window, is simply marked.
                 if (chosen)
                     showMessage(nullptr, toQ(folderInUseMessage()));
