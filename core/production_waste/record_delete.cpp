@@ -78,10 +78,10 @@ Status fingerprintOf(const Folder& folder, const std::string& name, Entry& entry
     entry.reset();
     if (content)
         content->reset();
-    if (!entryExists(folder, name))
-        return Status::ok();
     std::string bytes;
     Status status = readFileBytes(folder, name, bytes);
+    if (status.kind() == Failure::NotFound)
+        return Status::ok();
     if (!status.isOk())
         return status;
     const std::string digest = sha256Hex(bytes);
