@@ -196,7 +196,7 @@ Status ConsumptionWastePage::load()
     m_entries->setValues(m_store.entries());
     showSelectedEntry(0);
     setState(m_store.isEmpty() ? State::BrowsingEmpty : State::Browsing);
-    emit listChanged(entries());
+    emit listChanged();
     return Status::ok();
 }
 
@@ -254,7 +254,7 @@ void ConsumptionWastePage::saveEntry()
     if (!checkAndSave(check, write))
         return;
     setState(State::Browsing);
-    emit listChanged(entries());
+    emit listChanged();
 }
 
 ConsumptionEntry ConsumptionWastePage::entryOnPage() const
@@ -277,7 +277,7 @@ void ConsumptionWastePage::cancelEntry()
     setState(State::Browsing);
     m_list->setRow(std::min(remembered, m_list->rows() - 1));
     showSelectedEntry(m_list->row());
-    emit listChanged(entries());
+    emit listChanged();
     if (typed != m_entryAtStart) {
         m_undoNotice->offer(kEntryCancelled, [this, typed, adding, remembered] {
             reopenEntry(typed, adding, remembered);
@@ -315,7 +315,7 @@ void ConsumptionWastePage::deleteEntry()
     m_entries->setValues(m_store.entries());
     setState(m_store.isEmpty() ? State::BrowsingEmpty : State::Browsing);
     showSelectedEntry(m_list->row());
-    emit listChanged(entries());
+    emit listChanged();
     if (stored)
         m_undoNotice->offer(kEntryDeleted, [this, deleted, row] { bringBack(deleted, row); });
 }
@@ -331,7 +331,7 @@ void ConsumptionWastePage::bringBack(const ConsumptionEntry& entry, int row)
     setState(State::Browsing);
     m_list->setRow(row);
     showSelectedEntry(row);
-    emit listChanged(entries());
+    emit listChanged();
 }
 
 void ConsumptionWastePage::showPage()

@@ -26,6 +26,8 @@ public:
     void showItem(int number) override;
     bool isEditing() const override;
     void saveEntered() override { saveEntry(); }
+    // The entries "tmp3.1" holds, as the page last read or wrote them.
+    const ConsumptionStore& store() const { return m_store; }
     EntryButtons entryButtons() const override { return {m_saveButton, m_cancelButton}; }
 
     // Every row of the list as it shows, the blank row of a new entry included.
@@ -39,8 +41,8 @@ protected:
     void openDraft(const std::vector<std::string>& lines) override;
 
 signals:
-    // The list was loaded, saved, reloaded or shortened; `entries` is what it now holds.
-    void listChanged(const std::vector<ConsumptionEntry>& entries);
+    // The entries of the store were loaded, saved, read again, deleted or brought back.
+    void listChanged();
 
 private slots:
     void showSelectedEntry(int row);

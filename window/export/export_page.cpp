@@ -38,7 +38,8 @@ void showOutcome(QWidget* from, const ExportOutcome& outcome)
 
 } // namespace
 
-ExportPage::ExportPage(const Folder& folder, QWidget* parent) : QWidget(parent), m_folder(folder)
+ExportPage::ExportPage(const Folder& folder, const ConsumptionStore& consumption, QWidget* parent)
+    : QWidget(parent), m_folder(folder), m_consumption(consumption)
 {
     setObjectName(QStringLiteral("tsOutput"));
     layout::label(this, "lOutPredpr", QStringLiteral("Сведения о производителе отходов"),
@@ -118,16 +119,17 @@ void ExportPage::lockWriting(const std::string& exportRefusal, const std::string
     m_reportLock.lock(reportRefusal);
 }
 
-void ExportPage::showConsumption(const std::vector<ConsumptionEntry>& entries)
+void ExportPage::showConsumption()
 {
-    m_consumption = entries;
-    m_consumptionPreview->setLines(toLines(consumptionPreview(entries)));
+    m_consumptionPreview->setLines(
+        toLines(consumptionPreview(shownEntries(m_consumption.entries()))));
     checkAgain();
 }
 
 bool ExportPage::mayLeaveDespiteFindings()
 {
-    const std::vector<Finding> findings = checkAllData(m_producer, m_records, m_consumption);
+    const std::vector<Finding> findings =
+        checkAllData(m_producer, m_records, m_consumption.entries());
     if (findings.empty())
         return true;
     enum { Show, Write, Cancel };
@@ -194,7 +196,8 @@ void ExportPage::saveReport()
 
 void ExportPage::checkData()
 {
-    const std::vector<Finding> findings = checkAllData(m_producer, m_records, m_consumption);
+    const std::vector<Finding> findings =
+        checkAllData(m_producer, m_records, m_consumption.entries());
     if (findings.empty()) {
         if (m_findings)
             m_findings->close();
@@ -218,5 +221,5 @@ void ExportPage::showFindings(const std::vector<Finding>& findings)
 void ExportPage::checkAgain()
 {
     if (m_findings && m_findings->isVisible())
-        m_findings->setFindings(checkAllData(m_producer, m_records, m_consumption));
+        m_findings->setFindings(checkAllData(m_producer, m_records, m_consumption.entries()));
 }

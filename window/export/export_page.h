@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/consumption_waste/consumption_file.h"
+#include "core/consumption_waste/consumption_store.h"
 #include "core/export/data_check.h"
 #include "core/producer/producer_record.h"
 #include "core/production_waste/record_file.h"
@@ -18,7 +18,9 @@ class ReadOnlyMemo;
 class ExportPage : public QWidget {
     Q_OBJECT
 public:
-    ExportPage(const Folder& folder, QWidget* parent);
+    // The page of the enterprise in `folder`, showing what the store of the consumption wastes
+    // holds.
+    ExportPage(const Folder& folder, const ConsumptionStore& consumption, QWidget* parent);
 
     // After a start-up failure for `cause`: the export and the report are refused.
     void refuseExport(const std::string& cause);
@@ -27,12 +29,12 @@ public:
     void lockWriting(const std::string& exportRefusal, const std::string& reportRefusal);
 
 public slots:
-    // The producer preview, from the record the producer page holds.
+    // The producer preview, from the record the producer page shows.
     void showProducer(const ProducerRecord& record);
     // The preview of every record file, drawn when the page is next shown.
     void showRecords(const StoredRecords& records);
-    // The consumption preview, one line per list row.
-    void showConsumption(const std::vector<ConsumptionEntry>& entries);
+    // The consumption preview, one line per entry of its store (a blank one for none).
+    void showConsumption();
 
 signals:
     // The user asked to see the place of a finding of the check.
@@ -73,7 +75,7 @@ private:
     // than the save itself.
     StoredRecords m_records;
     ProducerRecord m_producer;
-    std::vector<ConsumptionEntry> m_consumption;
+    const ConsumptionStore& m_consumption;
     bool m_recordsPreviewStale = false;
     SectionLock m_exportLock;
     SectionLock m_reportLock;

@@ -213,7 +213,7 @@ void ProducerPage::saveRecord()
     if (!checkAndSave(check, [&] { return m_store.save(values); }))
         return;
     m_editButton->setText(QStringLiteral("Редактир."));
-    emit recordChanged(values);
+    emit recordChanged(record());
     setState(State::Browsing);
 }
 
@@ -222,6 +222,8 @@ void ProducerPage::cancelEditing()
     const ProducerRecord typed = record();
     if (!showStoredRecord().isOk())
         return;
+    // Another program may have changed the file, which is now shown.
+    emit recordChanged(record());
     setState(State::Browsing);
     if (typed != m_valuesAtStart)
         m_undoNotice->offer(kEntryCancelled, [this, typed] { reopenEntry(typed); });

@@ -35,7 +35,7 @@ protected:
     void openDraft(const std::vector<std::string>& lines) override;
 
 signals:
-    // The record the page shows was loaded or saved: "tmp1.1" holds `record`.
+    // The record the page shows was loaded, saved or read again: the fields show `record`.
     void recordChanged(const ProducerRecord& record);
 
 private slots:
