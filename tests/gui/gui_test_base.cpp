@@ -171,7 +171,7 @@ void GuiTest::type(const char* name, const QString& text, bool replace)
     const auto* edit = qobject_cast<QLineEdit*>(widget);
     if (replace)
         QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
-    else if (edit && edit->inputMask().isEmpty())
+    else if (edit)
         QTest::keyClick(widget, Qt::Key_End); // append to what the field holds
     typeText(widget, text);
     QApplication::processEvents();

@@ -186,14 +186,20 @@ std::vector<ConsumptionEntry> ConsumptionWastePage::entries() const
     return shownEntries(m_entries->values());
 }
 
-Status ConsumptionWastePage::load()
+Status ConsumptionWastePage::reloadList()
 {
     const Status status = m_store.load();
-    if (!status.isOk()) {
+    if (status.isOk())
+        m_entries->setValues(m_store.entries());
+    else
         showFailure(this, status);
+    return status;
+}
+
+Status ConsumptionWastePage::load()
+{
+    if (const Status status = reloadList(); !status.isOk())
         return status;
-    }
-    m_entries->setValues(m_store.entries());
     showSelectedEntry(0);
     setState(m_store.isEmpty() ? State::BrowsingEmpty : State::Browsing);
     emit listChanged();
@@ -269,10 +275,8 @@ void ConsumptionWastePage::cancelEntry()
     const int remembered = m_list->row();
     // The list shows again what the file holds now, as another program may have changed it,
     // and never the row of an entry given up.
-    const Status reloaded = m_store.load();
-    if (!reloaded.isOk())
-        return showFailure(this, reloaded);
-    m_entries->setValues(m_store.entries());
+    if (!reloadList().isOk())
+        return;
     // All three list buttons, even over an empty list: "Редактир." then fills its blank row.
     setState(State::Browsing);
     m_list->setRow(std::min(remembered, m_list->rows() - 1));

@@ -30,9 +30,6 @@ public:
     const ConsumptionStore& store() const { return m_store; }
     EntryButtons entryButtons() const override { return {m_saveButton, m_cancelButton}; }
 
-    // Every row of the list as it shows, the blank row of a new entry included.
-    std::vector<ConsumptionEntry> entries() const;
-
 protected:
     // "new" or "edit", the row and the entry as stored, then the code and name typed.
     std::vector<std::string> draftOfEntry() const override;
@@ -70,6 +67,10 @@ private:
     void bringBack(const ConsumptionEntry& entry, int row);
     // Every control's enabled state follows from the page's state, here alone.
     void updateControls();
+    // The store read again from "tmp3.1" and shown in the list; a failure is shown.
+    Status reloadList();
+    // Every row of the list as it shows, the blank row of a new entry included.
+    std::vector<ConsumptionEntry> entries() const;
 
     // The list the page shows and saves; the grid is its view.
     ListModel<ConsumptionEntry>* m_entries;

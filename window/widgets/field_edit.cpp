@@ -105,7 +105,7 @@ void FieldEdit::focusInEvent(QFocusEvent* event)
 {
     const int cursor = cursorPosition();
     QLineEdit::focusInEvent(event);
-    if (inputMask().isEmpty() && hasSelectedText()) {
+    if (hasSelectedText()) {
         deselect();
         setCursorPosition(cursor);
     }
