@@ -13,7 +13,15 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 version="$(dpkg-query -W -f='${Version}' qt6-base-dev)" # e.g. 6.4.2+dfsg-10
 upstream="${version%%+*}"
-prefix="${TARVEN_QT_MINGW:-$HOME/.cache/tarven/qt-$upstream-mingw}"
+# Core, Gui, Widgets, PrintSupport (with Windows' print plugin), Test and the windows and
+# offscreen platform plugins; the +dfsg source lacks the tablet support code, and nothing here
+# needs the network, SQL, D-Bus or OpenGL.
+options=(-release -static -static-runtime -platform linux-g++ -xplatform win32-g++
+         -qt-host-path /usr -nomake examples -nomake tests -no-feature-tabletevent
+         -no-feature-network -no-feature-sql -no-dbus -no-opengl -no-icu -feature-printsupport)
+# The cache is keyed by the options, so that a change of them builds a new Qt once.
+key="$(printf '%s\n' "${options[@]}" | sha256sum | cut -c1-8)"
+prefix="${TARVEN_QT_MINGW:-$HOME/.cache/tarven/qt-$upstream-$key-mingw}"
 if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
     echo "$prefix" >&3
     exit 0
@@ -23,20 +31,7 @@ if [ "${1:-}" = --built ]; then
     exit 1
 fi
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-# The source of the same version, from the same suites as the binary packages, checked by apt.
-sources=/etc/apt/sources.list.d/tarven-deb-src.sources
-if ! apt-get source --print-uris qt6-base="$version" >/dev/null 2>&1; then
-    {
-        echo "Types: deb-src"
-        echo "URIs: http://deb.debian.org/debian"
-        echo "Suites: bookworm bookworm-updates"
-        echo "Components: main"
-        echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
-    } | $sudo tee "$sources" >/dev/null
-    $sudo apt-get update
-fi
+"$root/scripts/windows/deb-src.sh"
 work="$(dirname "$prefix")/qtbase-$version-src"
 mkdir -p "$work"
 if [ ! -d "$work/source" ]; then
@@ -44,18 +39,13 @@ if [ ! -d "$work/source" ]; then
         dpkg-source -x ./*.dsc source)
 fi
 
-build="$work/build"
+build="$work/build-$key"
 mkdir -p "$build"
 cd "$build"
 # A build cut short is resumed; one that never finished configuring starts afresh.
 if [ ! -f build.ninja ]; then
     rm -rf ./*
-    # Core, Gui, Widgets, Test and the windows and offscreen platform plugins; the +dfsg source
-    # lacks the tablet support code, and nothing here needs the network, SQL, D-Bus or OpenGL.
-    "$work/source/configure" -prefix "$prefix" -release -static -static-runtime \
-        -platform linux-g++ -xplatform win32-g++ -qt-host-path /usr \
-        -nomake examples -nomake tests -no-feature-tabletevent \
-        -no-feature-network -no-feature-sql -no-dbus -no-opengl -no-icu -no-feature-printsupport \
+    "$work/source/configure" -prefix "$prefix" "${options[@]}" \
         -- -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/mingw-toolchain.cmake" -G Ninja \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 fi

@@ -6,9 +6,11 @@ set -euo pipefail
 packages=(g++ cmake ninja-build qt6-base-dev qt6-translations-l10n libgtest-dev libssl-dev
           fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool
           clang-format git clang libclang-rt-14-dev
-          dpkg-dev file desktop-file-utils appstream poppler-utils locales)
+          dpkg-dev file desktop-file-utils appstream poppler-utils locales
+          libxlsxwriter-dev python3-openpyxl)
 if [ "${1:-}" = windows ]; then
-    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 nsis)
+    packages+=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest wine wine64 nsis
+               zlib1g-dev)
 fi
 missing=()
 for p in "${packages[@]}"; do

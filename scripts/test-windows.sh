@@ -3,7 +3,8 @@
 #   scripts/test-windows.sh       builds Qt for Windows when the cache has none (about 50 minutes
 #                                 on a free 2-core machine), then tarven.exe, the installer and
 #                                 every test, and runs them all;
-#   scripts/test-windows.sh core  only the core tests, which need MinGW and GoogleTest alone;
+#   scripts/test-windows.sh core  only the core tests, which need MinGW, GoogleTest and the
+#                                 libxlsxwriter of scripts/build-xlsxwriter-mingw.sh alone;
 #   scripts/test-windows.sh ci    the core tests, and the rest when a built Qt is in the cache.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,8 +19,10 @@ runTests() {
 # With a Qt for Windows, one build holds the core tests and the rest; without, the core alone.
 if [ "$mode" = core ] || { [ "$mode" = ci ] && ! "$root/scripts/build-qt-mingw.sh" --built; }; then
     core="$root/build/windows-core"
+    xlsxwriter="$("$root/scripts/build-xlsxwriter-mingw.sh")"
     cmake -S "$root" -B "$core" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_TOOLCHAIN_FILE="$root/scripts/windows/mingw-toolchain.cmake" \
+        -DTARVEN_XLSXWRITER_MINGW="$xlsxwriter" \
         -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DTARVEN_WINDOW=OFF
     cmake --build "$core" --parallel "${TARVEN_JOBS:-2}"
     runTests "$core"

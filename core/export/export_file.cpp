@@ -146,6 +146,17 @@ Status writeExportFile(const Folder& folder, const std::string& inn, const std::
     return replaceFile(folder, fileName, out.bytes());
 }
 
+std::string extensionOf(Product product)
+{
+    switch (product) {
+    case Product::Export: return ".out";
+    case Product::Workbook: return ".xlsx";
+    case Product::Report:
+    case Product::Print: break;
+    }
+    return ".pdf";
+}
+
 ExportOutcome checkSectionsAndInn(const Folder& folder, Product product)
 {
     using Kind = ExportOutcome::Kind;
@@ -165,8 +176,7 @@ ExportOutcome checkSectionsAndInn(const Folder& folder, Product product)
     if (trimBlanks(inn).empty())
         return {Kind::Refused, kInnMissing};
     std::string fileName;
-    const Status named =
-        fileNameForInn(inn, product == Product::Export ? ".out" : ".pdf", fileName);
+    const Status named = fileNameForInn(inn, extensionOf(product), fileName);
     if (!named.isOk())
         return {Kind::Failed, named.text()};
     return {Kind::Passed, {}, inn, fileName};

@@ -32,9 +32,14 @@ Status writeExportFile(const Folder& folder, const std::string& inn, const std::
 
 // The files written from the working files, each named after the ИНН.
 enum class Product {
-    Export, // "<ИНН>.out"
-    Report  // "<ИНН>.pdf"
+    Export,   // "<ИНН>.out"
+    Report,   // "<ИНН>.pdf"
+    Workbook, // "<ИНН>.xlsx"
+    Print     // the report on paper: no file, the same checks as the report's
 };
+
+// The extension of the file named after the ИНН, ".pdf" for the printed report.
+std::string extensionOf(Product product);
 
 // How an export ended, and the message that says so.
 struct ExportOutcome {

@@ -20,11 +20,21 @@ std::string missingSectionsMessage(const SavedSections& saved)
     return "Внимание!\rНезаполнены следующие разделы:\r" + list + "Введите все необходимые данные!";
 }
 
+std::string notWritten(Product product)
+{
+    switch (product) {
+    case Product::Export: return "экспортный файл не записан";
+    case Product::Report: return "отчет PDF не записан";
+    case Product::Workbook: return "файл таблицы Excel не записан";
+    case Product::Print: break;
+    }
+    return "отчет не напечатан";
+}
+
 std::string unfinishedDeletionRefusal(Product product)
 {
-    return std::string("Внимание!\rУдаление отхода производства не завершено, поэтому ") +
-           (product == Product::Export ? "экспортный файл" : "отчет PDF") +
-           " не записан.\rЗапустите программу заново: при запуске она завершит удаление.";
+    return "Внимание!\rУдаление отхода производства не завершено, поэтому " + notWritten(product) +
+           ".\rЗапустите программу заново: при запуске она завершит удаление.";
 }
 
 std::string exportDoneMessage(const std::string& fileName)
@@ -35,6 +45,11 @@ std::string exportDoneMessage(const std::string& fileName)
 std::string reportDoneMessage(const std::string& fileName)
 {
     return "Внимание!\rОтчет сохранен в файле \r" + fileName;
+}
+
+std::string workbookDoneMessage(const std::string& fileName)
+{
+    return "Внимание!\rТаблица Excel сохранена в файле \r" + fileName;
 }
 
 std::string recordWithoutMarkerMessage(int number)

@@ -21,6 +21,9 @@ std::string missingSectionsMessage(const SavedSections& saved);
 // Record `number` has no end of its hazard-property list, so its lines cannot be told apart.
 std::string recordWithoutMarkerMessage(int number);
 
+// "экспортный файл не записан", "отчет не напечатан": that `product` was not made.
+std::string notWritten(Product product);
+
 // Refuses to write `product` while an interrupted deletion waits to be finished.
 std::string unfinishedDeletionRefusal(Product product);
 
@@ -28,6 +31,8 @@ std::string unfinishedDeletionRefusal(Product product);
 std::string exportDoneMessage(const std::string& fileName);
 // The closing message that names the report file written.
 std::string reportDoneMessage(const std::string& fileName);
+// The closing message that names the workbook written.
+std::string workbookDoneMessage(const std::string& fileName);
 
 // What the closing message of the export or the report adds in the window: the whole path of
 // the file `fileName` written in `folder` and, when the folder holds files of the same

@@ -7,6 +7,9 @@
 // file cannot stall the window.
 inline constexpr std::size_t kMaxWorkFileBytes = 1024 * 1024;
 inline constexpr std::size_t kMaxWorkFileLines = 20000;
+// The most a file the program makes from all working files may hold: far above what a thousand
+// records of the largest size give.
+inline constexpr std::size_t kMaxWrittenFileBytes = std::size_t(1) << 31;
 
 // The longest text a field takes: a whole working file's worth, so that no value that can be
 // loaded is cut short (a line edit would cut at 32767 characters by itself).

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -78,5 +79,8 @@ void printToStartingConsole();
 // once. A value near the size limit passes through buffers of a few megabytes, and memory
 // given back and taken anew costs a page fault for every page each time.
 void keepFreedMemoryForReuse();
+// Runs `run` with the C library writing numbers as the "C" locale does, with a decimal point,
+// whatever the user's locale: a file format's numbers must not follow the desktop's language.
+void withPlainNumbers(const std::function<void()>& run);
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <malloc.h>
 #endif
 #include <fcntl.h>
+#include <locale.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,6 +155,20 @@ std::optional<std::string> homeFolderBytes()
     while (bytes.size() > 1 && bytes.back() == '/')
         bytes.pop_back();
     return bytes;
+}
+
+void withPlainNumbers(const std::function<void()>& run)
+{
+    // The locale is set for this thread alone, so nothing else the process does sees it.
+    const locale_t plain = ::newlocale(LC_NUMERIC_MASK, "C", ::duplocale(::uselocale(nullptr)));
+    if (plain == locale_t{}) {
+        run();
+        return;
+    }
+    const locale_t before = ::uselocale(plain);
+    run();
+    ::uselocale(before);
+    ::freelocale(plain);
 }
 
 } // namespace platform

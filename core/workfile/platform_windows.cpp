@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <io.h>
+#include <locale.h>
 
 namespace platform {
 
@@ -191,6 +192,18 @@ std::string settingsFolder()
 std::optional<std::string> homeFolderBytes()
 {
     return std::nullopt;
+}
+
+void withPlainNumbers(const std::function<void()>& run)
+{
+    // The locale is set for this thread alone, so nothing else the process does sees it.
+    const int perThread = ::_configthreadlocale(_ENABLE_PER_THREAD_LOCALE);
+    const char* current = ::setlocale(LC_NUMERIC, nullptr);
+    const std::string before = current ? current : "C";
+    ::setlocale(LC_NUMERIC, "C");
+    run();
+    ::setlocale(LC_NUMERIC, before.c_str());
+    ::_configthreadlocale(perThread);
 }
 
 } // namespace platform

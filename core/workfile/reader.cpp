@@ -17,19 +17,18 @@ constexpr size_t kFirstRead = 64 * 1024;
 
 // Reads on from `done` bytes into `bytes` until the end of the regular file `fd` of `size` bytes.
 Status readRest(int fd, const std::string& path, std::uint64_t size, std::string& bytes,
-                size_t done)
+                size_t done, size_t limit)
 {
     const SysIo& io = sysIo();
     // Room for the whole file and one byte more, so that a file of the size its entry gives is
     // read in one call, the end found by a short read; a file that grew meanwhile is read on.
     // Nothing past the limit is read, however large the file.
-    bytes.resize(std::max(
-        done + 1, static_cast<size_t>(std::min<std::uint64_t>(size, kMaxWorkFileBytes)) + 1));
+    bytes.resize(std::max(done + 1, static_cast<size_t>(std::min<std::uint64_t>(size, limit)) + 1));
     for (;;) {
-        if (done > kMaxWorkFileBytes)
+        if (done > limit)
             return Status::error(tooLargeToReadMessage(path));
         if (done == bytes.size())
-            bytes.resize(std::min(bytes.size() * 2, kMaxWorkFileBytes + 1));
+            bytes.resize(std::min(bytes.size() * 2, limit + 1));
         const long got = io.read(fd, bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR)
             continue;
@@ -39,13 +38,13 @@ Status readRest(int fd, const std::string& path, std::uint64_t size, std::string
         if (got == 0 || done < bytes.size())
             break;
     }
-    if (done > kMaxWorkFileBytes)
+    if (done > limit)
         return Status::error(tooLargeToReadMessage(path));
     bytes.resize(done);
     return Status::ok();
 }
 
-Status readOpen(int fd, const std::string& path, std::string& bytes)
+Status readOpen(int fd, const std::string& path, std::string& bytes, size_t limit)
 {
     // Most working files are read whole by the first call, into a buffer kept for it. Only when
     // that call does not tell that the file ended is the system asked what the file is: when it
@@ -67,10 +66,10 @@ Status readOpen(int fd, const std::string& path, std::string& bytes)
     if (got < 0)
         return Status::fromErrno(readError);
     bytes.assign(first.get(), static_cast<size_t>(got));
-    return got == 0 ? Status::ok() : readRest(fd, path, *size, bytes, bytes.size());
+    return got == 0 ? Status::ok() : readRest(fd, path, *size, bytes, bytes.size(), limit);
 }
 
-Status readAll(const Folder& folder, const std::string& path, std::string& bytes)
+Status readAll(const Folder& folder, const std::string& path, std::string& bytes, size_t limit)
 {
     const SysIo& io = sysIo();
     // Opening a FIFO without a writer would wait for ever: nothing blocks the open, and only
@@ -78,16 +77,10 @@ Status readAll(const Folder& folder, const std::string& path, std::string& bytes
     const int fd = io.open(folder, path.c_str(), OpenAs::Read);
     if (fd < 0)
         return Status::fromErrno(errno);
-    Status status = readOpen(fd, path, bytes);
+    Status status = readOpen(fd, path, bytes, limit);
     if (io.close(fd) != 0 && status.isOk())
         status = Status::fromErrno(errno);
-    if (!status.isOk())
-        return status;
-    // A file has no more lines than bytes, so only a long one needs its lines counted.
-    if (bytes.size() > kMaxWorkFileLines &&
-        static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\r')) > kMaxWorkFileLines)
-        return Status::error(tooLargeToReadMessage(path));
-    return Status::ok();
+    return status;
 }
 
 } // namespace
@@ -123,7 +116,19 @@ bool fileHolds(const Folder& folder, const std::string& name, const std::string&
 
 Status readFileBytes(const Folder& folder, const std::string& path, std::string& bytes)
 {
-    Status status = readAll(folder, path, bytes);
+    Status status = readAll(folder, path, bytes, kMaxWorkFileBytes);
+    // A file has no more lines than bytes, so only a long one needs its lines counted.
+    if (status.isOk() && bytes.size() > kMaxWorkFileLines &&
+        static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\r')) > kMaxWorkFileLines)
+        status = Status::error(tooLargeToReadMessage(path));
+    if (!status.isOk())
+        return std::move(status).about(path);
+    return status;
+}
+
+Status readWrittenFile(const Folder& folder, const std::string& path, std::string& bytes)
+{
+    Status status = readAll(folder, path, bytes, kMaxWrittenFileBytes);
     if (!status.isOk())
         return std::move(status).about(path);
     return status;

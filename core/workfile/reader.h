@@ -10,6 +10,9 @@
 // Reads the whole of a working file into memory; the error names what failed and carries the
 // file's name. A file over the working-file limits is refused.
 Status readFileBytes(const Folder& folder, const std::string& name, std::string& bytes);
+// Reads back whole a file a library has just written for the program, of any length up to
+// kMaxWrittenFileBytes and in any format.
+Status readWrittenFile(const Folder& folder, const std::string& name, std::string& bytes);
 
 // Whether the working file `name` holds exactly `bytes`: false when it differs, is of another
 // size, is no regular file or cannot be read. It is compared piece by piece, never read whole.
