@@ -28,9 +28,8 @@ apt-get source --download-only "libxlsxwriter=${version%%+b*}" "zlib=${zversion%
 dpkg-source -x ./libxlsxwriter_*.dsc xlsxwriter
 dpkg-source -x ./zlib_*.dsc zlib
 
-make -C zlib -f win32/Makefile.gcc PREFIX=x86_64-w64-mingw32- libz.a
-cp zlib/libz.a "$prefix/lib/"
-cp zlib/zlib.h zlib/zconf.h "$prefix/include/"
+(cd zlib && CHOST=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix ./configure --static \
+    --prefix="$prefix" && make libz.a && make install)
 
 # Numbers are written by a library of its own, whatever the locale; the zip code comes with it.
 cmake -S xlsxwriter -B xlsxwriter-build -G Ninja -DCMAKE_BUILD_TYPE=Release \

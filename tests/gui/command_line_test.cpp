@@ -68,13 +68,16 @@ TEST(CommandLine, TellsWhatIsAskedFor)
     const CommandLine both = parse({"--export", "dir"});
     EXPECT_EQ(both.action, Action::Export);
     EXPECT_EQ(both.directory, "dir");
+    EXPECT_EQ(parse({"--xlsx", "dir"}).action, Action::Workbook);
+    EXPECT_EQ(parse({"--xlsx", "dir"}).directory, "dir");
     EXPECT_EQ(parse({"--version"}).text, "Тарвен 3.1.0");
     const CommandLine help = parse({"--help"});
     EXPECT_EQ(help.action, Action::Help);
     EXPECT_TRUE(help.text.startsWith("Использование: tarven [параметры] [КАТАЛОГ]"));
     EXPECT_TRUE(help.text.contains("--export"));
+    EXPECT_TRUE(help.text.contains("--xlsx"));
     EXPECT_EQ(parse({"-h"}).action, Action::Help);
-    for (auto wrong : {parse({"--bogus"}), parse({"a", "b"})}) {
+    for (auto wrong : {parse({"--bogus"}), parse({"a", "b"}), parse({"--export", "--xlsx"})}) {
         EXPECT_EQ(wrong.action, Action::Error);
         EXPECT_TRUE(wrong.text.endsWith("Справка: tarven --help"));
     }
@@ -110,12 +113,12 @@ TEST(CommandLine, RefusesADirectoryThatIsNotThere)
 
 class CommandLineExport : public ::testing::Test {
 protected:
-    // Exports; returns the exit code and keeps what was printed.
-    int run()
+    // Exports, or writes the workbook; returns the exit code and keeps what was printed.
+    int run(bool workbook = false)
     {
         Captured outStream, errStream;
-        const int code =
-            exportFromCommandLine(WorkFolder(dir.folder()), outStream.stream(), errStream.stream());
+        const auto write = workbook ? workbookFromCommandLine : exportFromCommandLine;
+        const int code = write(WorkFolder(dir.folder()), outStream.stream(), errStream.stream());
         out = outStream.text();
         err = errStream.text();
         return code;
@@ -134,6 +137,16 @@ TEST_F(CommandLineExport, WritesTheWorkedExampleAsTheButtonDoes)
         << "what the check of all data finds, as warnings";
     const std::string today = QDate::currentDate().toString("dd.MM.yyyy").toStdString();
     EXPECT_EQ(fileBytes("1234567890.out"), cp1251Lines(example::exportLines(today)));
+}
+
+TEST_F(CommandLineExport, WritesTheWorkbookWithTheSameWords)
+{
+    storeExample();
+    EXPECT_EQ(run(true), 0);
+    EXPECT_EQ(out, "Внимание!\nТаблица Excel сохранена в файле \n1234567890.xlsx\n");
+    EXPECT_EQ(err, "Замечание: Предприятие: контрольное число ИНН «1234567890» не сходится\n");
+    EXPECT_EQ(fileBytes("1234567890.xlsx").substr(0, 2), "PK");
+    EXPECT_EQ(directoryListing(), "1234567890.xlsx tmp1.1 tmp2.1 tmp3.1");
 }
 
 TEST_F(CommandLineExport, RefusesAndWritesNothing)
@@ -170,14 +183,22 @@ TEST_F(CommandLineExport, RefusesAndWritesNothing)
          "сохранить нельзя.\nУдалите файл \"~tarven.lock\" из папки предприятия и запустите "
          "программу снова.\n"},
     };
-    for (const auto& c : cases) {
-        clearDirectory();
-        c.plant();
-        const std::string before = directoryListing();
-        EXPECT_EQ(run(), 1);
-        EXPECT_EQ(err, c.message);
-        EXPECT_EQ(out, "");
-        EXPECT_EQ(directoryListing(), before);
+    for (const bool workbook : {false, true}) {
+        for (const auto& c : cases) {
+            clearDirectory();
+            c.plant();
+            const std::string before = directoryListing();
+            EXPECT_EQ(run(workbook), 1);
+            // The workbook's refusals name what it writes.
+            std::string message = c.message;
+            if (const size_t at = message.find("экспортный файл"); workbook && at != message.npos)
+                message.replace(at, std::string("экспортный файл").size(), "файл таблицы Excel");
+            EXPECT_EQ(err, message);
+            EXPECT_EQ(out, "");
+            EXPECT_EQ(directoryListing(), before);
+            // The listing leaves a lock out, and so does clearing the folder.
+            std::filesystem::remove_all("~tarven.lock");
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/export/data_check.h"
 #include "core/export/export_file.h"
+#include "core/export/workbook.h"
 #include "core/workfile/file_messages.h"
 #include "core/workfile/work_folder.h"
 #include "window/app/version.h"
@@ -10,6 +11,8 @@
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
+
+#include <functional>
 
 namespace {
 
@@ -44,11 +47,15 @@ CommandLine parseCommandLine(const std::vector<std::string>& rawArguments)
         QStringLiteral("export"),
         QStringLiteral("Записать экспортный файл <ИНН>.out из рабочих файлов каталога, как "
                        "кнопка «СОХРАНИТЬ», без окна."));
+    const QCommandLineOption workbook(
+        QStringLiteral("xlsx"),
+        QStringLiteral("Записать таблицу Excel <ИНН>.xlsx из рабочих файлов каталога, как "
+                       "кнопка «Таблица Excel…», без окна."));
     const QCommandLineOption last(
         QStringLiteral("last"),
         QStringLiteral("Без каталога: открыть предприятие, с которым работали в прошлый раз, а "
                        "при первом запуске — спросить (так программа запускается из меню)."));
-    parser.addOptions({help, version, exportFile, last});
+    parser.addOptions({help, version, exportFile, workbook, last});
     parser.addPositionalArgument(
         QStringLiteral("КАТАЛОГ"),
         QStringLiteral("Каталог рабочих файлов; по умолчанию — текущий каталог."),
@@ -77,7 +84,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& rawArguments)
     }
     if (parser.isSet(version)) {
         command.action = CommandLine::Action::Version;
-        command.text = QStringLiteral("Тарвен %1").arg(QLatin1String(kVersion));
+        command.text = QString::fromUtf8(kProgramAndVersion);
         return command;
     }
     const QStringList positional = parser.positionalArguments();
@@ -85,8 +92,11 @@ CommandLine parseCommandLine(const std::vector<std::string>& rawArguments)
         return wrong(QStringLiteral("Можно указать только один каталог."));
     command.directory = positional.value(0).toLatin1().toStdString();
     command.lastEnterprise = parser.isSet(last);
-    command.action =
-        parser.isSet(exportFile) ? CommandLine::Action::Export : CommandLine::Action::Window;
+    if (parser.isSet(exportFile) && parser.isSet(workbook))
+        return wrong(QStringLiteral("Можно указать только один из параметров --export и --xlsx."));
+    command.action = parser.isSet(exportFile) ? CommandLine::Action::Export
+                     : parser.isSet(workbook) ? CommandLine::Action::Workbook
+                                              : CommandLine::Action::Window;
     return command;
 }
 
@@ -99,23 +109,30 @@ std::unique_ptr<WorkFolder> openDirectory(const std::string& directory, std::FIL
     return nullptr;
 }
 
-int exportFromCommandLine(const WorkFolder& work, std::FILE* out, std::FILE* err)
+namespace {
+
+// Writes one file named after the ИНН from the working files of `work`, as `write` does, once
+// the folder is known to be this process's alone.
+int writeFromCommandLine(const WorkFolder& work, Product product,
+                         const std::function<ExportOutcome(const Folder&)>& write, std::FILE* out,
+                         std::FILE* err)
 {
     const Folder& folder = work.folder();
     if (work.isHeldElsewhere()) {
         print(err, folderInUseMessage());
         return 1;
     }
-    // Without the lock another window could be changing the files being exported.
+    // Without the lock another window could be changing the files being written from.
     if (work.locked() == FolderLock::Result::Unlockable) {
-        print(err, unlockedRefusal("экспортный файл"));
+        print(err, unlockedRefusal(product == Product::Export ? "экспортный файл"
+                                                              : "файл таблицы Excel"));
         return 1;
     }
     if (work.locked() == FolderLock::Result::HeldByOtherUser) {
         print(err, heldByOtherUserMessage(folder.path(), FolderLock::lockFileOwner(folder)));
         return 1;
     }
-    const ExportOutcome outcome = exportWorkingFiles(folder, fromQ(todayForExport()));
+    const ExportOutcome outcome = write(folder);
     if (outcome.kind != ExportOutcome::Kind::Written) {
         print(err, outcome.message);
         return 1;
@@ -127,4 +144,22 @@ int exportFromCommandLine(const WorkFolder& work, std::FILE* out, std::FILE* err
     }
     print(out, outcome.message);
     return 0;
+}
+
+} // namespace
+
+int exportFromCommandLine(const WorkFolder& work, std::FILE* out, std::FILE* err)
+{
+    return writeFromCommandLine(
+        work, Product::Export,
+        [](const Folder& folder) { return exportWorkingFiles(folder, fromQ(todayForExport())); },
+        out, err);
+}
+
+int workbookFromCommandLine(const WorkFolder& work, std::FILE* out, std::FILE* err)
+{
+    return writeFromCommandLine(
+        work, Product::Workbook,
+        [](const Folder& folder) { return exportWorkbook(folder, kProgramAndVersion); }, out,
+        err);
 }

@@ -27,6 +27,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", command.text.toUtf8().constData());
         return 2;
     case CommandLine::Action::Export:
+    case CommandLine::Action::Workbook:
     case CommandLine::Action::Window: break;
     }
     const bool fromMenu = command.action == CommandLine::Action::Window && command.lastEnterprise;
@@ -37,9 +38,11 @@ int main(int argc, char* argv[])
         work = openDirectory(command.directory, stderr);
         if (!work)
             return 2;
-        // The export needs no window and no display.
+        // The export and the workbook need no window and no display.
         if (command.action == CommandLine::Action::Export)
             return exportFromCommandLine(*work, stdout, stderr);
+        if (command.action == CommandLine::Action::Workbook)
+            return workbookFromCommandLine(*work, stdout, stderr);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(kAppTitle);
