@@ -27,6 +27,12 @@ cd "$work"
 apt-get source --download-only "libxlsxwriter=${version%%+b*}" "zlib=${zversion%%+b*}"
 dpkg-source -x ./libxlsxwriter_*.dsc xlsxwriter
 dpkg-source -x ./zlib_*.dsc zlib
+# Built with MinGW, the library opens the workbook by its name in the ANSI code page, where a
+# folder named in another alphabet cannot be reached; it is made to open it as its MSVC build
+# does, the UTF-8 name through Windows' wide calls, with the Windows file code of its zip part.
+sed -i '/^#ifdef __MINGW32__$/{N;N;/\n#undef _WIN32\n#endif$/d}' xlsxwriter/src/packager.c
+sed -i 's|^    if(MSVC)$|    if(WIN32)|' xlsxwriter/CMakeLists.txt
+grep -q '^#undef _WIN32' xlsxwriter/src/packager.c && { echo "packager.c not as expected"; exit 1; }
 
 (cd zlib && CHOST=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix ./configure --static \
     --prefix="$prefix" && make libz.a && make install)

@@ -164,6 +164,7 @@ TEST_F(EnterpriseTest, EveryActionSaysThatTheFolderIsGone)
         {kConsumptionWastePage, {"bDelPer"}},
         {kExportPage, {"ballsave"}},
         {kExportPage, {"bReport"}},
+        {kExportPage, {"bXlsx"}},
         {kProducerPage, {"beditPredpr", "bSavePredpr"}}, // last: its entry stays open
     };
     answer = QStringLiteral("Записать"); // past the question of the check of all data

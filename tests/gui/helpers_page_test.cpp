@@ -13,14 +13,20 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include <cerrno>
+#include <clocale>
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -356,3 +362,119 @@ TEST_F(HelpersPageTest, TheReportCoversAHundredRecordsAndFailsLikeTheExport)
               QStringList{"Внимание!\rНезаполнены следующие разделы:\rПеречень отходов "
                           "потребления\rВведите все необходимые данные!"});
 }
+
+#ifndef _WIN32
+namespace {
+
+// What an independent reader (openpyxl) finds in a cell of a workbook, as Python writes it.
+QString workbookCell(const QString& file, const QString& sheet, const QString& cell)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys; from openpyxl import load_workbook; "
+                                 "print(repr(load_workbook(sys.argv[1])[sys.argv[2]][sys.argv[3]]"
+                                 ".value))"),
+                  file, sheet, cell});
+    EXPECT_TRUE(python.waitForFinished(20000));
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QString::fromUtf8(python.readAllStandardOutput()).trimmed();
+}
+
+// Sets the numbers of the C library to the desktop's language for the life of the object.
+class RussianNumbers {
+public:
+    RussianNumbers() : m_before(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        EXPECT_NE(std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"), nullptr);
+    }
+    ~RussianNumbers() { std::setlocale(LC_NUMERIC, m_before.c_str()); }
+
+private:
+    std::string m_before;
+};
+
+} // namespace
+
+// The workbook from the button is the command line's, written in place; a quantity is a number
+// even where the desktop writes numbers with a decimal comma.
+TEST_F(HelpersPageTest, TheWorkbookHoldsQuantitiesAsNumbersWhateverTheDesktopsLanguage)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", record("Шлак", "П", {"Железо", "12,5", "%"}));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    openPage(kExportPage);
+    {
+        const RussianNumbers russian;
+        click("bXlsx");
+    }
+    EXPECT_EQ(takeMessages(),
+              QStringList{QString::fromStdString(
+                  "Внимание!\rТаблица Excel сохранена в файле \r1234567890.xlsx\rПолный путь: " +
+                  folder().pathOf("1234567890.xlsx"))});
+    EXPECT_EQ(directoryListing(), "1234567890.xlsx tmp1.1 tmp2.1 tmp3.1");
+    EXPECT_EQ(workbookCell("1234567890.xlsx", "Состав", "D2"), "12.5");
+    EXPECT_EQ(workbookCell("1234567890.xlsx", "Отходы производства", "C2"), "'         '")
+        << "a code is text, its blanks kept";
+}
+
+namespace {
+
+// Answers the print dialog once it is open: cancels it, or prints to the PDF file `file`. The
+// flag tells whether it was answered.
+std::shared_ptr<bool> answerPrintDialog(const QString& file)
+{
+    auto answered = std::make_shared<bool>(false);
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [timer, file, answered] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->deleteLater();
+        timer->stop();
+        *answered = true;
+        if (file.isEmpty())
+            return dialog->reject();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(name, nullptr);
+        name->setText(file);
+        dialog->accept();
+    });
+    timer->start(10);
+    return answered;
+}
+
+} // namespace
+
+// "Печать…" prints through the system's print dialog what "Отчет PDF…" writes, drawn by the
+// same code; a cancelled dialog prints nothing.
+TEST_F(HelpersPageTest, ThePrintedReportIsThePdfReport)
+{
+    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
+    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
+    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    QTemporaryDir printerOutput;
+    const QString printed = printerOutput.filePath(QStringLiteral("printed.pdf"));
+    openPage(kExportPage);
+    const auto cancelled = answerPrintDialog({});
+    click("mOutPredpr"); // the page in front has the focus, as after a click on it
+    key("mOutPredpr", Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(*cancelled) << "Ctrl+P opens the print dialog";
+    EXPECT_EQ(takeMessages(), QStringList{});
+    EXPECT_FALSE(QFile::exists(printed));
+
+    const auto accepted = answerPrintDialog(printed);
+    click("bPrint");
+    EXPECT_TRUE(*accepted);
+    EXPECT_EQ(takeMessages(), QStringList{"Отчет передан на печать."});
+    click("bReport");
+    takeMessages();
+    const auto onPaper = popplerOutput("pdftotext", printed);
+    const auto inFile = popplerOutput("pdftotext", "1234567890.pdf");
+    ASSERT_TRUE(onPaper && inFile);
+    EXPECT_TRUE(onPaper->contains(QStringLiteral("Пыль древесная")));
+    EXPECT_EQ(*onPaper, *inFile);
+    EXPECT_EQ(directoryListing(), "1234567890.pdf tmp1.1 tmp2.1 tmp3.1")
+        << "printing writes nothing into the folder";
+}
+#endif

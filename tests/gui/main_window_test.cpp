@@ -121,8 +121,9 @@ TEST_F(MainWindowTest, EveryFieldIsCreatedDisabled)
         EXPECT_FALSE(combo->isEditable());
     }
     EXPECT_EQ(value("eUnit"), "%");
-    const QStringList enabledButtons = {"beditPredpr", "bNewOthod",   "bNewPer", "ballsave",
-                                        "bReport",     "bEnterprise", "bCheck"};
+    const QStringList enabledButtons = {"beditPredpr", "bNewOthod", "bNewPer",
+                                        "ballsave",    "bReport",   "bEnterprise",
+                                        "bCheck",      "bPrint",    "bXlsx"};
     for (auto* b : f.findChildren<QPushButton*>()) {
         if (b->objectName().startsWith("bUndo")) {
             EXPECT_FALSE(b->isVisibleTo(&f)) << "no notice before anything was undone";

@@ -160,6 +160,5 @@ int workbookFromCommandLine(const WorkFolder& work, std::FILE* out, std::FILE* e
 {
     return writeFromCommandLine(
         work, Product::Workbook,
-        [](const Folder& folder) { return exportWorkbook(folder, kProgramAndVersion); }, out,
-        err);
+        [](const Folder& folder) { return exportWorkbook(folder, kProgramAndVersion); }, out, err);
 }

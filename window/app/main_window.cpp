@@ -204,7 +204,8 @@ void MainWindow::loadFolder()
     if (limit) {
         for (DataPage* page : m_dataPages)
             page->lockChanges(limit->refusal("изменения"));
-        m_export->lockWriting(limit->refusal("экспортный файл"), limit->refusal("отчет PDF"));
+        m_export->lockWriting(limit->refusal("экспортный файл"), limit->refusal("отчет PDF"),
+                              limit->refusal("файл таблицы Excel"));
     }
     showTitle();
     // A draft write cut short left its temporary file; only a window that may write removes it.

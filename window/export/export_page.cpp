@@ -4,9 +4,13 @@
 #include "core/export/export_messages.h"
 #include "core/export/previews.h"
 #include "core/export/report.h"
+#include "core/export/workbook.h"
+#include "window/app/version.h"
 #include "window/export/export_date.h"
 #include "window/export/findings_dialog.h"
+#include "window/export/report_pages.h"
 #include "window/export/report_pdf.h"
+#include "window/widgets/busy_cursor.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
 #include "window/widgets/page_messages.h"
@@ -14,8 +18,11 @@
 #include "window/widgets/stretch.h"
 #include "window/widgets/text_convert.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -63,6 +70,16 @@ ExportPage::ExportPage(const Folder& folder, const ConsumptionStore& consumption
         layout::button(this, "bCheck", QStringLiteral("Проверить данные"), {584, 272, 121, 25});
     connect(m_reportButton, &QPushButton::clicked, this, &ExportPage::saveReport);
     connect(m_checkButton, &QPushButton::clicked, this, &ExportPage::checkData);
+    m_printButton = layout::button(this, "bPrint", QStringLiteral("Печать…"), {584, 232, 121, 25});
+    m_printButton->setToolTip(QStringLiteral("Напечатать отчет (Ctrl+P)"));
+    // Ctrl+P prints while this page is in front, as Ctrl+S saves on a data page.
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    print->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(print, &QShortcut::activated, m_printButton, &QPushButton::click);
+    connect(m_printButton, &QPushButton::clicked, this, &ExportPage::printReport);
+    m_workbookButton =
+        layout::button(this, "bXlsx", QStringLiteral("Таблица Excel…"), {584, 192, 121, 25});
+    connect(m_workbookButton, &QPushButton::clicked, this, &ExportPage::saveWorkbook);
 
     // Room to spare goes to the three previews, a third of the height each.
     constexpr double third = 1.0 / 3;
@@ -73,7 +90,7 @@ ExportPage::ExportPage(const Folder& folder, const ConsumptionStore& consumption
     stretch->give("Label3", {0, 2 * third, 0, 0});
     stretch->give("moutper", {0, 2 * third, 1, third});
     stretch->give("Bevel2", {1, 0, 0, 1});
-    stretch->give({"ballsave", "bReport", "bCheck"}, share::kRightDown);
+    stretch->give({"ballsave", "bReport", "bCheck", "bPrint", "bXlsx"}, share::kRightDown);
 }
 
 void ExportPage::showProducer(const ProducerRecord& record)
@@ -110,13 +127,18 @@ void ExportPage::showRecordsPreview()
 
 void ExportPage::refuseExport(const std::string& cause)
 {
-    lockWriting(exportNotLoadedMessage(cause), reportNotLoadedMessage(cause));
+    lockWriting(productNotLoadedMessage(cause, Product::Export),
+                productNotLoadedMessage(cause, Product::Report),
+                productNotLoadedMessage(cause, Product::Workbook));
+    m_printLock.lock(productNotLoadedMessage(cause, Product::Print));
 }
 
-void ExportPage::lockWriting(const std::string& exportRefusal, const std::string& reportRefusal)
+void ExportPage::lockWriting(const std::string& exportRefusal, const std::string& reportRefusal,
+                             const std::string& workbookRefusal)
 {
     m_exportLock.lock(exportRefusal);
     m_reportLock.lock(reportRefusal);
+    m_workbookLock.lock(workbookRefusal);
 }
 
 void ExportPage::showConsumption()
@@ -155,36 +177,64 @@ void ExportPage::saveExportFile()
     showOutcome(this, outcome);
 }
 
+bool ExportPage::buildCheckedReport(Product product, Report& report, std::string& fileName)
+{
+    const ExportOutcome checked = checkSectionsAndInn(m_folder, product);
+    if (checked.kind != ExportOutcome::Kind::Passed) {
+        showOutcome(this, checked);
+        return false;
+    }
+    fileName = checked.fileName;
+    const Status status = buildReport(m_folder, fromQ(todayForExport()), report);
+    if (!status.isOk())
+        showFailure(this, status);
+    return status.isOk();
+}
+
+namespace {
+
+// A long report shows how far it is and can be stopped.
+class ReportProgressDialog {
+public:
+    ReportProgressDialog(const QString& text, QWidget* parent)
+        : m_dialog(text, QStringLiteral("Отменить"), 0, 0, parent)
+    {
+        m_dialog.setWindowTitle(kAppTitle);
+        m_dialog.setWindowModality(Qt::WindowModal);
+        m_dialog.setMinimumDuration(500);
+    }
+    ~ReportProgressDialog() { m_dialog.reset(); }
+    ReportProgress progress()
+    {
+        return [this](int done, int total) {
+            m_dialog.setMaximum(total);
+            m_dialog.setValue(done);
+            return !m_dialog.wasCanceled();
+        };
+    }
+    bool stopped() const { return m_dialog.wasCanceled(); }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+} // namespace
+
 void ExportPage::saveReport()
 {
     if (!m_reportLock.allows(this) || !mayLeaveDespiteFindings())
         return;
-    const ExportOutcome checked = checkSectionsAndInn(m_folder, Product::Report);
-    const std::string& fileName = checked.fileName;
-    if (checked.kind != ExportOutcome::Kind::Passed) {
-        showOutcome(this, checked);
-        return;
-    }
     Report report;
-    Status status = buildReport(m_folder, fromQ(todayForExport()), report);
-    if (!status.isOk())
-        return showFailure(this, status);
-    // A long report shows how far it is and can be stopped; stopped, it leaves no file.
-    QProgressDialog progress(QStringLiteral("Отчет PDF записывается…"), QStringLiteral("Отменить"),
-                             0, 0, this);
-    progress.setWindowTitle(kAppTitle);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
+    std::string fileName;
+    if (!buildCheckedReport(Product::Report, report, fileName))
+        return;
+    // Stopped, the report leaves no file.
     bool stopped = false;
-    status = writeReportPdf(
-        m_folder, fileName, report,
-        [&progress](int done, int total) {
-            progress.setMaximum(total);
-            progress.setValue(done);
-            return !progress.wasCanceled();
-        },
-        stopped);
-    progress.reset();
+    Status status = Status::ok();
+    {
+        ReportProgressDialog progress(QStringLiteral("Отчет PDF записывается…"), this);
+        status = writeReportPdf(m_folder, fileName, report, progress.progress(), stopped);
+    }
     if (stopped)
         return;
     if (status.isOk())
@@ -192,6 +242,53 @@ void ExportPage::saveReport()
                     toQ(reportDoneMessage(fileName) + writtenFileNote(m_folder, fileName, ".pdf")));
     else
         showFailure(this, status);
+}
+
+void ExportPage::printReport()
+{
+    if (!m_printLock.allows(this) || !mayLeaveDespiteFindings())
+        return;
+    Report report;
+    std::string fileName;
+    if (!buildCheckedReport(Product::Print, report, fileName))
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    setReportPages(printer);
+    printer.setDocName(kReportTitle);
+    printer.setCreator(QStringLiteral("Тарвен"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Печать отчета"));
+    // Cancelled, the dialog prints nothing.
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    bool printed = false;
+    bool stopped = false;
+    {
+        ReportProgressDialog progress(QStringLiteral("Отчет печатается…"), this);
+        printed = drawReport(printer, printer.resolution(), report, progress.progress());
+        stopped = progress.stopped();
+    }
+    // A print stopped midway is taken back from the printer where the system allows.
+    if (stopped)
+        printer.abort();
+    else if (printed)
+        showMessage(this, QStringLiteral("Отчет передан на печать."));
+    else
+        showError(this, QStringLiteral("Отчет не напечатан: принтер недоступен."));
+}
+
+void ExportPage::saveWorkbook()
+{
+    if (!m_workbookLock.allows(this) || !mayLeaveDespiteFindings())
+        return;
+    ExportOutcome outcome;
+    {
+        const BusyCursor busy;
+        outcome = exportWorkbook(m_folder, kProgramAndVersion);
+    }
+    if (outcome.kind == ExportOutcome::Kind::Written)
+        outcome.message += writtenFileNote(m_folder, outcome.fileName, ".xlsx");
+    showOutcome(this, outcome);
 }
 
 void ExportPage::checkData()

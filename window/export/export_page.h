@@ -2,6 +2,8 @@
 
 #include "core/consumption_waste/consumption_store.h"
 #include "core/export/data_check.h"
+#include "core/export/export_file.h"
+#include "core/export/report.h"
 #include "core/producer/producer_record.h"
 #include "core/production_waste/record_file.h"
 #include "window/widgets/section_lock.h"
@@ -24,9 +26,10 @@ public:
 
     // After a start-up failure for `cause`: the export and the report are refused.
     void refuseExport(const std::string& cause);
-    // Refuses the export and the report from now on, each with its message; the first reasons
-    // given stay.
-    void lockWriting(const std::string& exportRefusal, const std::string& reportRefusal);
+    // Refuses the export, the report and the workbook from now on, each with its message; the
+    // first reasons given stay. Printing writes nothing into the folder and stays allowed.
+    void lockWriting(const std::string& exportRefusal, const std::string& reportRefusal,
+                     const std::string& workbookRefusal);
 
 public slots:
     // The producer preview, from the record the producer page shows.
@@ -43,6 +46,9 @@ signals:
 private slots:
     void saveExportFile();
     void saveReport();
+    void saveWorkbook();
+    // Prints the report on the printer the user chooses in the print dialog.
+    void printReport();
     // Checks everything the previews show and lists the findings, or says there are none.
     void checkData();
 
@@ -59,6 +65,9 @@ private:
     // as after every save, deletion or bringing back.
     void checkAgain();
     void showRecordsPreview();
+    // The report of the working files, built after the checks of `product`; false, with the
+    // refusal or failure shown, when there is none.
+    bool buildCheckedReport(Product product, Report& report, std::string& fileName);
 
     // The folder the export and the report are written into.
     Folder m_folder;
@@ -68,6 +77,8 @@ private:
     QPushButton* m_exportButton;
     QPushButton* m_reportButton;
     QPushButton* m_checkButton;
+    QPushButton* m_workbookButton;
+    QPushButton* m_printButton;
     FindingsDialog* m_findings = nullptr;
 
     // The record files as last loaded or saved, and whether their preview is out of date: it
@@ -79,4 +90,6 @@ private:
     bool m_recordsPreviewStale = false;
     SectionLock m_exportLock;
     SectionLock m_reportLock;
+    SectionLock m_workbookLock;
+    SectionLock m_printLock;
 };

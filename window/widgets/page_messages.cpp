@@ -1,5 +1,6 @@
 #include "window/widgets/page_messages.h"
 
+#include "core/export/export_messages.h"
 #include "core/production_waste/record_delete.h"
 #include "core/workfile/status.h"
 
@@ -43,14 +44,9 @@ std::string sectionNotLoadedMessage(const std::string& cause)
            kRestart;
 }
 
-std::string exportNotLoadedMessage(const std::string& cause)
+std::string productNotLoadedMessage(const std::string& cause, Product product)
 {
-    return cause + ", поэтому экспортный файл не записан." + kRestart;
-}
-
-std::string reportNotLoadedMessage(const std::string& cause)
-{
-    return cause + ", поэтому отчет PDF не записан." + kRestart;
+    return cause + ", поэтому " + notWritten(product) + "." + kRestart;
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/export/export_file.h"
+
 #include <string>
 
 class Status;
@@ -23,10 +25,8 @@ std::string unfinishedMovesCause(bool restoring);
 // Refuses a change to a section left unread for `cause`, which a save would replace with what
 // the window holds.
 std::string sectionNotLoadedMessage(const std::string& cause);
-// Refuses the export after such a failure.
-std::string exportNotLoadedMessage(const std::string& cause);
-// Refuses the PDF report after such a failure.
-std::string reportNotLoadedMessage(const std::string& cause);
+// Refuses the export, the PDF report, the workbook or the printing after such a failure.
+std::string productNotLoadedMessage(const std::string& cause, Product product);
 
 // A draft `draft` that cannot be restored for `problem`, moved aside to `aside`.
 std::string damagedDraftMessage(const std::string& draft, const std::string& problem,
