@@ -1,7 +1,9 @@
 // Times start-up, saving a record and the export on large working directories, each against a
 // reference measured in the same run, and prints the ratios. Run it from a release build:
 //   tarven_bench [runs]
+#include "core/export/export_file.h"
 #include "core/export/report.h"
+#include "core/export/workbook.h"
 #include "core/workfile/platform.h"
 #include "sample/dataset.h"
 #include "window/app/main_window.h"
@@ -441,7 +443,8 @@ int main(int argc, char** argv)
     // A value as long as a record file can hold, and the printable report of 999 records.
     const fs::path longValue = root / "long";
     writeLongValueDataset(longValue);
-    Figures longFig, ordinaryFig, longRatio, reportFig, reportRef, reportRatio;
+    Figures longFig, ordinaryFig, longRatio, reportFig, reportRef, reportRatio, workbookFig,
+        workbookRef, workbookRatio;
     Report report;
     const Folder bigFolder(platform::nameOf(big));
     if (!buildReport(bigFolder, "01.01.2026", report).isOk())
@@ -461,6 +464,16 @@ int main(int argc, char** argv)
         drawReportTextsOnly(report.sections);
         reportRef.values.push_back(millisecondsSince(start));
         reportRatio.values.push_back(reportFig.values.back() / reportRef.values.back());
+        // The workbook against the export, both from the working files of the same folder.
+        start = Clock::now();
+        if (exportWorkbook(bigFolder, "Тарвен").kind != ExportOutcome::Kind::Written)
+            std::abort();
+        workbookFig.values.push_back(millisecondsSince(start));
+        start = Clock::now();
+        if (exportWorkingFiles(bigFolder, "01.01.2026").kind != ExportOutcome::Kind::Written)
+            std::abort();
+        workbookRef.values.push_back(millisecondsSince(start));
+        workbookRatio.values.push_back(workbookFig.values.back() / workbookRef.values.back());
     }
     printRow("1 MB value: shown, edited, saved, ms", longFig, "the same, an ordinary record",
              ordinaryFig, longRatio, 8.0);
@@ -491,6 +504,8 @@ int main(int argc, char** argv)
              "the same, ordinary names, + reading", shortFilter, longFilterRatio, 2.0);
     printRow("PDF report, 999 records, ms", reportFig, "its texts drawn on as many pages",
              reportRef, reportRatio, 3.0);
+    printRow("Excel workbook, 999 records, ms", workbookFig, "the export of the same folder",
+             workbookRef, workbookRatio, 3.0);
 
     Figures growth, growthRatio;
     for (size_t i = 0; i < rss999.values.size(); ++i) {

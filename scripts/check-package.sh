@@ -26,6 +26,11 @@ done
 # Qt's Russian texts are found at run time, so the package names them itself.
 dpkg-deb -f "$deb" Depends | grep -q 'qt6-translations-l10n' ||
     fail "the package does not depend on Qt's translations"
+# The workbook is written by the shared libxlsxwriter, and printing needs Qt's print support.
+for library in libxlsxwriter libqt6printsupport6; do
+    dpkg-deb -f "$deb" Depends | grep -q "$library" ||
+        fail "the package does not depend on $library"
+done
 
 dpkg-deb -x "$deb" "$work/root"
 tarven() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C "$work/root/usr/bin/tarven" "$@"; }
@@ -39,6 +44,11 @@ out="$(tarven --export "$work/example")" || fail "--export of the worked example
 [ "$out" = "$(printf 'Внимание!\nВсе введенные вами данные сохранены в файле \n1234567890.out')" ] ||
     fail "--export printed: $out"
 cmp "$work/example/1234567890.out" "$work/expected.out" || fail "the export's bytes differ"
+
+# The packaged program's workbooks, read back cell by cell by openpyxl.
+/usr/bin/python3 "$root/tests/workbook/read_back.py" "$version" env -u DISPLAY \
+    -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C "$work/root/usr/bin/tarven" ||
+    fail "--xlsx wrote a workbook that does not read back as expected"
 
 # Refusals: a message on stderr, exit 1 (2 for a missing directory), no file written.
 expect_refusal() {
