@@ -33,4 +33,7 @@ fi
 TARVEN_WINDOWS_TESTS=ON "$root/scripts/build-windows.sh"
 build="$root/build/windows"
 runTests "$build"
+# tarven.exe's workbooks, read back by the same independent reader as on Linux.
+/usr/bin/python3 "$root/tests/workbook/read_back.py" "$("$root/scripts/version.sh")" \
+    wine "$build/tarven.exe"
 "$root/scripts/windows/check-windows-build.sh" "$build"

@@ -177,8 +177,11 @@ void ExportPage::saveExportFile()
     showOutcome(this, outcome);
 }
 
-bool ExportPage::buildCheckedReport(Product product, Report& report, std::string& fileName)
+bool ExportPage::buildCheckedReport(Product product, const SectionLock& lock, Report& report,
+                                    std::string& fileName)
 {
+    if (!lock.allows(this) || !mayLeaveDespiteFindings())
+        return false;
     const ExportOutcome checked = checkSectionsAndInn(m_folder, product);
     if (checked.kind != ExportOutcome::Kind::Passed) {
         showOutcome(this, checked);
@@ -222,11 +225,9 @@ private:
 
 void ExportPage::saveReport()
 {
-    if (!m_reportLock.allows(this) || !mayLeaveDespiteFindings())
-        return;
     Report report;
     std::string fileName;
-    if (!buildCheckedReport(Product::Report, report, fileName))
+    if (!buildCheckedReport(Product::Report, m_reportLock, report, fileName))
         return;
     // Stopped, the report leaves no file.
     bool stopped = false;
@@ -246,11 +247,9 @@ void ExportPage::saveReport()
 
 void ExportPage::printReport()
 {
-    if (!m_printLock.allows(this) || !mayLeaveDespiteFindings())
-        return;
     Report report;
     std::string fileName;
-    if (!buildCheckedReport(Product::Print, report, fileName))
+    if (!buildCheckedReport(Product::Print, m_printLock, report, fileName))
         return;
     QPrinter printer(QPrinter::HighResolution);
     setReportPages(printer);

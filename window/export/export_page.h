@@ -65,9 +65,11 @@ private:
     // as after every save, deletion or bringing back.
     void checkAgain();
     void showRecordsPreview();
-    // The report of the working files, built after the checks of `product`; false, with the
-    // refusal or failure shown, when there is none.
-    bool buildCheckedReport(Product product, Report& report, std::string& fileName);
+    // The report of the working files for `product`, built once `lock` allows it, the question
+    // of the check is answered and the checks before a file named after the ИНН pass; false,
+    // with the refusal or failure shown, when there is none.
+    bool buildCheckedReport(Product product, const SectionLock& lock, Report& report,
+                            std::string& fileName);
 
     // The folder the export and the report are written into.
     Folder m_folder;
