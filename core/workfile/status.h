@@ -12,6 +12,7 @@ enum class Failure {
     NoSpace,          // the disk or the quota is full
     NotRegularFile,   // something else than a file stands under the name
     ChangedElsewhere, // another program changed the file since it was read
+    Refused,          // a rule of the program refused it before anything was written
     Other,
 };
 

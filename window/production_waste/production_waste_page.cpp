@@ -94,7 +94,7 @@ std::optional<RecordDraft> parseRecordDraft(const std::vector<std::string>& line
 } // namespace
 
 ProductionWastePage::ProductionWastePage(const Folder& folder, QWidget* parent)
-    : DataPage(folder, parent)
+    : DataPage(folder, parent), m_store(DataPage::folder())
 {
     setObjectName(QStringLiteral("tsOthod"));
     buildControls();
@@ -131,7 +131,7 @@ std::vector<std::string> ProductionWastePage::draftOfEntry() const
 {
     std::vector<std::string> lines = {"new"};
     const int number = m_recordList->row() + 1;
-    if (const KnownContent known = knownRecord(number); m_entry == Entry::Edit && known)
+    if (const KnownContent known = m_store.known(number); m_entry == Entry::Edit && known)
         lines = {"edit", std::to_string(number), sha256Hex(*known)};
     const WasteRecord record = recordOnPage();
     lines.insert(lines.end(), record.head.begin(), record.head.end());
@@ -165,7 +165,7 @@ void ProductionWastePage::openDraft(const std::vector<std::string>& lines)
     if (!draft)
         return;
     // A record changed or deleted since comes back as a new one, never over another.
-    const KnownContent known = draft->number > 0 ? knownRecord(draft->number) : std::nullopt;
+    const KnownContent known = draft->number > 0 ? m_store.known(draft->number) : std::nullopt;
     const bool same = known && sha256Hex(*known) == draft->base;
     reopenRecord(draft->record, same ? Entry::Edit : Entry::New, draft->number - 1);
 }
@@ -210,19 +210,18 @@ void ProductionWastePage::updateControls()
 
 bool ProductionWastePage::listShowsNoRecord() const
 {
-    // The list's values are the records; the blank row an empty list shows is none of them,
-    // and a record with an empty name is one.
-    return m_records->values().empty();
+    // The blank row an empty list shows is no record, and a record with an empty name is one.
+    return m_store.isEmpty();
 }
 
-bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
+bool ProductionWastePage::closeGapIfAgreed()
 {
-    const int gap = numberingGapAt(loaded.status, loaded.count);
+    const int gap = m_store.gap();
     if (gap == 0 ||
         !askQuestion(this, toQ(numberingGapQuestion(gap)), QStringLiteral("Восстановить нумерацию"),
                      QStringLiteral("Не восстанавливать")))
         return false;
-    const DeleteResult repair = closeNumberingGap(folder(), gap, loaded.count);
+    const DeleteResult repair = m_store.closeGap();
     if (repair.outcome == DeleteOutcome::Interrupted) {
         // The next start finishes it; until then the section stays as it was read.
         showError(this, interruptionMessage(repair.status, nextStartRefusal(folder()), false));
@@ -230,29 +229,23 @@ bool ProductionWastePage::closeGapIfAgreed(LoadedRecords& loaded)
     }
     if (!repair.status.isOk())
         showFailure(this, repair.status);
-    if (repair.outcome == DeleteOutcome::Unchanged)
-        return false;
-    loaded = loadStoredRecords(folder());
-    return true;
+    return repair.outcome != DeleteOutcome::Unchanged;
 }
 
 Status ProductionWastePage::load()
 {
     // Each record file is read once, for its name here and for the preview later.
-    LoadedRecords loaded = loadStoredRecords(folder());
-    while (closeGapIfAgreed(loaded)) {
-    }
-    // A record that could not be read keeps its row, empty.
-    if (loaded.records.size() < static_cast<size_t>(loaded.count))
-        loaded.records.resize(static_cast<size_t>(loaded.count));
-    m_records->setValues(std::move(loaded.records));
+    Status status = m_store.load();
+    while (closeGapIfAgreed())
+        status = m_store.load();
+    m_records->setValues(m_store.records());
     updateControls();
-    if (!loaded.status.isOk()) {
-        showFailure(this, loaded.status);
-        return loaded.status;
+    if (!status.isOk()) {
+        showFailure(this, status);
+        return status;
     }
-    emit recordsChanged(m_records->values());
-    return loaded.status;
+    emit recordsChanged(m_store.records());
+    return status;
 }
 
 void ProductionWastePage::showHead(const WasteRecord& record)
@@ -280,10 +273,10 @@ bool ProductionWastePage::loadRecord(int number)
     showRecord(record);
     // The record shown is the file as it is now, and a save over it is checked against that:
     // a record another program changed can be saved once it has been shown again.
-    const auto index = static_cast<size_t>(number - 1);
-    if (index < m_records->values().size() && knownRecord(number) != bytes) {
-        m_records->setValue(static_cast<int>(index), std::make_shared<const std::string>(*bytes));
-        emit recordsChanged(m_records->values());
+    if (number <= m_store.count() && m_store.known(number) != bytes) {
+        m_store.take(number, *bytes);
+        m_records->setValue(number - 1, m_store.records()[static_cast<size_t>(number - 1)]);
+        emit recordsChanged(m_store.records());
     }
     return true;
 }
@@ -355,7 +348,7 @@ void ProductionWastePage::offerUsedTexts(int editedNumber)
     const auto offered = [&](RecurringField field) {
         QStringList texts;
         QSet<QString> seen;
-        for (const auto& text : usedTexts(m_records->values(), field, editedNumber)) {
+        for (const auto& text : usedTexts(m_store.records(), field, editedNumber)) {
             const QString shown = toQ(text);
             if (!seen.contains(shown.toCaseFolded())) {
                 seen.insert(shown.toCaseFolded());
@@ -367,15 +360,6 @@ void ProductionWastePage::offerUsedTexts(int editedNumber)
     m_fkkoNameCompletions->setTexts(offered(RecurringField::FkkoName));
     m_processCompletions->setTexts(offered(RecurringField::Process));
     m_composition->offerSubstances(offered(RecurringField::Substance));
-}
-
-KnownContent ProductionWastePage::knownRecord(int number) const
-{
-    const auto index = static_cast<size_t>(number - 1);
-    const StoredRecords& records = m_records->values();
-    if (index < records.size() && records[index])
-        return *records[index];
-    return std::nullopt;
 }
 
 void ProductionWastePage::newRecord()
@@ -420,41 +404,22 @@ void ProductionWastePage::editRecord()
 
 void ProductionWastePage::saveRecord()
 {
-    // The list row that receives the name, and the record number that follows from it: a new
-    // record fills the empty list's only row or is appended; an edited one keeps its row.
-    // A list whose first row stayed empty because its file failed to load is not empty: its
-    // last number is taken, so a new record never replaces one on disk.
+    // A new record takes the number after the last one, read or not, so that it never replaces
+    // a record on disk; an edited one keeps its number.
     const bool isNew = m_entry == Entry::New;
-    const int rowsBefore = m_recordList->rows();
-    const bool listEmpty = listShowsNoRecord();
-    int row = m_recordList->row();
-    int number = row + 1;
-    if (isNew) {
-        row = listEmpty ? rowsBefore - 1 : rowsBefore;
-        number = listEmpty ? rowsBefore : rowsBefore + 1;
-    }
-
+    const int number = isNew ? m_store.numberForNew() : m_recordList->row() + 1;
     const WasteRecord record = recordOnPage();
     const std::string missing = missingWasteValues(record);
-    SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing),
-                    m_nameEdit,
-                    unencodableWasteValue(record),
-                    {}};
-    if (!check.refuses() && number > kMaxRecordNumber)
-        check.lastRefusal = recordLimitRefusal();
-    else if (!check.refuses() && isNew && entryExists(folder(), recordFileName(number)))
-        check.lastRefusal = numberTakenRefusal(number);
-    KnownContent known = knownRecord(number);
-    const auto write = [&] {
-        return writeRecordFile(folder(), number, record, isNew ? Existing::Keep : Existing::Replace,
-                               isNew ? nullptr : &known);
-    };
-    if (!checkAndSave(check, write))
+    const SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing),
+                          m_nameEdit,
+                          unencodableWasteValue(record),
+                          {}};
+    if (!checkAndSave(check, [&] { return m_store.save(number, record); }))
         return;
     // What the file now holds, for the list, the page and the preview, without reading it
     // again.
-    const auto bytes = std::make_shared<const std::string>(isNew ? recordBytes(record) : *known);
-    m_records->setValue(row, bytes);
+    const auto& bytes = m_store.records()[static_cast<size_t>(number - 1)];
+    m_records->setValue(number - 1, bytes);
     // The list takes the focus before the fields lose theirs, or the focus would pass from
     // each field being disabled to the next, which is slow and ends at the list anyway.
     setState(State::Browsing);
@@ -462,7 +427,7 @@ void ProductionWastePage::saveRecord()
     if (isNew)
         m_recordList->setRow(m_recordList->rows() - 1);
     showRecord(parseStoredRecord(*bytes));
-    emit recordsChanged(m_records->values());
+    emit recordsChanged(m_store.records());
 }
 
 void ProductionWastePage::cancelRecord()
@@ -477,7 +442,7 @@ void ProductionWastePage::cancelRecord()
         blankRecord();
     }
     setState(State::Browsing);
-    emit recordsChanged(m_records->values());
+    emit recordsChanged(m_store.records());
     m_recordList->setFocus();
     if (typed != m_recordAtStart) {
         m_undoNotice->offer(kEntryCancelled,
@@ -502,34 +467,23 @@ void ProductionWastePage::deleteSelectedRecord()
     if (!changesAllowed())
         return;
     const int row = m_recordList->row();
-    const int count = m_recordList->rows();
-    // Every file that moves must still be the record the list shows under its number.
-    std::vector<KnownContent> known;
-    for (int n = row + 1; n <= count; ++n)
-        known.push_back(knownRecord(n));
-    // What the records from the deleted one on hold, for "Вернуть".
-    std::vector<std::string> held;
-    for (const KnownContent& record : known) {
-        if (!record)
-            break;
-        held.push_back(*record);
-    }
     // The files go first: when they cannot be moved, the list and the page stay as they are.
+    std::vector<std::string> held;
     const DeleteResult deleted = [&] {
         const BusyCursor busy;
-        return deleteRecord(folder(), row + 1, count, &known);
+        return m_store.remove(row + 1, held);
     }();
     if (!movesTookEffect(deleted, false))
         return;
     blankRecord();
     m_records->removeAt(row);
     updateControls();
-    if (held.size() == static_cast<size_t>(count - row)) {
+    // Only a deletion whose records were all read can be taken back whole.
+    if (!held.empty())
         m_undoNotice->offer(kEntryDeleted, [this, row, held] { restoreDeletedRecord(row, held); });
-    }
     if (entryExists(folder(), recordFileName(1)) && !loadRecord(m_recordList->row() + 1))
         return;
-    emit recordsChanged(m_records->values());
+    emit recordsChanged(m_store.records());
 }
 
 bool ProductionWastePage::movesTookEffect(const DeleteResult& result, bool restoring)
@@ -552,16 +506,14 @@ void ProductionWastePage::restoreDeletedRecord(int row, const std::vector<std::s
         return;
     const DeleteResult restored = [&] {
         const BusyCursor busy;
-        return restoreRecord(folder(), row + 1, held);
+        return m_store.restore(row + 1, held);
     }();
     if (!movesTookEffect(restored, true))
         return;
-    StoredRecords records = m_records->values();
-    records.insert(records.begin() + row, std::make_shared<const std::string>(held.front()));
-    m_records->setValues(std::move(records));
+    m_records->setValues(m_store.records());
     updateControls();
     m_recordList->setRow(row);
     if (!loadRecord(row + 1))
         return;
-    emit recordsChanged(m_records->values());
+    emit recordsChanged(m_store.records());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/production_waste/production_waste_store.h"
 #include "core/production_waste/record_file.h"
 #include "window/widgets/data_page.h"
 #include "window/widgets/list_model.h"
@@ -30,6 +31,7 @@ public:
     Status load() override;
     void showPage() override;
     void showItem(int number) override;
+    const ProductionWasteStore& store() const { return m_store; }
     bool isEditing() const override { return m_state != State::Browsing; }
     void saveEntered() override;
     // The component's buttons while a component is entered, the record's otherwise.
@@ -82,9 +84,9 @@ private:
     // Puts back the record deleted from `row`: `held` is what the records from it on held.
     void restoreDeletedRecord(int row, const std::vector<std::string>& held);
 
-    // A missing record file below the highest: closes the gap when the user agrees and reads
-    // the records again; false when there is no gap, or it stays.
-    bool closeGapIfAgreed(LoadedRecords& loaded);
+    // A missing record file below the highest: closes the gap when the user agrees; false when
+    // there is no gap, or it stays.
+    bool closeGapIfAgreed();
     // Reads record `number` and shows it; false, with the failure reported, when it cannot be
     // read.
     bool loadRecord(int number);
@@ -98,8 +100,6 @@ private:
     bool shownRecordMayBeOpened();
     // The texts of the other records offered again in the fields where they recur.
     void offerUsedTexts(int editedNumber);
-    // Record file `number` as the page last read or wrote it.
-    KnownContent knownRecord(int number) const;
 
     // The list of records.
     QLineEdit* m_findEdit;
@@ -127,8 +127,9 @@ private:
 
     State m_state = State::Browsing;
     Entry m_entry = Entry::Edit;
-    // The record files as last read or written, one per list row in number order, none for a
-    // record that could not be read; the list shows each one's name.
+    // The record files, their numbering and their versions.
+    ProductionWasteStore m_store;
+    // What the list shows of the store: one row per record, named by its first line.
     ListModel<StoredRecords::value_type>* m_records;
     // Whether the fields show the record of the list's current row as its file holds it; after
     // a failed load they do not, and editing them would replace the file with other data.

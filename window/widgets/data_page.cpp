@@ -175,7 +175,11 @@ bool DataPage::checkAndSave(const SaveCheck& check, const std::function<Status()
         return false;
     }
     const Status written = write();
-    if (!written.isOk())
+    // A refusal by the program's own rules is told as the checks before it are; a failure of
+    // the files as an error.
+    if (written.kind() == Failure::Refused)
+        showMessage(this, toQ(written.text()));
+    else if (!written.isOk())
         showFailure(this, written);
     return written.isOk();
 }
