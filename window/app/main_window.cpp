@@ -139,7 +139,7 @@ void MainWindow::buildPages()
     auto* producer = new ProducerPage(folder, m_pages);
     auto* production = new ProductionWastePage(folder, m_pages);
     auto* consumption = new ConsumptionWastePage(folder, m_pages);
-    m_export = new ExportPage(folder, consumption->store(), m_pages);
+    m_export = new ExportPage(folder, production->store(), consumption->store(), m_pages);
     connect(producer, &ProducerPage::recordChanged, m_export, &ExportPage::showProducer);
     connect(producer, &ProducerPage::recordChanged, this, &MainWindow::producerChanged);
     connect(production, &ProductionWastePage::recordsChanged, m_export, &ExportPage::showRecords);

@@ -45,8 +45,9 @@ void showOutcome(QWidget* from, const ExportOutcome& outcome)
 
 } // namespace
 
-ExportPage::ExportPage(const Folder& folder, const ConsumptionStore& consumption, QWidget* parent)
-    : QWidget(parent), m_folder(folder), m_consumption(consumption)
+ExportPage::ExportPage(const Folder& folder, const ProductionWasteStore& production,
+                       const ConsumptionStore& consumption, QWidget* parent)
+    : QWidget(parent), m_folder(folder), m_production(production), m_consumption(consumption)
 {
     setObjectName(QStringLiteral("tsOutput"));
     layout::label(this, "lOutPredpr", QStringLiteral("Сведения о производителе отходов"),
@@ -102,9 +103,8 @@ void ExportPage::showProducer(const ProducerRecord& record)
     checkAgain();
 }
 
-void ExportPage::showRecords(const StoredRecords& records)
+void ExportPage::showRecords()
 {
-    m_records = records;
     m_recordsPreviewStale = true;
     if (isVisible())
         showRecordsPreview();
@@ -121,7 +121,7 @@ void ExportPage::showRecordsPreview()
 {
     if (!m_recordsPreviewStale)
         return;
-    m_recordsPreview->setText(QString::fromStdString(wastePreview(m_records)));
+    m_recordsPreview->setText(QString::fromStdString(wastePreview(m_production.records())));
     m_recordsPreviewStale = false;
 }
 
@@ -151,7 +151,7 @@ void ExportPage::showConsumption()
 bool ExportPage::mayLeaveDespiteFindings()
 {
     const std::vector<Finding> findings =
-        checkAllData(m_producer, m_records, m_consumption.entries());
+        checkAllData(m_producer, m_production.records(), m_consumption.entries());
     if (findings.empty())
         return true;
     enum { Show, Write, Cancel };
@@ -293,7 +293,7 @@ void ExportPage::saveWorkbook()
 void ExportPage::checkData()
 {
     const std::vector<Finding> findings =
-        checkAllData(m_producer, m_records, m_consumption.entries());
+        checkAllData(m_producer, m_production.records(), m_consumption.entries());
     if (findings.empty()) {
         if (m_findings)
             m_findings->close();
@@ -317,5 +317,6 @@ void ExportPage::showFindings(const std::vector<Finding>& findings)
 void ExportPage::checkAgain()
 {
     if (m_findings && m_findings->isVisible())
-        m_findings->setFindings(checkAllData(m_producer, m_records, m_consumption.entries()));
+        m_findings->setFindings(
+            checkAllData(m_producer, m_production.records(), m_consumption.entries()));
 }

@@ -5,7 +5,7 @@
 #include "core/export/export_file.h"
 #include "core/export/report.h"
 #include "core/producer/producer_record.h"
-#include "core/production_waste/record_file.h"
+#include "core/production_waste/production_waste_store.h"
 #include "window/widgets/section_lock.h"
 
 #include <QWidget>
@@ -20,9 +20,10 @@ class ReadOnlyMemo;
 class ExportPage : public QWidget {
     Q_OBJECT
 public:
-    // The page of the enterprise in `folder`, showing what the store of the consumption wastes
-    // holds.
-    ExportPage(const Folder& folder, const ConsumptionStore& consumption, QWidget* parent);
+    // The page of the enterprise in `folder`, showing what the stores of the production and the
+    // consumption wastes hold.
+    ExportPage(const Folder& folder, const ProductionWasteStore& production,
+               const ConsumptionStore& consumption, QWidget* parent);
 
     // After a start-up failure for `cause`: the export and the report are refused.
     void refuseExport(const std::string& cause);
@@ -34,8 +35,8 @@ public:
 public slots:
     // The producer preview, from the record the producer page shows.
     void showProducer(const ProducerRecord& record);
-    // The preview of every record file, drawn when the page is next shown.
-    void showRecords(const StoredRecords& records);
+    // The preview of every record file in the store, drawn when the page is next shown.
+    void showRecords();
     // The consumption preview, one line per entry of its store (a blank one for none).
     void showConsumption();
 
@@ -83,12 +84,11 @@ private:
     QPushButton* m_printButton;
     FindingsDialog* m_findings = nullptr;
 
-    // The record files as last loaded or saved, and whether their preview is out of date: it
-    // is built only when the page is shown, as building it for every save would cost more
-    // than the save itself.
-    StoredRecords m_records;
     ProducerRecord m_producer;
+    const ProductionWasteStore& m_production;
     const ConsumptionStore& m_consumption;
+    // Whether the records' preview is out of date: it is built only when the page is shown, as
+    // building it for every save would cost more than the save itself.
     bool m_recordsPreviewStale = false;
     SectionLock m_exportLock;
     SectionLock m_reportLock;

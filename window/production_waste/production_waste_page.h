@@ -38,9 +38,9 @@ public:
     EntryButtons entryButtons() const override;
 
 signals:
-    // The record files were loaded or changed, or a record was given up: the preview of all
+    // The store's records were loaded or changed, or a record was given up: the preview of all
     // records is due again.
-    void recordsChanged(const StoredRecords& records);
+    void recordsChanged();
 
 protected:
     // "new", or "edit", the record's number and the digest of its file as loaded; then the
