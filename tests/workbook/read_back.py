@@ -48,7 +48,12 @@ CONSUMPTION_CAPTIONS = ["Код отхода", "Наименование отх�
 
 def written(folder, name):
     """Runs the program on `folder` and opens the workbook it wrote."""
-    run = subprocess.run(program + ["--xlsx", str(folder)], capture_output=True)
+    # A Windows program under wine is given the folder as Windows names it.
+    path = str(folder)
+    if Path(program[0]).name == "wine":
+        path = subprocess.run(["winepath", "-w", path], capture_output=True,
+                              check=True).stdout.decode("utf-8").strip()
+    run = subprocess.run(program + ["--xlsx", path], capture_output=True)
     check(f"{folder.name}: exit code", run.returncode, 0)
     check(f"{folder.name}: message", run.stdout.decode("utf-8").replace("\r", ""),
           f"Внимание!\nТаблица Excel сохранена в файле \n{name}\n")
