@@ -140,11 +140,13 @@ void MainWindow::buildPages()
     auto* production = new ProductionWastePage(folder, m_pages);
     auto* consumption = new ConsumptionWastePage(folder, m_pages);
     m_export = new ExportPage(folder, production->store(), consumption->store(), m_pages);
-    connect(producer, &ProducerPage::recordChanged, m_export, &ExportPage::showProducer);
-    connect(producer, &ProducerPage::recordChanged, this, &MainWindow::producerChanged);
-    connect(production, &ProductionWastePage::recordsChanged, m_export, &ExportPage::showRecords);
-    connect(consumption, &ConsumptionWastePage::listChanged, m_export,
-            &ExportPage::showConsumption);
+    // Each data page tells what changed in its section with one notice.
+    connect(producer, &DataPage::sectionChanged, this, [this, producer] {
+        m_export->showProducer(producer->record());
+        producerChanged(producer->record());
+    });
+    connect(production, &DataPage::sectionChanged, m_export, &ExportPage::showRecords);
+    connect(consumption, &DataPage::sectionChanged, m_export, &ExportPage::showConsumption);
     connect(m_export, &ExportPage::findingChosen, this, &MainWindow::openFinding);
     m_dataPages = {producer, production, consumption};
 

@@ -202,7 +202,7 @@ Status ConsumptionWastePage::load()
         return status;
     showSelectedEntry(0);
     setState(m_store.isEmpty() ? State::BrowsingEmpty : State::Browsing);
-    emit listChanged();
+    emit sectionChanged();
     return Status::ok();
 }
 
@@ -260,7 +260,7 @@ void ConsumptionWastePage::saveEntry()
     if (!checkAndSave(check, write))
         return;
     setState(State::Browsing);
-    emit listChanged();
+    emit sectionChanged();
 }
 
 ConsumptionEntry ConsumptionWastePage::entryOnPage() const
@@ -281,7 +281,7 @@ void ConsumptionWastePage::cancelEntry()
     setState(State::Browsing);
     m_list->setRow(std::min(remembered, m_list->rows() - 1));
     showSelectedEntry(m_list->row());
-    emit listChanged();
+    emit sectionChanged();
     if (typed != m_entryAtStart) {
         m_undoNotice->offer(kEntryCancelled, [this, typed, adding, remembered] {
             reopenEntry(typed, adding, remembered);
@@ -319,7 +319,7 @@ void ConsumptionWastePage::deleteEntry()
     m_entries->setValues(m_store.entries());
     setState(m_store.isEmpty() ? State::BrowsingEmpty : State::Browsing);
     showSelectedEntry(m_list->row());
-    emit listChanged();
+    emit sectionChanged();
     if (stored)
         m_undoNotice->offer(kEntryDeleted, [this, deleted, row] { bringBack(deleted, row); });
 }
@@ -335,7 +335,7 @@ void ConsumptionWastePage::bringBack(const ConsumptionEntry& entry, int row)
     setState(State::Browsing);
     m_list->setRow(row);
     showSelectedEntry(row);
-    emit listChanged();
+    emit sectionChanged();
 }
 
 void ConsumptionWastePage::showPage()

@@ -37,10 +37,6 @@ protected:
     bool draftIsWhole(const std::vector<std::string>& lines) const override;
     void openDraft(const std::vector<std::string>& lines) override;
 
-signals:
-    // The entries of the store were loaded, saved, read again, deleted or brought back.
-    void listChanged();
-
 private slots:
     void showSelectedEntry(int row);
     void newEntry();

@@ -182,7 +182,7 @@ Status ProducerPage::load()
 {
     const Status status = showStoredRecord();
     if (status.isOk())
-        emit recordChanged(record());
+        emit sectionChanged();
     return status;
 }
 
@@ -213,7 +213,7 @@ void ProducerPage::saveRecord()
     if (!checkAndSave(check, [&] { return m_store.save(values); }))
         return;
     m_editButton->setText(QStringLiteral("Редактир."));
-    emit recordChanged(record());
+    emit sectionChanged();
     setState(State::Browsing);
 }
 
@@ -223,7 +223,7 @@ void ProducerPage::cancelEditing()
     if (!showStoredRecord().isOk())
         return;
     // Another program may have changed the file, which is now shown.
-    emit recordChanged(record());
+    emit sectionChanged();
     setState(State::Browsing);
     if (typed != m_valuesAtStart)
         m_undoNotice->offer(kEntryCancelled, [this, typed] { reopenEntry(typed); });

@@ -34,10 +34,6 @@ protected:
     bool draftIsWhole(const std::vector<std::string>& lines) const override;
     void openDraft(const std::vector<std::string>& lines) override;
 
-signals:
-    // The record the page shows was loaded, saved or read again: the fields show `record`.
-    void recordChanged(const ProducerRecord& record);
-
 private slots:
     void startEditing();
     void saveRecord();

@@ -244,7 +244,7 @@ Status ProductionWastePage::load()
         showFailure(this, status);
         return status;
     }
-    emit recordsChanged();
+    emit sectionChanged();
     return status;
 }
 
@@ -276,7 +276,7 @@ bool ProductionWastePage::loadRecord(int number)
     if (number <= m_store.count() && m_store.known(number) != bytes) {
         m_store.take(number, *bytes);
         m_records->setValue(number - 1, m_store.records()[static_cast<size_t>(number - 1)]);
-        emit recordsChanged();
+        emit sectionChanged();
     }
     return true;
 }
@@ -427,7 +427,7 @@ void ProductionWastePage::saveRecord()
     if (isNew)
         m_recordList->setRow(m_recordList->rows() - 1);
     showRecord(parseStoredRecord(*bytes));
-    emit recordsChanged();
+    emit sectionChanged();
 }
 
 void ProductionWastePage::cancelRecord()
@@ -442,7 +442,7 @@ void ProductionWastePage::cancelRecord()
         blankRecord();
     }
     setState(State::Browsing);
-    emit recordsChanged();
+    emit sectionChanged();
     m_recordList->setFocus();
     if (typed != m_recordAtStart) {
         m_undoNotice->offer(kEntryCancelled,
@@ -483,7 +483,7 @@ void ProductionWastePage::deleteSelectedRecord()
         m_undoNotice->offer(kEntryDeleted, [this, row, held] { restoreDeletedRecord(row, held); });
     if (entryExists(folder(), recordFileName(1)) && !loadRecord(m_recordList->row() + 1))
         return;
-    emit recordsChanged();
+    emit sectionChanged();
 }
 
 bool ProductionWastePage::movesTookEffect(const DeleteResult& result, bool restoring)
@@ -515,5 +515,5 @@ void ProductionWastePage::restoreDeletedRecord(int row, const std::vector<std::s
     m_recordList->setRow(row);
     if (!loadRecord(row + 1))
         return;
-    emit recordsChanged();
+    emit sectionChanged();
 }

@@ -37,11 +37,6 @@ public:
     // The component's buttons while a component is entered, the record's otherwise.
     EntryButtons entryButtons() const override;
 
-signals:
-    // The store's records were loaded or changed, or a record was given up: the preview of all
-    // records is due again.
-    void recordsChanged();
-
 protected:
     // "new", or "edit", the record's number and the digest of its file as loaded; then the
     // record typed: the six values, the class, the hazard properties and the components, each

@@ -72,6 +72,11 @@ public:
     // Refuses changes from now on, for `refusal`; the first reason given stays.
     void lockChanges(const std::string& refusal);
 
+signals:
+    // What the page's section holds was loaded or changed, or an entry was given up: every view
+    // of it (the previews, the check, the window's title) is due again.
+    void sectionChanged();
+
 protected:
     // Enter and Escape that no control used act on the entry, where Enter has no meaning of its
     // own: in a list it is the list's, on a button it clicks that button.
