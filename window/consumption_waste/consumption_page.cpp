@@ -175,6 +175,8 @@ void ConsumptionWastePage::showItem(int number)
 
 void ConsumptionWastePage::finishStartUp()
 {
+    // The code column holds a whole code in any font, 64 pixels at the least as it always was.
+    m_list->widenColumnFor(0, QString(9, QLatin1Char('0')));
     // The names take 550 pixels, and all the room a wider window gives the list.
     m_list->fitColumnsWith([list = m_list](int room) {
         list->setColumnWidth(1, std::max(550, room - list->columnWidth(0)));

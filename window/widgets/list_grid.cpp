@@ -9,6 +9,7 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 
 #include <algorithm>
 #include <utility>
@@ -70,6 +71,20 @@ void ListGrid::showCaptions()
     horizontalHeader()->setHighlightSections(false);
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->show();
+}
+
+void ListGrid::widenColumnFor(int column, const QString& widest)
+{
+    // A cell's width as the view asks its delegate for one: the text and the item's margins.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.text = widest;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const int cell =
+        style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width();
+    const int caption =
+        horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sectionSizeHint(column);
+    setColumnWidth(column, std::max({columnWidth(column), cell, caption}));
 }
 
 void ListGrid::scrollTo(const QModelIndex& index, ScrollHint hint)

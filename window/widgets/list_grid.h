@@ -38,6 +38,9 @@ public:
     void showCaptions();
 
     // Sets the widths of the columns for `room`, the width the rows have, each time it changes.
+    // Widens column `column`, where needed, to hold `widest`, the widest text it shows, and its
+    // caption, in the font and the style the system gives the list.
+    void widenColumnFor(int column, const QString& widest);
     using FitColumns = std::function<void(int room)>;
     void fitColumnsWith(FitColumns fit);
 
