@@ -160,8 +160,12 @@ std::optional<std::string> homeFolderBytes()
 void withPlainNumbers(const std::function<void()>& run)
 {
     // The locale is set for this thread alone, so nothing else the process does sees it.
-    const locale_t plain = ::newlocale(LC_NUMERIC_MASK, "C", ::duplocale(::uselocale(nullptr)));
+    const locale_t current = ::duplocale(::uselocale(nullptr));
+    const locale_t plain =
+        current == locale_t{} ? locale_t{} : ::newlocale(LC_NUMERIC_MASK, "C", current);
     if (plain == locale_t{}) {
+        if (current != locale_t{})
+            ::freelocale(current);
         run();
         return;
     }
