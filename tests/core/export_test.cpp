@@ -42,18 +42,12 @@ std::string joined(std::initializer_list<std::vector<std::string>> parts)
 
 class ExportTest : public ::testing::Test {
 protected:
-    void storeExample()
-    {
-        writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-        writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-        writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
-    }
     TempDirectory dir;
 };
 
 TEST_F(ExportTest, WritesTheWorkedExampleByteForByte)
 {
-    storeExample();
+    example::store();
     ASSERT_TRUE(writeExportFile(dir.folder(), "1234567890  ", "14.12.2001").isOk());
     EXPECT_EQ(fileBytes("1234567890.out"), cp1251Lines(example::exportLines("14.12.2001")));
     const std::string bytes = fileBytes("1234567890.out");
@@ -146,7 +140,7 @@ TEST_F(ExportTest, NamesEveryMissingSection)
 
 TEST_F(ExportTest, AFailureLeavesAnEarlierExportAsItWas)
 {
-    storeExample();
+    example::store();
     writeBytes("1234567890.out", "earlier");
     writeBytes("tmp2.3", cp1251Lines(example::woodDustLines()));
     EXPECT_EQ(writeExportFile(dir.folder(), "1234567890", "d").text(), "File not found.");
@@ -169,7 +163,7 @@ TEST_F(ExportTest, AFailureLeavesAnEarlierExportAsItWas)
 
 TEST_F(ExportTest, ExportsEveryPropertyOfALongList)
 {
-    storeExample();
+    example::store();
     std::vector<std::string> lines = {"Имя", "", "", "", "", ""};
     for (int i = 0; i < 200; ++i)
         lines.push_back("P" + std::to_string(i));
@@ -240,7 +234,7 @@ TEST_F(ExportTest, APreviewStopsAtTheEndOfARecordCutShort)
 
 TEST_F(ExportTest, NamesTheFileOnlyAfterAnInnOfDigits)
 {
-    storeExample();
+    example::store();
     const std::string listing = directoryListing();
     for (const std::string& bad :
          {std::string("../x"), std::string("/tmp/x"), std::string("12\t34"),

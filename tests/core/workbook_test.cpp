@@ -12,13 +12,6 @@
 
 namespace {
 
-void storeExample()
-{
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
-}
-
 WorkbookCell t(const char* text)
 {
     return WorkbookCell::ofText(text);
@@ -41,7 +34,7 @@ SavedData savedData(const TempDirectory& dir)
 TEST(Workbook, HoldsTheWorkedExampleSheetBySheet)
 {
     TempDirectory dir;
-    storeExample();
+    example::store();
     const Workbook book = buildWorkbook(savedData(dir), "Тарвен 3.1.0");
     ASSERT_EQ(book.sheets.size(), 4u);
 
@@ -91,7 +84,7 @@ TEST(Workbook, HoldsTheWorkedExampleSheetBySheet)
 TEST(Workbook, KeepsOddValuesAsTheyStand)
 {
     TempDirectory dir;
-    storeExample();
+    example::store();
     // Quantities that are no numbers, a composition without "%", an empty placeholder row, a
     // blank property line, and an empty list of consumption wastes (its blank pair).
     writeBytes("tmp2.1",
@@ -117,7 +110,7 @@ protected:
 
 TEST_F(WorkbookFile, IsWrittenNamedAfterTheInn)
 {
-    storeExample();
+    example::store();
     const ExportOutcome outcome = exportWorkbook(dir.folder(), "Тарвен");
     EXPECT_EQ(outcome.kind, ExportOutcome::Kind::Written);
     EXPECT_EQ(outcome.message, "Внимание!\rТаблица Excel сохранена в файле \r1234567890.xlsx");
@@ -129,7 +122,7 @@ TEST_F(WorkbookFile, IsWrittenNamedAfterTheInn)
 
 TEST_F(WorkbookFile, IsRefusedAsTheExportIs)
 {
-    storeExample();
+    example::store();
     writeBytes(kDeleteJournal, "");
     const ExportOutcome outcome = exportWorkbook(dir.folder(), "Тарвен");
     EXPECT_EQ(outcome.kind, ExportOutcome::Kind::Refused);
@@ -141,7 +134,7 @@ TEST_F(WorkbookFile, IsRefusedAsTheExportIs)
 
 TEST_F(WorkbookFile, AFailedWriteKeepsTheEarlierFile)
 {
-    storeExample();
+    example::store();
     writeBytes("1234567890.xlsx", "earlier");
     {
         SysIoFault fault(SysIoFault::Call::Write, ENOSPC);

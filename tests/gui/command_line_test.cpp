@@ -47,13 +47,6 @@ CommandLine parse(std::initializer_list<const char*> args)
     return parseCommandLine(arguments);
 }
 
-void storeExample()
-{
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
-}
-
 } // namespace
 
 TEST(CommandLine, TellsWhatIsAskedFor)
@@ -130,7 +123,7 @@ protected:
 
 TEST_F(CommandLineExport, WritesTheWorkedExampleAsTheButtonDoes)
 {
-    storeExample();
+    example::store();
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(out, "Внимание!\nВсе введенные вами данные сохранены в файле \n1234567890.out\n");
     EXPECT_EQ(err, "Замечание: Предприятие: контрольное число ИНН «1234567890» не сходится\n")
@@ -141,7 +134,7 @@ TEST_F(CommandLineExport, WritesTheWorkedExampleAsTheButtonDoes)
 
 TEST_F(CommandLineExport, WritesTheWorkbookWithTheSameWords)
 {
-    storeExample();
+    example::store();
     EXPECT_EQ(run(true), 0);
     EXPECT_EQ(out, "Внимание!\nТаблица Excel сохранена в файле \n1234567890.xlsx\n");
     EXPECT_EQ(err, "Замечание: Предприятие: контрольное число ИНН «1234567890» не сходится\n");
@@ -159,24 +152,24 @@ TEST_F(CommandLineExport, RefusesAndWritesNothing)
                 "Сведения об отходах производства\nПеречень отходов потребления\n"
                 "Введите все необходимые данные!\n"},
         {[] {
-             storeExample();
+             example::store();
              std::filesystem::remove("tmp1.1");
          },
          "Внимание!\nНезаполнены следующие разделы:\nСведения о производителе отходов\n"
          "Введите все необходимые данные!\n"},
         {[] {
-             storeExample();
+             example::store();
              writeBytes("tmp1.1", cp1251Lines({"Без ИНН"}));
          },
          "Введите ИНН предприятия!\n"},
         {[] {
-             storeExample();
+             example::store();
              writeBytes(kDeleteJournal, "");
          },
          "Внимание!\nУдаление отхода производства не завершено, поэтому экспортный файл не "
          "записан.\nЗапустите программу заново: при запуске она завершит удаление.\n"},
         {[] {
-             storeExample();
+             example::store();
              std::filesystem::create_directory("~tarven.lock");
          },
          "Внимание!\nПапку не удалось заблокировать для этого окна, поэтому экспортный файл "
@@ -204,7 +197,7 @@ TEST_F(CommandLineExport, RefusesAndWritesNothing)
 
 TEST_F(CommandLineExport, AFailedWriteLeavesNoFile)
 {
-    storeExample();
+    example::store();
     writeBytes("1234567890.out", "earlier");
     {
         SysIoFault fault(SysIoFault::Call::Write, ENOSPC);

@@ -88,9 +88,7 @@ TEST_F(ExportPageTest, AFailedExportShowsNoClosingMessage)
 // say so, as the command line does, and write nothing.
 TEST_F(ExportPageTest, NothingIsWrittenWhileADeletionWaitsToBeFinished)
 {
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    example::store();
     form();
     writeBytes(kDeleteJournal, "left by a deletion that failed half way");
     const std::string before = everyFile();
@@ -351,9 +349,7 @@ TEST_F(ExportPageTest, TheCheckListsFindingsAndOpensTheirPlaces)
 TEST_F(ExportPageTest, TheExportAndTheReportAskWhenTheCheckFindsSomething)
 {
     // The worked example: its ИНН does not pass the check digits.
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    example::store();
     form();
     const QString question =
         QStringLiteral("Проверка данных нашла замечания: 1. Записать файл всё равно?");
@@ -391,9 +387,7 @@ TEST_F(ExportPageTest, TheExportAndTheReportAskWhenTheCheckFindsSomething)
 // export of another ИНН too, that file, so that the one to hand over is plain.
 TEST_F(ExportPageTest, TheClosingMessageNamesThePathAndTheExportsOfAnotherInn)
 {
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    example::store();
     writeBytes("5012345670.out", "an earlier export\r\n");
     writeBytes("notes.out", "not an export\r\n");
     exportNow();
@@ -410,9 +404,7 @@ TEST_F(ExportPageTest, TheClosingMessageNamesThePathAndTheExportsOfAnotherInn)
 // after a save while it is open, and on "Проверить снова"; "Закрыть" closes it.
 TEST_F(ExportPageTest, TheFindingsStandBesideTheWindowAndFollowEverySave)
 {
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    example::store();
     openPage(kExportPage);
     click("bCheck");
     QApplication::processEvents();

@@ -244,9 +244,7 @@ TEST_F(CompletionTest, KeysGoOnToTheFieldUnlessTheListUsesThem)
 
 TEST_F(HelpersPageTest, ThePrintableReportIsAPdfWithEverythingSaved)
 {
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    example::store();
     openPage(kExportPage);
     click("bReport");
     EXPECT_EQ(takeMessages(),
@@ -450,9 +448,7 @@ std::shared_ptr<bool> answerPrintDialog(const QString& file)
 // same code; a cancelled dialog prints nothing.
 TEST_F(HelpersPageTest, ThePrintedReportIsThePdfReport)
 {
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    example::store();
     QTemporaryDir printerOutput;
     const QString printed = printerOutput.filePath(QStringLiteral("printed.pdf"));
     openPage(kExportPage);

@@ -181,9 +181,7 @@ double textContrast(QWidget* widget, QRect area = QRect(QPoint(0, 0), QSize(-1, 
 // against the field.
 TEST_F(MainWindowTest, SavedValuesAreReadableWhileBrowsing)
 {
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    example::store();
     const struct {
         int page;
         const char* field;

@@ -82,9 +82,7 @@ TEST_F(ProducerPageTest, AShortOrOddFileLoadsWhatFits)
 
 TEST_F(ProducerPageTest, AnUnreadableFileStopsStartUpWithTheErrorBox)
 {
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    example::store();
     SysIoFault fault(SysIoFault::Call::Read, EACCES, 0, 1);
     form();
     ASSERT_EQ(messages.size(), 1u);
@@ -177,9 +175,7 @@ TEST_F(ProducerPageTest, SavesACompleteRecordByteForByte)
 // every digit entered in the file, and the export is named after the whole ИНН.
 TEST_F(ProducerPageTest, DigitsClickedIntoAndPastedAreSavedWhole)
 {
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    example::store();
     startEditing();
     auto* okato = find<QLineEdit>("eOKATO");
     okato->selectAll();

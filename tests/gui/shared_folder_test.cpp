@@ -303,9 +303,7 @@ TEST_F(SharedFolderTest, AnotherUsersLockFileKeepsTheFolderUntilItIsSetAside)
 // every change, the export and the report are refused with a message, writing nothing.
 TEST_F(SharedFolderTest, AFolderThatCannotBeWrittenSaysSoAndRefusesEveryChange)
 {
-    writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
-    writeBytes("tmp2.1", cp1251Lines(example::woodDustLines()));
-    writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
+    example::store();
     const std::string stored = everyFile();
     for (const int err : {EACCES, EROFS}) {
         {

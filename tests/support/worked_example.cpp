@@ -1,5 +1,7 @@
 #include "support/worked_example.h"
 
+#include "support/temp_dir.h"
+
 namespace example {
 
 std::vector<std::string> producerLines()
@@ -40,6 +42,13 @@ std::vector<std::string> woodDustLines()
 std::vector<std::string> consumptionLines()
 {
     return {"987654321", "Лампы люминесцентные отработанные"};
+}
+
+void store()
+{
+    writeBytes("tmp1.1", cp1251Lines(producerLines()));
+    writeBytes("tmp2.1", cp1251Lines(woodDustLines()));
+    writeBytes("tmp3.1", cp1251Lines(consumptionLines()));
 }
 
 std::vector<std::string> producerKeys()

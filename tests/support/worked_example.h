@@ -16,6 +16,9 @@ std::vector<std::string> consumptionLines();
 
 // The export lines "1.01 " to "1.14 ".
 std::vector<std::string> producerKeys();
+// Writes the three working files above into the current directory.
+void store();
+
 // All lines of the export file of the three working files above, `date` last.
 std::vector<std::string> exportLines(const std::string& date);
 
