@@ -42,12 +42,12 @@ std::string changedElsewhereMessage(const std::string& fileName)
            "увидеть файл таким, каков он сейчас.";
 }
 
-std::string draftOverChangedFileMessage(const std::string& fileName)
+std::string entryOverChangedFileMessage(const std::string& fileName)
 {
     return "Внимание!\rФайл \"" + fileName +
-           "\" изменен другой программой после того, как был сохранен несохранённый ввод. "
-           "Восстановленный ввод не будет сохранен поверх этих изменений: нажмите "
-           "\"Отменить\", чтобы увидеть файл таким, каков он сейчас.";
+           "\" изменен другой программой после того, как начался этот ввод. Ввод не будет "
+           "сохранен поверх этих изменений: нажмите \"Отменить\", чтобы увидеть файл таким, "
+           "каков он сейчас.";
 }
 
 std::string folderUnavailableText(const std::string& shownName)

@@ -21,9 +21,9 @@ std::string changedElsewhereMessage(const std::string& fileName);
 // What is said of a folder that is missing or cannot be opened, named as it is shown, wherever
 // the program is asked to open it.
 std::string folderUnavailableText(const std::string& shownName);
-// Said when what was typed comes back from a draft over a file another program changed since
-// the draft was made: the save will be refused as for any changed file.
-std::string draftOverChangedFileMessage(const std::string& fileName);
+// Said when what was typed comes back, from a draft or by "Вернуть", over a file another program
+// changed since the entry began: the save will be refused as for any changed file.
+std::string entryOverChangedFileMessage(const std::string& fileName);
 
 // Says that the folder is open in another window of the program.
 std::string folderInUseMessage();

@@ -1,3 +1,4 @@
+#include "core/workfile/file_messages.h"
 #include "gui/gui_test_base.h"
 #include "support/record_bytes.h"
 #include "support/sys_io_fault.h"
@@ -54,6 +55,13 @@ struct PageEntry {
     std::string pageName;
     // Where the offer of a draft of "Пример" typed into `field` says it belongs.
     const char* draftPlace;
+    // The buttons that edit the worked example's first entry and save it, the file that holds
+    // it with its lines, and which of those lines another program changes in that entry.
+    const char* edit;
+    const char* save;
+    const char* file;
+    std::vector<std::string> (*storedLines)();
+    size_t changedLine;
 
     std::string notice(const char* part) const { return part + pageName.substr(2); }
     std::string draft() const { return "~tarven-draft-" + pageName; }
@@ -61,11 +69,14 @@ struct PageEntry {
 
 const PageEntry kPageEntries[] = {
     {kProducerPage, "beditPredpr", "eKratk", "bCancelPredpr", "tsPredpr",
-     "Страница «Производитель отходов»"},
+     "Страница «Производитель отходов»", "beditPredpr", "bSavePredpr", "tmp1.1",
+     example::producerLines, 0},
     {kProductionWastePage, "bNewOthod", "eName", "bDelOthod", "tsOthod",
-     "Страница «Отходы производства», новый отход «Пример»"},
+     "Страница «Отходы производства», новый отход «Пример»", "bEditOthod", "bSaveOthod", "tmp2.1",
+     example::woodDustLines, 0},
     {kConsumptionWastePage, "bNewPer", "eNamePer", "bCancelPer", "tsPer",
-     "Страница «Отходы потребления», новый отход потребления «Пример»"},
+     "Страница «Отходы потребления», новый отход потребления «Пример»", "bEditPer", "bSavePer",
+     "tmp3.1", example::consumptionLines, 1},
 };
 
 } // namespace
@@ -724,6 +735,44 @@ TEST_F(MainWindowTest, ACancelledEntryCanBeBroughtBack)
     }
     EXPECT_EQ(directoryListing(), "");
     EXPECT_TRUE(messages.empty());
+}
+
+// An edit given up after another program changed its entry shows that change, and brought back
+// never goes over it: on a page of several entries it comes back as a new entry; the producer comes
+// back saying so, and its save is refused.
+TEST_F(MainWindowTest, AnEditBroughtBackNeverGoesOverAChangeMadeSince)
+{
+    for (const auto& p : kPageEntries) {
+        close();
+        example::store();
+        openPage(p.page);
+        click(p.edit);
+        type(p.field, "Пример");
+        std::vector<std::string> lines = p.storedLines();
+        lines[p.changedLine] = "Изменено другой программой";
+        const std::string changed = cp1251Lines(lines);
+        writeBytes(p.file, changed);
+        click(p.cancel);
+
+        takeMessages();
+        click(p.notice("bUndo").c_str());
+        EXPECT_EQ(value(p.field).endsWith("Пример"), true) << p.pageName;
+        click(p.save);
+        EXPECT_TRUE(fileBytes(p.file).starts_with(changed)) << p.pageName;
+        if (p.page == kProducerPage) {
+            EXPECT_EQ(takeMessages(),
+                      QStringList({"Внимание!\rФайл \"tmp1.1\" изменен другой программой после "
+                                   "того, как начался этот ввод. Ввод не будет сохранен поверх "
+                                   "этих изменений: нажмите \"Отменить\", чтобы увидеть файл "
+                                   "таким, каков он сейчас.",
+                                   QString::fromStdString(changedElsewhereMessage("tmp1.1"))}));
+            EXPECT_TRUE(pageIsHeld());
+            click(p.cancel);
+        } else {
+            EXPECT_EQ(takeMessages(), QStringList()) << p.pageName;
+            EXPECT_FALSE(pageIsHeld()) << p.pageName << ": saved as a new entry";
+        }
+    }
 }
 
 // Every deletion of the session comes back, newest first, the notice saying how many are left;

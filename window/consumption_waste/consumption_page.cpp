@@ -225,7 +225,7 @@ void ConsumptionWastePage::newEntry()
     m_codeEdit->setValue(QString());
     m_nameEdit->setValue(QString());
     setState(m_state == State::Editing ? State::AddingOverEdit : State::Adding);
-    m_entryAtStart = entryOnPage();
+    entryBegun();
     m_codeEdit->setFocus();
 }
 
@@ -234,7 +234,7 @@ void ConsumptionWastePage::editEntry()
     if (!changesAllowed())
         return;
     setState(State::Editing);
-    m_entryAtStart = entryOnPage();
+    entryBegun();
     m_codeEdit->setFocus();
 }
 
@@ -272,23 +272,18 @@ ConsumptionEntry ConsumptionWastePage::entryOnPage() const
 
 void ConsumptionWastePage::cancelEntry()
 {
-    const ConsumptionEntry typed = entryOnPage();
-    const bool adding = m_state != State::Editing;
     const int remembered = m_list->row();
     // The list shows again what the file holds now, as another program may have changed it,
     // and never the row of an entry given up.
-    if (!reloadList().isOk())
-        return;
-    // All three list buttons, even over an empty list: "Редактир." then fills its blank row.
-    setState(State::Browsing);
-    m_list->setRow(std::min(remembered, m_list->rows() - 1));
-    showSelectedEntry(m_list->row());
-    emit sectionChanged();
-    if (typed != m_entryAtStart) {
-        m_undoNotice->offer(kEntryCancelled, [this, typed, adding, remembered] {
-            reopenEntry(typed, adding, remembered);
-        });
-    }
+    giveUpEntry([this, remembered] {
+        if (!reloadList().isOk())
+            return false;
+        // All three list buttons, even over an empty list: "Редактир." then fills its blank row.
+        setState(State::Browsing);
+        m_list->setRow(std::min(remembered, m_list->rows() - 1));
+        showSelectedEntry(m_list->row());
+        return true;
+    });
 }
 
 void ConsumptionWastePage::reopenEntry(const ConsumptionEntry& entry, bool adding, int row)

@@ -81,8 +81,6 @@ private:
     QPushButton* m_cancelButton;
 
     State m_state = State::BrowsingEmpty;
-    // The fields when the entry began, to tell whether a cancel threw anything away.
-    ConsumptionEntry m_entryAtStart;
     // The entries "tmp3.1" holds; the list shows them, and the row of a new entry while one is
     // typed.
     ConsumptionStore m_store;

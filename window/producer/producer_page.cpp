@@ -144,7 +144,7 @@ void ProducerPage::openDraft(const std::vector<std::string>& lines)
     if (!isEditing() || lines.size() == values.size())
         return;
     if (!m_store.takeDraftOver(lines.front().substr(std::string_view("base ").size())))
-        showMessage(this, toQ(draftOverChangedFileMessage(kProducerFileName)));
+        showMessage(this, toQ(entryOverChangedFileMessage(kProducerFileName)));
 }
 
 void ProducerPage::updateControls()
@@ -196,8 +196,8 @@ void ProducerPage::startEditing()
 {
     if (!changesAllowed())
         return;
-    m_valuesAtStart = record();
     setState(State::Editing);
+    entryBegun();
     m_fields.front()->setFocus();
 }
 
@@ -219,14 +219,13 @@ void ProducerPage::saveRecord()
 
 void ProducerPage::cancelEditing()
 {
-    const ProducerRecord typed = record();
-    if (!showStoredRecord().isOk())
-        return;
-    // Another program may have changed the file, which is now shown.
-    emit sectionChanged();
-    setState(State::Browsing);
-    if (typed != m_valuesAtStart)
-        m_undoNotice->offer(kEntryCancelled, [this, typed] { reopenEntry(typed); });
+    // Another program may have changed the file, which is then shown.
+    giveUpEntry([this] {
+        if (!showStoredRecord().isOk())
+            return false;
+        setState(State::Browsing);
+        return true;
+    });
 }
 
 void ProducerPage::reopenEntry(const ProducerRecord& values)

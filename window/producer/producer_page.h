@@ -40,7 +40,7 @@ private slots:
     // Gives up the entry and shows the stored record again, so that a save that keeps
     // failing does not hold the user on the page.
     void cancelEditing();
-    // Opens the entry again with `values`, as "Вернуть" does after a cancel.
+    // Opens the entry again with `values`, as its draft or "Вернуть" brings them back.
     void reopenEntry(const ProducerRecord& values);
 
 private:
@@ -63,8 +63,6 @@ private:
     QPushButton* m_editButton; // "Ввод" while no record is stored, else "Редактир."
     QPushButton* m_cancelButton;
     State m_state = State::Browsing;
-    // The values when the entry began, to tell whether a cancel threw anything away.
-    ProducerRecord m_valuesAtStart;
     // The record "tmp1.1" holds, which the fields show while browsing.
     ProducerStore m_store;
 };

@@ -370,7 +370,7 @@ void ProductionWastePage::newRecord()
     m_entry = Entry::New;
     blankRecord();
     setState(State::Editing);
-    m_recordAtStart = recordOnPage();
+    entryBegun();
     m_nameEdit->setFocus();
 }
 
@@ -398,7 +398,7 @@ void ProductionWastePage::editRecord()
     offerUsedTexts(m_recordList->row() + 1);
     m_entry = Entry::Edit;
     setState(State::Editing);
-    m_recordAtStart = recordOnPage();
+    entryBegun();
     m_nameEdit->setFocus();
 }
 
@@ -432,22 +432,18 @@ void ProductionWastePage::saveRecord()
 
 void ProductionWastePage::cancelRecord()
 {
-    const WasteRecord typed = recordOnPage();
-    const Entry entry = m_entry;
-    const int row = m_recordList->row();
-    if (entryExists(folder(), recordFileName(1))) {
-        if (!loadRecord(m_recordList->row() + 1))
-            return;
-    } else {
-        blankRecord();
-    }
-    setState(State::Browsing);
-    emit sectionChanged();
-    m_recordList->setFocus();
-    if (typed != m_recordAtStart) {
-        m_undoNotice->offer(kEntryCancelled,
-                            [this, typed, entry, row] { reopenRecord(typed, entry, row); });
-    }
+    // The record shown is read again, as another program may have changed it.
+    giveUpEntry([this] {
+        if (entryExists(folder(), recordFileName(1))) {
+            if (!loadRecord(m_recordList->row() + 1))
+                return false;
+        } else {
+            blankRecord();
+        }
+        setState(State::Browsing);
+        m_recordList->setFocus();
+        return true;
+    });
 }
 
 void ProductionWastePage::reopenRecord(const WasteRecord& record, Entry entry, int row)

@@ -129,6 +129,4 @@ private:
     // Whether the fields show the record of the list's current row as its file holds it; after
     // a failed load they do not, and editing them would replace the file with other data.
     bool m_recordShown = false;
-    // The record on the page when the entry began, to tell whether a cancel threw anything away.
-    WasteRecord m_recordAtStart;
 };

@@ -153,6 +153,23 @@ void DataPage::followEditing()
     }
 }
 
+void DataPage::entryBegun()
+{
+    m_entryAtStart = draftOfEntry();
+}
+
+void DataPage::giveUpEntry(const std::function<bool()>& showStored)
+{
+    std::vector<std::string> typed = draftOfEntry();
+    if (!showStored())
+        return;
+    emit sectionChanged();
+    if (typed != m_entryAtStart) {
+        m_undoNotice->offer(kEntryCancelled,
+                            [this, typed = std::move(typed)] { openDraft(typed); });
+    }
+}
+
 void DataPage::refuseChanges(const std::string& cause)
 {
     lockChanges(sectionNotLoadedMessage(cause));

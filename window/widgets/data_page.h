@@ -82,15 +82,26 @@ protected:
     // own: in a list it is the list's, on a button it clicks that button.
     void keyPressEvent(QKeyEvent* event) override;
 
-    // The entry being typed, as the lines of its draft; openDraft takes them back.
+    // The entry being typed, as the lines of its draft; openDraft takes them back. They say
+    // which entry it is and what it was when the entry began, so that it never comes back over
+    // one changed since.
     virtual std::vector<std::string> draftOfEntry() const = 0;
     // Which entry of the page the whole draft `lines` holds, as the offer names it ("отход № 3
     // «Пыль древесная»"); nothing where the page has one entry only.
     virtual std::string draftPlace(const std::vector<std::string>& /*lines*/) const { return {}; }
     // Whether the draft `lines` describe an entry openDraft can open.
     virtual bool draftIsWhole(const std::vector<std::string>& lines) const = 0;
-    // Opens for entry what the whole draft `lines` describe, never over a record changed since.
+    // Opens for entry what the whole draft `lines` describe, never over a record changed since:
+    // a draft kept at a crash, or an entry given up and brought back by "Вернуть".
     virtual void openDraft(const std::vector<std::string>& lines) = 0;
+    // Each page calls this once an entry is open with what it begins with, before anything is
+    // typed: a cancel offers to bring back only an entry that changed since.
+    void entryBegun();
+    // Gives up the entry being typed: `showStored` ends the entry and shows the section as its
+    // files hold it now, which another program may have changed; false when they cannot be
+    // read, and the entry then stays open. What was typed, when it changed, "Вернуть" brings back
+    // as its draft would come back.
+    void giveUpEntry(const std::function<bool()>& showStored);
     // Each page calls this when its state changed: while it is being edited, what is typed is
     // kept in its draft a few seconds after each change; once the entry is saved or given up,
     // the draft goes.
@@ -123,6 +134,8 @@ private:
     Folder m_folder;
     SectionLock m_lock;
     QTimer m_draftTimer;
+    // The entry as it began, as the lines of its draft.
+    std::vector<std::string> m_entryAtStart;
     // The lines last kept in the draft, while there is one.
     std::optional<std::vector<std::string>> m_keptDraft;
     // Whether the page said that its draft cannot be written, since it last could.
