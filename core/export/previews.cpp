@@ -2,11 +2,14 @@
 
 #include "core/production_waste/record_file.h"
 
-std::vector<std::string> producerPreview(const ProducerRecord& fields)
+std::vector<std::string> producerPreview(const ProducerRecord& record)
 {
     std::vector<std::string> lines;
-    for (int i = 0; i < kProducerValueCount; ++i)
-        lines.push_back(std::string(kProducerFields[i].caption) + ":  " + fields[i]);
+    for (int i = 0; i < kProducerValueCount; ++i) {
+        const int digits = kProducerFields[i].digits;
+        lines.push_back(std::string(kProducerFields[i].caption) + ":  " +
+                        (digits > 0 ? digitsInPositions(record[i], digits) : record[i]));
+    }
     return lines;
 }
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-// The 14 lines of the producer preview: caption, ":  " and the field's text unaltered.
-std::vector<std::string> producerPreview(const ProducerRecord& fields);
+// The 14 lines of the producer preview of `record`: caption, ":  " and the value as its field on
+// the producer page holds it, a text unaltered and a code in exactly its positions.
+std::vector<std::string> producerPreview(const ProducerRecord& record);
 
 // The production-waste preview of the records in number order, its lines joined by "\n". A
 // record file cut short before its marker shows what it holds up to its end.

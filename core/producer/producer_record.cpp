@@ -43,6 +43,22 @@ void parseProducer(LineReader& lines, ProducerRecord& record)
         value = lines.readLine();
 }
 
+std::string digitsInPositions(const std::string& value, int positions)
+{
+    std::string fitted(static_cast<size_t>(positions), ' ');
+    size_t position = 0;
+    for (size_t i = 0; i < value.size() && position < fitted.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(value[i]);
+        // A character takes one position however many bytes it has in UTF-8.
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        if (byte >= '0' && byte <= '9')
+            fitted[position] = value[i];
+        ++position;
+    }
+    return fitted;
+}
+
 Status readProducerFile(const Folder& folder, ProducerRecord& record, LineText text,
                         KnownContent* known)
 {

@@ -27,6 +27,10 @@ extern const std::array<ProducerField, kProducerValueCount> kProducerFields;
 
 using ProducerRecord = std::array<std::string, kProducerValueCount>;
 
+// `value` as a digit field of `positions` holds it: exactly that many characters, each of the
+// first ones a digit where `value` has one and a blank where it has anything else.
+std::string digitsInPositions(const std::string& value, int positions);
+
 // Takes 14 lines; a short file leaves the remaining values empty.
 void parseProducer(LineReader& lines, ProducerRecord& record);
 // `known`, when given, is what the window knows of the file: see KnownContent.

@@ -52,6 +52,22 @@ TEST_F(ProducerFile, NamesAValueThatCannotBeStored)
     EXPECT_EQ(unencodableProducerValue(record), "Юридический адрес");
 }
 
+// A code is shown as its digit field holds it: the field's positions exactly, a digit where the
+// file has one and a blank for anything else, whatever its length in bytes.
+TEST(DigitsInPositions, FitsAValueToItsPositions)
+{
+    const struct {
+        const char* value;
+        int positions;
+        const char* fitted;
+    } cases[] = {
+        {"", 3, "   "},    {"12a4", 5, "12 4 "}, {"1234567890123456", 12, "123456789012"},
+        {"1Ж2", 3, "1 2"}, {"ЖЖ12", 4, "  12"},  {"1 2", 3, "1 2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(digitsInPositions(c.value, c.positions), c.fitted) << c.value;
+}
+
 class ProducerStoreTest : public ::testing::Test {
 protected:
     TempDirectory dir;

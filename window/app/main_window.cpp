@@ -139,12 +139,12 @@ void MainWindow::buildPages()
     auto* producer = new ProducerPage(folder, m_pages);
     auto* production = new ProductionWastePage(folder, m_pages);
     auto* consumption = new ConsumptionWastePage(folder, m_pages);
-    m_export = new ExportPage(folder, production->store(), consumption->store(), m_pages);
+    m_export = new ExportPage(folder, producer->store(), production->store(), consumption->store(),
+                              m_pages);
     // Each data page tells what changed in its section with one notice.
-    connect(producer, &DataPage::sectionChanged, this, [this, producer] {
-        m_export->showProducer(producer->record());
-        producerChanged(producer->record());
-    });
+    connect(producer, &DataPage::sectionChanged, m_export, &ExportPage::showProducer);
+    connect(producer, &DataPage::sectionChanged, this,
+            [this, producer] { producerChanged(producer->store().record()); });
     connect(production, &DataPage::sectionChanged, m_export, &ExportPage::showRecords);
     connect(consumption, &DataPage::sectionChanged, m_export, &ExportPage::showConsumption);
     connect(m_export, &ExportPage::findingChosen, this, &MainWindow::openFinding);

@@ -45,9 +45,11 @@ void showOutcome(QWidget* from, const ExportOutcome& outcome)
 
 } // namespace
 
-ExportPage::ExportPage(const Folder& folder, const ProductionWasteStore& production,
-                       const ConsumptionStore& consumption, QWidget* parent)
-    : QWidget(parent), m_folder(folder), m_production(production), m_consumption(consumption)
+ExportPage::ExportPage(const Folder& folder, const ProducerStore& producer,
+                       const ProductionWasteStore& production, const ConsumptionStore& consumption,
+                       QWidget* parent)
+    : QWidget(parent), m_folder(folder), m_producer(producer), m_production(production),
+      m_consumption(consumption)
 {
     setObjectName(QStringLiteral("tsOutput"));
     layout::label(this, "lOutPredpr", QStringLiteral("Сведения о производителе отходов"),
@@ -94,10 +96,9 @@ ExportPage::ExportPage(const Folder& folder, const ProductionWasteStore& product
     stretch->give({"ballsave", "bReport", "bCheck", "bPrint", "bXlsx"}, share::kRightDown);
 }
 
-void ExportPage::showProducer(const ProducerRecord& record)
+void ExportPage::showProducer()
 {
-    m_producer = record;
-    const QStringList lines = toLines(producerPreview(record));
+    const QStringList lines = toLines(producerPreview(m_producer.record()));
     for (int i = 0; i < lines.size(); ++i)
         m_producerPreview->setLine(i, lines[i]);
     checkAgain();
@@ -151,7 +152,7 @@ void ExportPage::showConsumption()
 bool ExportPage::mayLeaveDespiteFindings()
 {
     const std::vector<Finding> findings =
-        checkAllData(m_producer, m_production.records(), m_consumption.entries());
+        checkAllData(m_producer.record(), m_production.records(), m_consumption.entries());
     if (findings.empty())
         return true;
     enum { Show, Write, Cancel };
@@ -293,7 +294,7 @@ void ExportPage::saveWorkbook()
 void ExportPage::checkData()
 {
     const std::vector<Finding> findings =
-        checkAllData(m_producer, m_production.records(), m_consumption.entries());
+        checkAllData(m_producer.record(), m_production.records(), m_consumption.entries());
     if (findings.empty()) {
         if (m_findings)
             m_findings->close();
@@ -318,5 +319,5 @@ void ExportPage::checkAgain()
 {
     if (m_findings && m_findings->isVisible())
         m_findings->setFindings(
-            checkAllData(m_producer, m_production.records(), m_consumption.entries()));
+            checkAllData(m_producer.record(), m_production.records(), m_consumption.entries()));
 }

@@ -4,7 +4,7 @@
 #include "core/export/data_check.h"
 #include "core/export/export_file.h"
 #include "core/export/report.h"
-#include "core/producer/producer_record.h"
+#include "core/producer/producer_store.h"
 #include "core/production_waste/production_waste_store.h"
 #include "window/widgets/section_lock.h"
 
@@ -20,10 +20,10 @@ class ReadOnlyMemo;
 class ExportPage : public QWidget {
     Q_OBJECT
 public:
-    // The page of the enterprise in `folder`, showing what the stores of the production and the
-    // consumption wastes hold.
-    ExportPage(const Folder& folder, const ProductionWasteStore& production,
-               const ConsumptionStore& consumption, QWidget* parent);
+    // The page of the enterprise in `folder`, showing what the stores of its sections hold.
+    ExportPage(const Folder& folder, const ProducerStore& producer,
+               const ProductionWasteStore& production, const ConsumptionStore& consumption,
+               QWidget* parent);
 
     // After a start-up failure for `cause`: the export and the report are refused.
     void refuseExport(const std::string& cause);
@@ -33,8 +33,8 @@ public:
                      const std::string& workbookRefusal);
 
 public slots:
-    // The producer preview, from the record the producer page shows.
-    void showProducer(const ProducerRecord& record);
+    // The producer preview, from the record of its store.
+    void showProducer();
     // The preview of every record file in the store, drawn when the page is next shown.
     void showRecords();
     // The consumption preview, one line per entry of its store (a blank one for none).
@@ -84,7 +84,7 @@ private:
     QPushButton* m_printButton;
     FindingsDialog* m_findings = nullptr;
 
-    ProducerRecord m_producer;
+    const ProducerStore& m_producer;
     const ProductionWasteStore& m_production;
     const ConsumptionStore& m_consumption;
     // Whether the records' preview is out of date: it is built only when the page is shown, as

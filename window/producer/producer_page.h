@@ -25,8 +25,8 @@ public:
     void saveEntered() override { saveRecord(); }
     EntryButtons entryButtons() const override { return {m_saveButton, m_cancelButton}; }
 
-    // The 14 values as the fields hold them, digit fields with all their positions.
-    ProducerRecord record() const;
+    // The record "tmp1.1" holds, as the page last read or wrote it.
+    const ProducerStore& store() const { return m_store; }
 
 protected:
     // The 14 values, one per line.
@@ -45,6 +45,9 @@ private slots:
 
 private:
     enum class State { Browsing, Editing };
+
+    // The 14 values as the fields hold them, digit fields with all their positions.
+    ProducerRecord record() const;
 
     void buildControls();
     void setState(State state);
