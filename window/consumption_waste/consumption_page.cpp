@@ -246,23 +246,18 @@ void ConsumptionWastePage::saveEntry()
                           m_codeEdit,
                           firstUnencodable({{"Наименование отхода", entry.name}}),
                           {}};
+    const std::size_t count = m_store.entries().size();
+    const std::size_t index = m_state == State::Editing
+                                  ? std::min(static_cast<std::size_t>(m_list->row()), count)
+                                  : count;
     // The list shows the entry once the file holds it.
-    const auto write = [&] {
-        const std::size_t count = m_store.entries().size();
-        const std::size_t index = m_state == State::Editing
-                                      ? std::min(static_cast<std::size_t>(m_list->row()), count)
-                                      : count;
-        const Status status = m_store.put(index, entry);
-        if (status.isOk()) {
+    checkAndSave(
+        check, [&] { return m_store.put(index, entry); },
+        [&] {
             m_entries->setValues(m_store.entries());
             m_list->setRow(static_cast<int>(index));
-        }
-        return status;
-    };
-    if (!checkAndSave(check, write))
-        return;
-    setState(State::Browsing);
-    emit sectionChanged();
+            setState(State::Browsing);
+        });
 }
 
 ConsumptionEntry ConsumptionWastePage::entryOnPage() const

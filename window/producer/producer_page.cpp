@@ -210,11 +210,12 @@ void ProducerPage::saveRecord()
                           unencodableProducerValue(values),
                           {}};
     // The caption says a record is on disk, so it changes only once the file is written.
-    if (!checkAndSave(check, [&] { return m_store.save(values); }))
-        return;
-    m_editButton->setText(QStringLiteral("Редактир."));
-    emit sectionChanged();
-    setState(State::Browsing);
+    checkAndSave(
+        check, [&] { return m_store.save(values); },
+        [this] {
+            m_editButton->setText(QStringLiteral("Редактир."));
+            setState(State::Browsing);
+        });
 }
 
 void ProducerPage::cancelEditing()

@@ -414,20 +414,22 @@ void ProductionWastePage::saveRecord()
                           m_nameEdit,
                           unencodableWasteValue(record),
                           {}};
-    if (!checkAndSave(check, [&] { return m_store.save(number, record); }))
-        return;
-    // What the file now holds, for the list, the page and the preview, without reading it
-    // again.
-    const auto& bytes = m_store.records()[static_cast<size_t>(number - 1)];
-    m_records->setValue(number - 1, bytes);
-    // The list takes the focus before the fields lose theirs, or the focus would pass from
-    // each field being disabled to the next, which is slow and ends at the list anyway.
-    setState(State::Browsing);
-    m_hazardProperties->clearChoice();
-    if (isNew)
-        m_recordList->setRow(m_recordList->rows() - 1);
-    showRecord(parseStoredRecord(*bytes));
-    emit sectionChanged();
+    checkAndSave(
+        check, [&] { return m_store.save(number, record); },
+        [&] {
+            // What the file now holds, for the list, the page and the preview, without
+            // reading it again.
+            const auto& bytes = m_store.records()[static_cast<size_t>(number - 1)];
+            m_records->setValue(number - 1, bytes);
+            // The list takes the focus before the fields lose theirs, or the focus
+            // would pass from each field being disabled to the next, which is slow and
+            // ends at the list anyway.
+            setState(State::Browsing);
+            m_hazardProperties->clearChoice();
+            if (isNew)
+                m_recordList->setRow(m_recordList->rows() - 1);
+            showRecord(parseStoredRecord(*bytes));
+        });
 }
 
 void ProductionWastePage::cancelRecord()

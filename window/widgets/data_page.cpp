@@ -185,20 +185,20 @@ bool DataPage::changesAllowed()
     return m_lock.allows(this);
 }
 
-bool DataPage::checkAndSave(const SaveCheck& check, const std::function<Status()>& write)
+void DataPage::checkAndSave(const SaveCheck& check, const std::function<Status()>& write,
+                            const std::function<void()>& showSaved)
 {
-    if (check.refuses()) {
-        showSaveRefusal(this, check);
-        return false;
-    }
+    if (check.refuses())
+        return showSaveRefusal(this, check);
     const Status written = write();
     // A refusal by the program's own rules is told as the checks before it are; a failure of
     // the files as an error.
     if (written.kind() == Failure::Refused)
-        showMessage(this, toQ(written.text()));
-    else if (!written.isOk())
-        showFailure(this, written);
-    return written.isOk();
+        return showMessage(this, toQ(written.text()));
+    if (!written.isOk())
+        return showFailure(this, written);
+    showSaved();
+    emit sectionChanged();
 }
 
 void DataPage::setControlsEnabled(const EnabledStates& controls, QWidget* focusHome)

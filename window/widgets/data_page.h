@@ -114,8 +114,11 @@ protected:
     bool changesAllowed();
 
     // Saves the entry on the page: nothing is written while `check` refuses, which is then
-    // shown; otherwise `write` runs, and its failure is shown. True once written.
-    bool checkAndSave(const SaveCheck& check, const std::function<Status()>& write);
+    // shown; otherwise `write` puts the entry into the section's store, and its failure is
+    // shown. Once written, `showSaved` ends the entry and shows what was saved, and every view
+    // of the section is told.
+    void checkAndSave(const SaveCheck& check, const std::function<Status()>& write,
+                      const std::function<void()>& showSaved);
 
     // Sets whether each control is enabled. The controls to be enabled are enabled first;
     // when the focus is on a control to be disabled it moves to `focusHome` before any is
