@@ -143,12 +143,12 @@ void MainWindow::buildPages()
                               m_pages);
     // Each data page tells what changed in its section with one notice.
     connect(producer, &DataPage::sectionChanged, m_export, &ExportPage::showProducer);
-    connect(producer, &DataPage::sectionChanged, this,
-            [this, producer] { producerChanged(producer->store().record()); });
+    connect(producer, &DataPage::sectionChanged, this, &MainWindow::producerChanged);
     connect(production, &DataPage::sectionChanged, m_export, &ExportPage::showRecords);
     connect(consumption, &DataPage::sectionChanged, m_export, &ExportPage::showConsumption);
     connect(m_export, &ExportPage::findingChosen, this, &MainWindow::openFinding);
     m_dataPages = {producer, production, consumption};
+    m_producer = &producer->store();
 
     QWidget* help = buildHelpPage(m_pages);
     QWidget* about = buildAboutPage(m_pages);
@@ -234,7 +234,7 @@ void MainWindow::offerDrafts()
         if (!page->hasDraft())
             continue;
         m_pages->setCurrentWidget(page);
-        if (page->offerDraft(enterpriseShown({m_folder, m_shortName}),
+        if (page->offerDraft(enterpriseShown({m_folder, shortName()}),
                              m_pages->tabText(m_pages->indexOf(page))))
             return;
     }
@@ -309,17 +309,21 @@ void MainWindow::pageShown(int index)
         page->showPage();
 }
 
-void MainWindow::producerChanged(const ProducerRecord& record)
+QString MainWindow::shortName() const
 {
-    m_shortName = toQ(record[kShortNameLine]);
+    return m_producer ? toQ(m_producer->record()[kShortNameLine]) : QString();
+}
+
+void MainWindow::producerChanged()
+{
     showTitle();
     // The list of enterprises names it by its new short name at once.
-    EnterpriseList().rename({m_folder, m_shortName.trimmed()});
+    EnterpriseList().rename({m_folder, shortName().trimmed()});
 }
 
 void MainWindow::showTitle()
 {
-    const Enterprise enterprise{m_folder, m_shortName};
+    const Enterprise enterprise{m_folder, shortName()};
     setWindowTitle(kAppTitle + QStringLiteral(" — ") + enterpriseShown(enterprise) +
                    QStringLiteral(" — ") + folderShown(m_folder));
 }
@@ -339,7 +343,7 @@ void MainWindow::openFinding(const Finding& finding)
 
 void MainWindow::rememberEnterprise()
 {
-    EnterpriseList().remember({m_folder, m_shortName.trimmed()});
+    EnterpriseList().remember({m_folder, shortName().trimmed()});
 }
 
 void MainWindow::chooseEnterprise()
@@ -374,9 +378,9 @@ void MainWindow::openFolder(const QByteArray& name)
     // loaded again, as a start in the new folder would.
     delete m_pages;
     m_dataPages.clear();
+    m_producer = nullptr;
     m_work = std::move(work);
     m_folder = QByteArray::fromStdString(m_work->folder().path());
-    m_shortName.clear();
     buildPages();
     loadFolder();
     rememberEnterprise();

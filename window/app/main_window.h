@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/export/data_check.h"
-#include "core/producer/producer_record.h"
 #include "core/workfile/work_folder.h"
 
 #include <QByteArray>
@@ -18,6 +17,7 @@ class DataPage;
 class ExportPage;
 class GuardedTabWidget;
 class PageArea;
+class ProducerStore;
 class QCloseEvent;
 class QSessionManager;
 class Status;
@@ -75,7 +75,11 @@ private:
     // Another program may rename or move the folder while the window works in it: the window
     // goes on working in it, and its title and the list of enterprises follow its new path.
     void followFolder();
-    void producerChanged(const ProducerRecord& record);
+    // The producer's short name, which names the enterprise in the title and the list of
+    // enterprises, changed.
+    void producerChanged();
+    // The enterprise's short name as the producer's store holds it; empty before it is read.
+    QString shortName() const;
     void showTitle();
     // Brings the page of `finding` to the front with its record or entry shown.
     void openFinding(const Finding& finding);
@@ -88,6 +92,7 @@ private:
     GuardedTabWidget* m_pages = nullptr;
     // The producer, production-waste and consumption-waste pages, in start-up order.
     std::vector<DataPage*> m_dataPages;
+    const ProducerStore* m_producer = nullptr;
     ExportPage* m_export = nullptr;
     std::unique_ptr<WorkFolder> m_work;
     bool m_opened = false;
@@ -96,5 +101,4 @@ private:
     bool m_closeAgreed = false;
     // The folder's name, as the window shows it and the list of enterprises keeps it.
     QByteArray m_folder;
-    QString m_shortName;
 };
