@@ -24,7 +24,10 @@ using EnabledStates = std::vector<std::pair<QWidget*, bool>>;
 // What the three data pages have in common. Each fills itself from its working files at
 // start-up, is either browsing or being edited (and then keeps the user on it), refuses every
 // change once start-up failed before its files were read, and is told when the user brings it
-// to the front.
+// to the front. The base runs what follows an entry for every page: its start, its save through
+// the section's store, its cancel with "Вернуть", its draft, and its save when the window
+// closes; a page supplies its controls, how its fields map to the lines of a draft, and its
+// checks.
 class DataPage : public QWidget {
     Q_OBJECT
 public:
