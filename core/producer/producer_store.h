@@ -18,6 +18,8 @@ public:
     // record as it was. What is read is what the next entry begins from.
     Status load();
     const ProducerRecord& record() const { return m_record; }
+    // Whether "tmp1.1" was there when last read or written.
+    bool hasFile() const { return m_version.has_value(); }
 
     // Writes `values` over the file, unless another program changed it since it was read, or
     // the entry came back from a draft made over another version of it.

@@ -5,7 +5,6 @@
 #include "core/producer/inn_check.h"
 #include "core/producer/producer_messages.h"
 #include "core/producer/producer_store.h"
-#include "core/workfile/directory.h"
 #include "core/workfile/file_messages.h"
 #include "core/workfile/status.h"
 #include "window/widgets/field_edit.h"
@@ -188,8 +187,7 @@ Status ProducerPage::load()
 
 void ProducerPage::finishStartUp()
 {
-    m_editButton->setText(entryExists(folder(), kProducerFileName) ? QStringLiteral("Редактир.")
-                                                                   : QStringLiteral("Ввод"));
+    m_editButton->setText(m_store.hasFile() ? QStringLiteral("Редактир.") : QStringLiteral("Ввод"));
 }
 
 void ProducerPage::startEditing()
