@@ -25,6 +25,13 @@ public:
     const std::vector<ConsumptionEntry>& entries() const { return m_entries; }
     bool isEmpty() const { return m_entries.empty(); }
 
+    // Whether entry `index` is still `entry`, as an edit that began from it must find it to come
+    // back over it; otherwise the edit comes back as a new entry.
+    bool stillHolds(std::size_t index, const ConsumptionEntry& entry) const
+    {
+        return index < m_entries.size() && m_entries[index] == entry;
+    }
+
     // Puts `entry` in place of entry `index`, or after the last one when `index` is the count.
     Status put(std::size_t index, const ConsumptionEntry& entry);
     // Takes entry `index` out; the file goes with the last entry.

@@ -1,6 +1,7 @@
 #include "core/production_waste/production_waste_store.h"
 
 #include "core/production_waste/waste_messages.h"
+#include "core/workfile/content_hash.h"
 #include "core/workfile/directory.h"
 
 #include <memory>
@@ -27,6 +28,17 @@ KnownContent ProductionWasteStore::known(int number) const
     if (number >= 1 && index < m_records.size() && m_records[index])
         return *m_records[index];
     return std::nullopt;
+}
+
+std::string ProductionWasteStore::draftBase(int number) const
+{
+    const KnownContent record = known(number);
+    return record ? sha256Hex(*record) : std::string();
+}
+
+bool ProductionWasteStore::stillHolds(int number, const std::string& base) const
+{
+    return !base.empty() && draftBase(number) == base;
 }
 
 Status ProductionWasteStore::save(int number, const WasteRecord& record)

@@ -43,6 +43,13 @@ public:
     // Takes the file as it is now for record `number`, as the page shows it after reading it.
     void take(int number, const std::string& bytes);
 
+    // Which version of record `number` an edit begins from, for its draft: the SHA-256 of the
+    // record as last read or written; empty when it could not be read.
+    std::string draftBase(int number) const;
+    // Whether an edit of record `number` that began from `base` may come back over it: the
+    // record is still that version. Otherwise it comes back as a new record.
+    bool stillHolds(int number, const std::string& base) const;
+
     // Deletes record `number`, the later ones moving down, unless one of the files changed
     // since it was read. On success `held` is what the records from `number` on held, the
     // deleted one first, for restore(); empty when one of them could not be read.

@@ -62,6 +62,22 @@ TEST_F(ConsumptionStoreTest, PutsRemovesAndRestoresThroughTheFile)
     EXPECT_EQ(store.entries().back(), (ConsumptionEntry{"12345    ", "Шины"}));
 }
 
+// An edit comes back, from its draft or by "Вернуть", over the entry it began from only while
+// that entry is still in its place as it was.
+TEST_F(ConsumptionStoreTest, AnEditComesBackOnlyOverTheEntryItBeganFrom)
+{
+    writeBytes("tmp3.1", cp1251Lines({"987654321", "Лампы", "12345    ", "Шины"}));
+    ASSERT_TRUE(store.load().isOk());
+    const ConsumptionEntry lamps{"987654321", "Лампы"};
+    EXPECT_TRUE(store.stillHolds(0, lamps));
+    EXPECT_FALSE(store.stillHolds(1, lamps)) << "another entry in that place";
+    EXPECT_FALSE(store.stillHolds(2, lamps)) << "past the end";
+
+    writeBytes("tmp3.1", cp1251Lines({"987654321", "Лампы ртутные"}));
+    ASSERT_TRUE(store.load().isOk());
+    EXPECT_FALSE(store.stillHolds(0, lamps)) << "changed by another program";
+}
+
 // A change the file did not take is not in the list: a failed first write leaves no entry.
 TEST_F(ConsumptionStoreTest, AFailedWriteLeavesTheListAsTheFileIs)
 {

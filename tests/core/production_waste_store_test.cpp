@@ -119,3 +119,22 @@ TEST_F(ProductionWasteStoreTest, DeletesAndBringsBackThroughTheFiles)
     EXPECT_EQ(store.count(), 3);
     EXPECT_EQ(fileBytes("tmp2.1"), bytesOf("Первый"));
 }
+
+// An edit's draft names the version of its record it began from; it comes back over that record
+// only while the store still holds that version.
+TEST_F(ProductionWasteStoreTest, AnEditComesBackOnlyOverTheVersionItBeganFrom)
+{
+    writeBytes("tmp2.1", bytesOf("Шлак"));
+    std::filesystem::create_directory("tmp2.2");
+    EXPECT_FALSE(store.load().isOk());
+    const std::string base = store.draftBase(1);
+    // The SHA-256 of the file's bytes, worked out by another program.
+    EXPECT_EQ(base, "5ec60be2bb9a48bdf7d88ffed0b415ec92e0ad756c6bfff8555052c6529bac2e");
+    EXPECT_TRUE(store.stillHolds(1, base));
+    EXPECT_EQ(store.draftBase(2), "") << "a record not read has no version to begin from";
+    EXPECT_FALSE(store.stillHolds(2, ""));
+    EXPECT_FALSE(store.stillHolds(3, base)) << "no such record";
+
+    store.take(1, bytesOf("Шлак, измененный другой программой"));
+    EXPECT_FALSE(store.stillHolds(1, base));
+}

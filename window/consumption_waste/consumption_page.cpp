@@ -142,9 +142,8 @@ void ConsumptionWastePage::openDraft(const std::vector<std::string>& lines)
     int row = -1;
     parseInteger(lines[1], row);
     // An entry that is no longer the one edited comes back as a new one, never over another.
-    const std::vector<ConsumptionEntry>& stored = m_store.entries();
-    const bool same = row >= 0 && row < static_cast<int>(stored.size()) &&
-                      stored[static_cast<size_t>(row)] == ConsumptionEntry{lines[2], lines[3]};
+    const bool same =
+        row >= 0 && m_store.stillHolds(static_cast<size_t>(row), {lines[2], lines[3]});
     reopenEntry({lines[4], lines[5]}, !same, row);
 }
 

@@ -6,7 +6,6 @@
 #include "core/production_waste/used_texts.h"
 #include "core/production_waste/waste_checks.h"
 #include "core/production_waste/waste_messages.h"
-#include "core/workfile/content_hash.h"
 #include "core/workfile/directory.h"
 #include "core/workfile/reader.h"
 #include "core/workfile/status.h"
@@ -131,8 +130,8 @@ std::vector<std::string> ProductionWastePage::draftOfEntry() const
 {
     std::vector<std::string> lines = {"new"};
     const int number = m_recordList->row() + 1;
-    if (const KnownContent known = m_store.known(number); m_entry == Entry::Edit && known)
-        lines = {"edit", std::to_string(number), sha256Hex(*known)};
+    if (const std::string base = m_store.draftBase(number); m_entry == Entry::Edit && !base.empty())
+        lines = {"edit", std::to_string(number), base};
     const WasteRecord record = recordOnPage();
     lines.insert(lines.end(), record.head.begin(), record.head.end());
     lines.push_back(record.hazardClass);
@@ -165,8 +164,7 @@ void ProductionWastePage::openDraft(const std::vector<std::string>& lines)
     if (!draft)
         return;
     // A record changed or deleted since comes back as a new one, never over another.
-    const KnownContent known = draft->number > 0 ? m_store.known(draft->number) : std::nullopt;
-    const bool same = known && sha256Hex(*known) == draft->base;
+    const bool same = m_store.stillHolds(draft->number, draft->base);
     reopenRecord(draft->record, same ? Entry::Edit : Entry::New, draft->number - 1);
 }
 
