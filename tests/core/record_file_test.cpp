@@ -1,4 +1,5 @@
 #include "core/export/previews.h"
+#include "core/production_waste/record_draft.h"
 #include "core/production_waste/record_file.h"
 #include "core/production_waste/waste_checks.h"
 #include "support/temp_dir.h"
@@ -140,4 +141,69 @@ TEST(RecordLines, AreTakenOneByOneAsTheFileSplitsThem)
         EXPECT_EQ(lineOf(bytes, i), lines[i]) << i;
     EXPECT_EQ(lineOf("", 0), "");
     EXPECT_EQ(lineOf("only", 1), "");
+}
+
+// A production-waste entry's draft gives back the entry it was made of, and a damaged one gives
+// nothing rather than part of a record.
+TEST(RecordDraftTest, GivesBackTheEntryOrNothing)
+{
+    RecordDraft edit{.number = 3, .base = "5ec60be2"};
+    edit.record.head = {"Пыль", "123456789", "Отходы", "Твердое", "Пыль", "Распиловка"};
+    edit.record.hazardClass = "4";
+    edit.record.properties = {"Пожароопасность", "Взрывоопасность"};
+    edit.record.components = {{"Древесина", "100", "%"}};
+    edit.record.markerFound = true;
+    const std::vector<std::string> editLines = {"edit",
+                                                "3",
+                                                "5ec60be2",
+                                                "Пыль",
+                                                "123456789",
+                                                "Отходы",
+                                                "Твердое",
+                                                "Пыль",
+                                                "Распиловка",
+                                                "4",
+                                                "2",
+                                                "Пожароопасность",
+                                                "Взрывоопасность",
+                                                "1",
+                                                "Древесина",
+                                                "100",
+                                                "%"};
+    EXPECT_EQ(recordDraftLines(edit), editLines);
+    const std::optional<RecordDraft> back = parseRecordDraft(editLines);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->number, 3);
+    EXPECT_EQ(back->base, "5ec60be2");
+    EXPECT_EQ(back->record, edit.record);
+
+    const std::vector<std::string> newLines = {"new", "", "", "", "", "", "", "", "0", "0"};
+    EXPECT_EQ(recordDraftLines(RecordDraft{.record = {.markerFound = true}}), newLines);
+    ASSERT_TRUE(parseRecordDraft(newLines));
+    EXPECT_EQ(parseRecordDraft(newLines)->number, 0);
+
+    const auto changed = [&](size_t line, const char* text) {
+        std::vector<std::string> lines = editLines;
+        lines[line] = text;
+        return lines;
+    };
+    std::vector<std::string> shorter = editLines;
+    shorter.pop_back();
+    std::vector<std::string> longer = editLines;
+    longer.push_back("лишняя");
+    const struct {
+        const char* what;
+        std::vector<std::string> lines;
+    } damaged[] = {
+        {"nothing", {}},
+        {"an unknown kind", changed(0, "old")},
+        {"a number that is none", changed(1, "три")},
+        {"a property count past the end", changed(10, "99")},
+        {"a negative count", changed(10, "-1")},
+        {"a component count past the end", changed(13, "2")},
+        {"a line missing", shorter},
+        {"a line left over", longer},
+    };
+    for (const auto& d : damaged)
+        EXPECT_FALSE(parseRecordDraft(d.lines)) << d.what;
 }
