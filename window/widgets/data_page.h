@@ -98,7 +98,7 @@ protected:
     // a draft kept at a crash, or an entry given up and brought back by "Вернуть".
     virtual void openDraft(const std::vector<std::string>& lines) = 0;
     // Each page calls this once an entry is open with what it begins with, before anything is
-    // typed: a cancel offers to bring back only an entry that changed since.
+    // typed: a cancel offers "Вернуть" only when what is typed differs from it.
     void entryBegun();
     // Gives up the entry being typed: `showStored` ends the entry and shows the section as its
     // files hold it now, which another program may have changed; false when they cannot be
