@@ -20,15 +20,21 @@ std::string missingSectionsMessage(const SavedSections& saved)
     return "Внимание!\rНезаполнены следующие разделы:\r" + list + "Введите все необходимые данные!";
 }
 
-std::string notWritten(Product product)
+std::string writtenFileName(Product product)
 {
     switch (product) {
-    case Product::Export: return "экспортный файл не записан";
-    case Product::Report: return "отчет PDF не записан";
-    case Product::Workbook: return "файл таблицы Excel не записан";
+    case Product::Export: return "экспортный файл";
+    case Product::Report: return "отчет PDF";
+    case Product::Workbook: return "файл таблицы Excel";
     case Product::Print: break;
     }
-    return "отчет не напечатан";
+    return {};
+}
+
+std::string notWritten(Product product)
+{
+    return product == Product::Print ? "отчет не напечатан"
+                                     : writtenFileName(product) + " не записан";
 }
 
 std::string unfinishedDeletionRefusal(Product product)

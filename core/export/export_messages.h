@@ -21,6 +21,9 @@ std::string missingSectionsMessage(const SavedSections& saved);
 // Record `number` has no end of its hazard-property list, so its lines cannot be told apart.
 std::string recordWithoutMarkerMessage(int number);
 
+// The file `product` writes, as a refusal names it: "экспортный файл", "отчет PDF", "файл
+// таблицы Excel". Printing writes none.
+std::string writtenFileName(Product product);
 // "экспортный файл не записан", "отчет не напечатан": that `product` was not made.
 std::string notWritten(Product product);
 

@@ -2,6 +2,7 @@
 
 #include "core/export/data_check.h"
 #include "core/export/export_file.h"
+#include "core/export/export_messages.h"
 #include "core/export/workbook.h"
 #include "core/workfile/file_messages.h"
 #include "core/workfile/work_folder.h"
@@ -124,8 +125,7 @@ int writeFromCommandLine(const WorkFolder& work, Product product,
     }
     // Without the lock another window could be changing the files being written from.
     if (work.locked() == FolderLock::Result::Unlockable) {
-        print(err, unlockedRefusal(product == Product::Export ? "экспортный файл"
-                                                              : "файл таблицы Excel"));
+        print(err, unlockedRefusal(writtenFileName(product)));
         return 1;
     }
     if (work.locked() == FolderLock::Result::HeldByOtherUser) {

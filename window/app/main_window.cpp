@@ -1,5 +1,6 @@
 #include "window/app/main_window.h"
 
+#include "core/export/export_messages.h"
 #include "core/production_waste/record_delete.h"
 #include "core/production_waste/waste_messages.h"
 #include "core/workfile/draft_file.h"
@@ -206,8 +207,8 @@ void MainWindow::loadFolder()
     if (limit) {
         for (DataPage* page : m_dataPages)
             page->lockChanges(limit->refusal("изменения"));
-        m_export->lockWriting(limit->refusal("экспортный файл"), limit->refusal("отчет PDF"),
-                              limit->refusal("файл таблицы Excel"));
+        m_export->lockWriting(
+            [&limit](Product product) { return limit->refusal(writtenFileName(product)); });
     }
     showTitle();
     // A draft write cut short left its temporary file; only a window that may write removes it.

@@ -128,18 +128,18 @@ void ExportPage::showRecordsPreview()
 
 void ExportPage::refuseExport(const std::string& cause)
 {
-    lockWriting(productNotLoadedMessage(cause, Product::Export),
-                productNotLoadedMessage(cause, Product::Report),
-                productNotLoadedMessage(cause, Product::Workbook));
-    m_printLock.lock(productNotLoadedMessage(cause, Product::Print));
+    const auto refusal = [&cause](Product product) {
+        return productNotLoadedMessage(cause, product);
+    };
+    lockWriting(refusal);
+    m_printLock.lock(refusal(Product::Print));
 }
 
-void ExportPage::lockWriting(const std::string& exportRefusal, const std::string& reportRefusal,
-                             const std::string& workbookRefusal)
+void ExportPage::lockWriting(const std::function<std::string(Product)>& refusal)
 {
-    m_exportLock.lock(exportRefusal);
-    m_reportLock.lock(reportRefusal);
-    m_workbookLock.lock(workbookRefusal);
+    m_exportLock.lock(refusal(Product::Export));
+    m_reportLock.lock(refusal(Product::Report));
+    m_workbookLock.lock(refusal(Product::Workbook));
 }
 
 void ExportPage::showConsumption()
@@ -149,10 +149,14 @@ void ExportPage::showConsumption()
     checkAgain();
 }
 
+std::vector<Finding> ExportPage::currentFindings() const
+{
+    return checkAllData(m_producer.record(), m_production.records(), m_consumption.entries());
+}
+
 bool ExportPage::mayLeaveDespiteFindings()
 {
-    const std::vector<Finding> findings =
-        checkAllData(m_producer.record(), m_production.records(), m_consumption.entries());
+    const std::vector<Finding> findings = currentFindings();
     if (findings.empty())
         return true;
     enum { Show, Write, Cancel };
@@ -293,8 +297,7 @@ void ExportPage::saveWorkbook()
 
 void ExportPage::checkData()
 {
-    const std::vector<Finding> findings =
-        checkAllData(m_producer.record(), m_production.records(), m_consumption.entries());
+    const std::vector<Finding> findings = currentFindings();
     if (findings.empty()) {
         if (m_findings)
             m_findings->close();
@@ -318,6 +321,5 @@ void ExportPage::showFindings(const std::vector<Finding>& findings)
 void ExportPage::checkAgain()
 {
     if (m_findings && m_findings->isVisible())
-        m_findings->setFindings(
-            checkAllData(m_producer.record(), m_production.records(), m_consumption.entries()));
+        m_findings->setFindings(currentFindings());
 }

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class FindingsDialog;
@@ -27,10 +28,10 @@ public:
 
     // After a start-up failure for `cause`: the export and the report are refused.
     void refuseExport(const std::string& cause);
-    // Refuses the export, the report and the workbook from now on, each with its message; the
-    // first reasons given stay. Printing writes nothing into the folder and stays allowed.
-    void lockWriting(const std::string& exportRefusal, const std::string& reportRefusal,
-                     const std::string& workbookRefusal);
+    // Refuses the export, the report and the workbook from now on, each with the message
+    // `refusal` gives for it; the first reasons given stay. Printing writes nothing into the
+    // folder and stays allowed.
+    void lockWriting(const std::function<std::string(Product)>& refusal);
 
 public slots:
     // The producer preview, from the record of its store.
@@ -60,6 +61,8 @@ private:
     // Before the export or the report leaves the folder: true when the check finds nothing, or
     // the user, asked, writes all the same; "Показать замечания" shows them and writes nothing.
     bool mayLeaveDespiteFindings();
+    // What the check of all data finds in the three stores now.
+    std::vector<Finding> currentFindings() const;
     // Lists `findings` in the window of findings, beside the main window.
     void showFindings(const std::vector<Finding>& findings);
     // While the window of findings is open: the check runs again over what the previews show,
