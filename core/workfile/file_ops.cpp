@@ -42,5 +42,9 @@ Status moveFile(const Folder& folder, const std::string& from, const std::string
         return Status::fromErrno(EEXIST).about(to);
     if (sysIo().rename(folder, from.c_str(), to.c_str()) != 0)
         return Status::fromErrno(errno).about(to);
+    // Where renames reach the disk in no set order, a later one could outlive this one after a
+    // power cut and, replacing, cost a record its name: each is synced before the next.
+    if (!sysIo().keepsRenamesInOrder(folder))
+        return syncFolder(folder, to);
     return Status::ok();
 }

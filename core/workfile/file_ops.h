@@ -19,6 +19,7 @@ Status removeFile(const Folder& folder, const std::string& name);
 Status placeNewFile(const Folder& folder, const std::string& from, const std::string& to);
 
 // Renames `from` to `to` in one step, so that the file is under exactly one of the names at
-// any moment; fails, as "File access denied.", when `to` exists. The folder is not synced: a
-// caller that makes many moves syncs it once after them, with syncFolder.
+// any moment; fails, as "File access denied.", when `to` exists. Where the file system keeps
+// renames in order, the folder is not synced: a caller that makes many moves syncs it once
+// after them, with syncFolder; elsewhere (FAT, exFAT) each move is synced on its own.
 Status moveFile(const Folder& folder, const std::string& from, const std::string& to);

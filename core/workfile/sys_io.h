@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 class Folder;
 
@@ -29,6 +30,14 @@ struct SysIo {
     // Opens the folder's lock file, made when missing, for this process alone, without
     // following a link or waiting; fails with EWOULDBLOCK while another holds it.
     int (*openLock)(const Folder& at, const char* name);
+    // Whether the folder's file system puts its renames on disk in the order they were made
+    // (ext4, XFS, btrfs), so that one sync of the folder after many renames keeps them all; not
+    // so on FAT and exFAT, where a later rename may survive a power cut without an earlier one.
+    bool (*keepsRenamesInOrder)(const Folder& at);
+    // The system's list of the locks held on files (Linux's /proc/locks), read whole into
+    // `text`, as a process that sees every other process sees it; -1 when it cannot be read or
+    // this process does not see every process (it runs in a pid namespace of its own).
+    int (*readLockList)(std::string& text);
 };
 
 SysIo& sysIo();

@@ -2,11 +2,13 @@
 
 #include "core/workfile/folder.h"
 
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -90,8 +92,56 @@ int openLock(const Folder& at, const char* name)
     return fd;
 }
 
-const SysIo kReal{openFile,   readFile,  writeFile,  ::fsync, ::close,
-                  renameFile, renameNew, unlinkFile, openLock};
+bool keepsRenamesInOrder(const Folder& at)
+{
+    // The types of file system, as fstatfs names them, that write renames in no set order: FAT
+    // and exFAT, in the kernel or through FUSE (which may be any file system at all).
+    constexpr std::array<unsigned long, 3> kUnordered = {0x4d44, 0x2011bab0, 0x65735546};
+    struct statfs info {};
+    if (::fstatfs(dirOf(at), &info) != 0)
+        return false;
+    for (unsigned long type : kUnordered) {
+        if (static_cast<unsigned long>(info.f_type) == type)
+            return false;
+    }
+    return true;
+}
+
+int readLockList(std::string& text)
+{
+    // The initial pid namespace, as the kernel numbers it: only from there does the list show
+    // the locks of every process, those in containers and sandboxes too.
+    constexpr const char* kInitialPidNamespace = "pid:[4026531836]";
+    char link[64] = {};
+    const ssize_t length = ::readlink("/proc/self/ns/pid", link, sizeof link - 1);
+    if (length < 0 || std::string(link, static_cast<size_t>(length)) != kInitialPidNamespace) {
+        errno = EPERM;
+        return -1;
+    }
+    const int fd = ::open("/proc/locks", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    text.clear();
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            const int err = errno;
+            ::close(fd);
+            errno = err;
+            return -1;
+        }
+        if (got == 0)
+            break;
+        text.append(buffer, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return 0;
+}
+
+const SysIo kReal{openFile,    readFile,  writeFile,  ::fsync,  ::close,
+                  renameFile,  renameNew, unlinkFile, openLock, keepsRenamesInOrder,
+                  readLockList};
 
 } // namespace
 

@@ -167,8 +167,22 @@ int openLock(const Folder& at, const char* name)
     return descriptorOf(file, _O_RDWR);
 }
 
-const SysIo kReal{openFile,   readFile,  writeFile,  syncFile, closeFile,
-                  renameFile, renameNew, unlinkFile, openLock};
+// Each rename is written through to the disk before it returns, whatever the file system.
+bool keepsRenamesInOrder(const Folder&)
+{
+    return true;
+}
+
+// Windows keeps no list of the locks held that another program could read.
+int readLockList(std::string&)
+{
+    errno = ENOSYS;
+    return -1;
+}
+
+const SysIo kReal{openFile,    readFile,  writeFile,  syncFile, closeFile,
+                  renameFile,  renameNew, unlinkFile, openLock, keepsRenamesInOrder,
+                  readLockList};
 
 } // namespace
 

@@ -13,9 +13,12 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -307,6 +310,82 @@ TEST_F(PosixFiles, ALockFileAnotherUserCannotOpenIsHeldUntilNobodyHoldsIt)
     ASSERT_EQ(::stat(kStaleFolderLockName, &aside), 0);
     EXPECT_EQ(aside.st_uid, kOwner);
     EXPECT_FALSE(fileExists(kFolderLockName)) << "the fresh lock went with its holder";
+}
+
+namespace {
+
+// What the list of the system's locks says during a test: the real list changed by `g_listed`.
+std::function<int(std::string&)> g_listed;
+
+int listedForTest(std::string& text)
+{
+    return g_listed(text);
+}
+
+} // namespace
+
+// A lock file counts as free only when the list of the system's locks surely shows every
+// holder: a list that cannot be read (or is read from a pid namespace of its own), one that
+// does not show the lock this process takes for the look, or one naming the lock file's inode
+// on any device (btrfs and overlayfs name another device than stat gives) keeps it in use.
+TEST_F(PosixFiles, ALockFileIsFreeOnlyWhenTheListOfLocksSurelyShowsEveryHolder)
+{
+    writeBytes(kFolderLockName, "");
+    struct stat file {};
+    ASSERT_EQ(::stat(kFolderLockName, &file), 0);
+    const auto real = [](std::string& text) { return realSysIo().readLockList(text); };
+    const struct {
+        const char* what;
+        bool held;
+        std::function<int(std::string&)> list;
+        bool inUse;
+    } cases[] = {
+        {"nobody holds it", false, real, false},
+        {"held", true, real, true},
+        {"a list that cannot be read", false,
+         [](std::string&) {
+             errno = EACCES;
+             return -1;
+         },
+         true},
+        {"a list without this process's own lock", false,
+         [](std::string& text) {
+             text.clear();
+             return 0;
+         },
+         true},
+        {"the lock file's lock on another device", false,
+         [&file, real](std::string& text) {
+             const int rc = real(text);
+             text +=
+                 "9: FLOCK  ADVISORY  WRITE 999 00:99:" + std::to_string(file.st_ino) + " 0 EOF\n";
+             return rc;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        const int holder = ::open(kFolderLockName, O_RDONLY);
+        ASSERT_GE(holder, 0);
+        if (c.held)
+            ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        g_listed = c.list;
+        sysIo().readLockList = listedForTest;
+        EXPECT_EQ(FolderLock::lockFileInUse(dir.folder()), c.inUse) << c.what;
+        sysIo() = realSysIo();
+        ::close(holder);
+    }
+}
+
+// A window lets go of its lock by removing the lock file only while that name is still its own
+// file, never the one another window set there and locked since.
+TEST_F(PosixFiles, LettingGoRemovesTheLockFileOnlyWhileItIsStillTheOneHeld)
+{
+    FolderLock lock;
+    ASSERT_EQ(lock.lock(dir.folder()), FolderLock::Result::Locked);
+    ASSERT_EQ(::rename(kFolderLockName, kStaleFolderLockName), 0);
+    writeBytes(kFolderLockName, "another window's");
+    lock.unlock();
+    EXPECT_EQ(fileBytes(kFolderLockName), "another window's");
 }
 
 // A folder made read-only for this user while the program works in it: a write is refused naming

@@ -1,10 +1,12 @@
 #include "core/production_waste/record_delete.h"
 #include "support/sys_io_crash.h"
 #include "support/sys_io_fault.h"
+#include "support/sys_io_log.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -426,6 +428,57 @@ TEST_F(RecordDeleteTest, ATransientFailurePutsEveryFileBack)
     EXPECT_EQ(deletion.outcome, DeleteOutcome::Unchanged);
     EXPECT_EQ(deletion.status.text(), "I/O error 5.");
     EXPECT_EQ(now(), before);
+}
+
+// A deletion and its taking back make every move, then sync the folder, and only then remove
+// the journal, so that a power cut never finds the journal gone while a move is not on disk.
+// Where the file system writes renames in no set order (FAT, exFAT), each move is synced
+// before the next one is made.
+TEST_F(RecordDeleteTest, TheMovesAreOnDiskBeforeTheJournalGoes)
+{
+    const std::vector<std::string> deletion = {"rename tmp2.2 ~tmp2.2.part", "rename tmp2.3 tmp2.2",
+                                               "rename tmp2.4 tmp2.3"};
+    const std::vector<std::string> restore = {"rename tmp2.3 tmp2.4", "rename tmp2.2 tmp2.3",
+                                              "rename ~tmp2.2.part tmp2.2"};
+    // The calls from the first move to the journal's removal.
+    const auto moves = [](const SysIoLog& log) {
+        const std::vector<std::string>& calls = log.calls();
+        auto first = calls.begin();
+        while (first != calls.end() && !first->starts_with("rename tmp2.") &&
+               !first->starts_with("rename ~tmp2.2.part"))
+            ++first;
+        auto last = std::find(first, calls.end(), "unlink ~tmp2.journal");
+        return std::vector<std::string>(first, last == calls.end() ? last : last + 1);
+    };
+    // `renames` each followed by a sync where renames are not kept in order, then the sync of
+    // all of them and the journal's removal.
+    const auto expected = [](const std::vector<std::string>& renames, bool inOrder) {
+        std::vector<std::string> calls;
+        for (const std::string& rename : renames) {
+            calls.push_back(rename);
+            if (!inOrder)
+                calls.push_back("sync");
+        }
+        calls.push_back("sync");
+        calls.push_back("unlink ~tmp2.journal");
+        return calls;
+    };
+    for (const bool inOrder : {true, false}) {
+        storeRecords({1, 2, 3, 4});
+        {
+            SysIoLog log(inOrder);
+            ASSERT_EQ(deleteRecord(dir.folder(), 2, 4).outcome, DeleteOutcome::Deleted);
+            EXPECT_EQ(moves(log), expected(deletion, inOrder)) << "deletion, in order: " << inOrder;
+        }
+        {
+            SysIoLog log(inOrder);
+            ASSERT_EQ(restoreRecord(dir.folder(), 2, {"record 2", "record 3", "record 4"}).outcome,
+                      DeleteOutcome::Deleted);
+            EXPECT_EQ(moves(log), expected(restore, inOrder))
+                << "taking back, in order: " << inOrder;
+        }
+        EXPECT_EQ(now(), before);
+    }
 }
 
 // After moves cut short, whether the next start can finish them is known at once: it can while

@@ -60,8 +60,16 @@ int crashUnlink(const Folder& at, const char* p)
 SysIoCrash::SysIoCrash(int call)
 {
     g_left = call;
-    sysIo() = SysIo{crashOpen,   crashRead,      crashWrite,  crashFsync,          crashClose,
-                    crashRename, crashRenameNew, crashUnlink, realSysIo().openLock};
+    SysIo& io = sysIo();
+    io = realSysIo();
+    io.open = crashOpen;
+    io.read = crashRead;
+    io.write = crashWrite;
+    io.fsync = crashFsync;
+    io.close = crashClose;
+    io.rename = crashRename;
+    io.renameNew = crashRenameNew;
+    io.unlink = crashUnlink;
 }
 
 SysIoCrash::~SysIoCrash()
