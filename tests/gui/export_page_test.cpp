@@ -401,7 +401,8 @@ TEST_F(ExportPageTest, TheClosingMessageNamesThePathAndTheExportsOfAnotherInn)
 }
 
 // The window of findings stands beside the main window, never over it; it checks again by itself
-// after a save while it is open, and on "Проверить снова"; "Закрыть" closes it.
+// after every save and deletion of each page while it is open, and on "Проверить снова";
+// "Закрыть" closes it.
 TEST_F(ExportPageTest, TheFindingsStandBesideTheWindowAndFollowEverySave)
 {
     example::store();
@@ -441,6 +442,26 @@ TEST_F(ExportPageTest, TheFindingsStandBesideTheWindowAndFollowEverySave)
     clickRow("sgPer", 1);
     click("bDelPer");
     EXPECT_EQ(listed(), QStringList{"Замечаний нет."}) << "checked again after the deletion";
+
+    writeBytes("tmp2.2", recordFileBytes({.name = "Пыль древесная",
+                                          .code = "987654321",
+                                          .fkkoName = "ФККО",
+                                          .components = {"Древесина", "100", "%"}}));
+    restart();
+    openPage(kExportPage);
+    click("bCheck");
+    QApplication::processEvents();
+    dialog = form().findChild<QDialog*>("findingsDialog");
+    ASSERT_NE(dialog, nullptr);
+    list = dialog->findChild<QListWidget*>("lbFindings");
+    EXPECT_EQ(listed(), (QStringList{"Запись 2 «Пыль древесная»: то же наименование, что у "
+                                     "записи 1"}));
+    clickTab(kProductionWastePage);
+    clickRow("sgOthod", 1);
+    click("bEditOthod");
+    type("eName", " мелкая");
+    click("bSaveOthod");
+    EXPECT_EQ(listed(), QStringList{"Замечаний нет."}) << "checked again after the record's save";
     dialog->findChild<QPushButton*>("bCheckAgain")->click();
     EXPECT_EQ(listed(), QStringList{"Замечаний нет."});
     dialog->findChild<QPushButton*>("bCloseFindings")->click();

@@ -20,7 +20,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <cerrno>
@@ -418,28 +417,53 @@ TEST_F(HelpersPageTest, TheWorkbookHoldsQuantitiesAsNumbersWhateverTheDesktopsLa
 
 namespace {
 
-// Answers the print dialog once it is open: cancels it, or prints to the PDF file `file`. The
-// flag tells whether it was answered.
+// Answers the print dialog once it is open: cancels it, or prints to the PDF file `file`. It
+// waits for the dialog to be shown, and answers from within the dialog's own event loop, after
+// whatever the dialog's showing has left to do; never by the clock. The flag tells whether it
+// was answered.
+class PrintDialogAnswer : public QObject {
+public:
+    explicit PrintDialogAnswer(const QString& file) : QObject(qApp), m_file(file)
+    {
+        qApp->installEventFilter(this);
+    }
+    std::shared_ptr<bool> answered = std::make_shared<bool>(false);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QPrintDialog*>(watched);
+        if (dialog && event->type() == QEvent::Show) {
+            qApp->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this, [this, dialog] { answer(dialog); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void answer(QPrintDialog* dialog)
+    {
+        *answered = true;
+        deleteLater();
+        if (m_file.isEmpty())
+            return dialog->reject();
+        // Printing to a file is the last of the printers offered, whatever printers the
+        // machine has.
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_TRUE(printers && name);
+        printers->setCurrentIndex(printers->count() - 1);
+        name->setText(m_file);
+        dialog->accept();
+    }
+
+    QString m_file;
+};
+
 std::shared_ptr<bool> answerPrintDialog(const QString& file)
 {
-    auto answered = std::make_shared<bool>(false);
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [timer, file, answered] {
-        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->deleteLater();
-        timer->stop();
-        *answered = true;
-        if (file.isEmpty())
-            return dialog->reject();
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        ASSERT_NE(name, nullptr);
-        name->setText(file);
-        dialog->accept();
-    });
-    timer->start(10);
-    return answered;
+    return (new PrintDialogAnswer(file))->answered;
 }
 
 } // namespace

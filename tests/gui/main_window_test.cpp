@@ -927,6 +927,8 @@ TEST_F(MainWindowTest, ADraftThatCannotBeRestoredIsSetAsideWithAMessage)
         {"tsOthod", "tarven-draft 2\nnew\na\nb\nc\nd\ne\nf\n3\n2000000000\n", "он поврежден."},
         {"tsOthod", "tarven-draft 2\nnew\na\nb\nc\nd\ne\nf\n3\n0\n0\nextra\n", "он поврежден."},
         {"tsPer", "tarven-draft 2\nedit\nnot a row\n1\n2\n3\n4\n", "он поврежден."},
+        // An edit cut short before the name typed: its entry could not even be named.
+        {"tsPer", "tarven-draft 2\nedit\n0\n1\n2\n3\n", "он поврежден."},
         {"tsPer", "tarven-draft 2\nnew\n\\q\n\n",
          "это не черновик программы, или он записан не до конца."},
         {"tsPer", "",
