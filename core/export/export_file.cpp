@@ -8,10 +8,12 @@
 #include "core/workfile/cp1251.h"
 #include "core/workfile/directory.h"
 #include "core/workfile/file_messages.h"
+#include "core/workfile/library_file.h"
 #include "core/workfile/text.h"
 #include "core/workfile/writer.h"
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -155,6 +157,33 @@ std::string extensionOf(Product product)
     case Product::Print: break;
     }
     return ".pdf";
+}
+
+std::string workbookScratchName(const std::string& fileName)
+{
+    return temporaryNameFor(fileName + ".zip");
+}
+
+void removeProductLeftovers(const Folder& folder)
+{
+    const size_t before = temporaryNameStart("").size();
+    const size_t around = temporaryNameFor("").size();
+    for (const std::string& name : entriesStartingWith(folder, temporaryNameStart(""))) {
+        if (!isTemporaryName(name))
+            continue;
+        // The name the leftover stands for: "~1234567890.pdf.part" for "1234567890.pdf".
+        const std::string_view written =
+            std::string_view(name).substr(before, name.size() - around);
+        for (const std::string_view extension : {".out", ".pdf", ".xlsx", ".xlsx.zip"}) {
+            const std::string_view stem =
+                written.substr(0, written.size() - std::min(written.size(), extension.size()));
+            if (written.ends_with(extension) && !stem.empty() &&
+                stem.find_first_not_of("0123456789 ") == std::string_view::npos) {
+                LibraryFile::removeLeftover(folder, name);
+                break;
+            }
+        }
+    }
 }
 
 ExportOutcome checkSectionsAndInn(const Folder& folder, Product product)

@@ -41,6 +41,14 @@ enum class Product {
 // The extension of the file named after the ИНН, ".pdf" for the printed report.
 std::string extensionOf(Product product);
 
+// The name under which the workbook `fileName` is made before it is put in place: a folder of
+// the program's own, for the library that makes it.
+std::string workbookScratchName(const std::string& fileName);
+// Removes what a product's writing that a kill or a power cut stopped left behind: the
+// temporary files of the export and the report, and the workbook's scratch folder, each named
+// after an ИНН.
+void removeProductLeftovers(const Folder& folder);
+
 // How an export ended, and the message that says so.
 struct ExportOutcome {
     enum class Kind {

@@ -58,6 +58,18 @@ std::string workbookDoneMessage(const std::string& fileName)
     return "Внимание!\rТаблица Excel сохранена в файле \r" + fileName;
 }
 
+std::string workbookLibraryFailureMessage(const std::string& fileName, const std::string& detail)
+{
+    return "Файл таблицы Excel \"" + fileName +
+           "\" не записан: библиотека, которая составляет таблицу, сообщила об ошибке (" + detail +
+           ").";
+}
+
+std::string incompleteWorkbookMessage(const std::string& fileName)
+{
+    return "Файл таблицы Excel \"" + fileName + "\" не записан: таблица составлена не до конца.";
+}
+
 std::string recordWithoutMarkerMessage(int number)
 {
     return "Файл \"" + recordFileName(number) + "\" поврежден: в нем нет строки \"" +
@@ -67,7 +79,7 @@ std::string recordWithoutMarkerMessage(int number)
 std::string writtenFileNote(const Folder& folder, const std::string& fileName,
                             const std::string& extension)
 {
-    std::string note = "\rПолный путь: " + folder.pathOf(fileName);
+    std::string note = "\rПолный путь: " + folder.currentPathOf(fileName);
     std::string others;
     for (const std::string& name : entriesStartingWith(folder, "")) {
         const std::string_view stem =

@@ -36,6 +36,12 @@ std::string exportDoneMessage(const std::string& fileName);
 std::string reportDoneMessage(const std::string& fileName);
 // The closing message that names the workbook written.
 std::string workbookDoneMessage(const std::string& fileName);
+// Says that the workbook `fileName` was not written because the library that makes it failed;
+// `detail` is the library's own words for what went wrong.
+std::string workbookLibraryFailureMessage(const std::string& fileName, const std::string& detail);
+// Says that the workbook `fileName` was not written because what the library made is not a
+// whole workbook.
+std::string incompleteWorkbookMessage(const std::string& fileName);
 
 // What the closing message of the export or the report adds in the window: the whole path of
 // the file `fileName` written in `folder` and, when the folder holds files of the same

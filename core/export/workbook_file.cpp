@@ -1,6 +1,7 @@
 #include "core/export/workbook.h"
 
-#include "core/workfile/file_ops.h"
+#include "core/export/export_messages.h"
+#include "core/workfile/library_file.h"
 #include "core/workfile/platform.h"
 #include "core/workfile/reader.h"
 #include "core/workfile/writer.h"
@@ -8,6 +9,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -31,11 +33,6 @@ std::string firstCharacters(const std::string& utf8, size_t count)
             return utf8.substr(0, i);
     }
     return utf8;
-}
-
-Status libraryFailure(lxw_error error)
-{
-    return Status::error(std::string("Таблица Excel не составлена: ") + lxw_strerror(error) + ".");
 }
 
 // Writes the sheets into the open workbook; the first error of the library, if any.
@@ -105,29 +102,18 @@ lxw_error fillWorkbook(lxw_workbook* book, const Workbook& workbook)
     return workbook_set_properties(book, &properties);
 }
 
-// Has the library write the workbook into the file `scratch` of the folder, made afresh.
-Status writeWithLibrary(const Folder& folder, const std::string& scratch, const Workbook& workbook)
+// Whether `bytes` are a whole zip archive, as a workbook is: the header of its first entry at
+// the start, and near the end the record that ends the archive's directory (22 bytes and a
+// comment of at most 65535).
+bool isWholeZip(const std::string& bytes)
 {
-    // The file is created here, never through a link planted under its name; the library then
-    // writes into it.
-    if (Status made = writeTemporaryFile(folder, scratch, ""); !made.isOk())
-        return made;
-    lxw_error error = LXW_NO_ERROR;
-    // The library writes numbers with the C library, which would take the desktop's decimal
-    // comma and make the file unreadable.
-    platform::withPlainNumbers([&] {
-        lxw_workbook_options options{};
-        lxw_workbook* book = workbook_new_opt(folder.pathOf(scratch).c_str(), &options);
-        if (!book) {
-            error = LXW_ERROR_CREATING_XLSX_FILE;
-            return;
-        }
-        error = fillWorkbook(book, workbook);
-        const lxw_error closed = workbook_close(book);
-        if (!error)
-            error = closed;
-    });
-    return error ? libraryFailure(error) : Status::ok();
+    constexpr std::string_view kFirstEntry("PK\x03\x04", 4);
+    constexpr std::string_view kDirectoryEnd("PK\x05\x06", 4);
+    constexpr size_t kDirectoryEndSize = 22;
+    if (!bytes.starts_with(kFirstEntry) || bytes.size() < kFirstEntry.size() + kDirectoryEndSize)
+        return false;
+    const size_t end = bytes.rfind(kDirectoryEnd, bytes.size() - kDirectoryEndSize);
+    return end != std::string::npos && bytes.size() - end <= kDirectoryEndSize + 65535;
 }
 
 } // namespace
@@ -136,15 +122,36 @@ Status writeWorkbook(const Folder& folder, const std::string& fileName, const Wo
 {
     if (Status replaceable = checkReplaceable(folder, fileName); !replaceable.isOk())
         return replaceable;
-    // The library writes a file by its name; what it wrote is then put in place as every file
-    // is, so that a failure or a crash leaves any earlier file of the name untouched.
-    const std::string scratch = temporaryNameFor(fileName + ".zip");
+    // The library writes a file by its name: it gets one in a folder of this process's own,
+    // and what it wrote is then put in place as every file is, so that a failure or a crash
+    // leaves any earlier file of the name untouched.
+    const LibraryFile scratch(folder, workbookScratchName(fileName), fileName);
+    if (!scratch.status().isOk())
+        return scratch.status();
+    lxw_error error = LXW_NO_ERROR;
+    // The library writes numbers with the C library, which would take the desktop's decimal
+    // comma and make the file unreadable; its notes of a failure are the program's to tell.
+    platform::withoutErrorOutput([&] {
+        platform::withPlainNumbers([&] {
+            lxw_workbook_options options{};
+            lxw_workbook* book = workbook_new_opt(scratch.libraryName().c_str(), &options);
+            if (!book) {
+                error = LXW_ERROR_CREATING_XLSX_FILE;
+                return;
+            }
+            error = fillWorkbook(book, workbook);
+            const lxw_error closed = workbook_close(book);
+            if (!error)
+                error = closed;
+        });
+    });
+    if (error)
+        return Status::error(workbookLibraryFailureMessage(fileName, lxw_strerror(error)))
+            .about(fileName);
     std::string bytes;
-    Status status = writeWithLibrary(folder, scratch, workbook);
-    if (status.isOk())
-        status = readWrittenFile(folder, scratch, bytes);
-    removeFile(folder, scratch);
-    if (!status.isOk())
-        return status;
+    if (Status read = scratch.read(bytes); !read.isOk())
+        return read;
+    if (!isWholeZip(bytes))
+        return Status::error(incompleteWorkbookMessage(fileName)).about(fileName);
     return replaceFile(folder, fileName, bytes);
 }

@@ -32,6 +32,8 @@ public:
     // Where the folder is now: its path after another program renamed or moved it, and path()
     // where the system cannot tell or it did not move.
     std::string currentPath() const;
+    // The full path of the file `name` inside the folder where it is now, as currentPath().
+    std::string currentPathOf(const std::string& name) const;
 
 private:
     struct Opened;

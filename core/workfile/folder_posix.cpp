@@ -71,3 +71,9 @@ std::string Folder::currentPath() const
     const std::filesystem::path now = std::filesystem::read_symlink(link, error);
     return error || !now.is_absolute() ? m_path : platform::nameOf(now);
 }
+
+std::string Folder::currentPathOf(const std::string& name) const
+{
+    const std::string now = currentPath();
+    return now == "/" ? now + name : now + "/" + name;
+}

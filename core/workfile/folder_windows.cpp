@@ -65,3 +65,8 @@ std::string Folder::currentPath() const
 {
     return m_path;
 }
+
+std::string Folder::currentPathOf(const std::string& name) const
+{
+    return pathOf(name);
+}

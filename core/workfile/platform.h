@@ -44,6 +44,17 @@ bool keepAccess(int fd, const EntryInfo& replaced);
 // exactly on POSIX, with the letters' case ignored on Windows.
 std::vector<std::string> directoryNames(const Folder& folder, std::string_view prefix);
 
+// The folder `name` inside `folder`, opened as a folder of its own, only when it is a folder
+// that only this user may enter (mode 0700 where the system has modes), never through a link.
+std::optional<Folder> openOwnFolder(const Folder& folder, const std::string& name);
+// The name under which a library that opens files by name finds the file `name` of `folder`:
+// through this process's open handle of the folder where the system has one (Linux:
+// /proc/self/fd/N/name), so that no folder renamed or put in its place changes the file.
+std::string libraryPathOf(const Folder& folder, const std::string& name);
+// Removes the empty folder `name`; false when there is no empty folder under that name (a link
+// is not followed and stays).
+bool removeEmptyFolder(const Folder& folder, const std::string& name);
+
 // Whether the system makes a directory's entries durable by syncing the directory.
 bool syncsDirectories();
 
@@ -82,5 +93,8 @@ void keepFreedMemoryForReuse();
 // Runs `run` with the C library writing numbers as the "C" locale does, with a decimal point,
 // whatever the user's locale: a file format's numbers must not follow the desktop's language.
 void withPlainNumbers(const std::function<void()>& run);
+// Runs `run` with nothing it prints on the standard error reaching the terminal: a library's
+// own notes of its failures, which the program tells the user in its own words.
+void withoutErrorOutput(const std::function<void()>& run);
 
 } // namespace platform

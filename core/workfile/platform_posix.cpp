@@ -3,6 +3,7 @@
 #include "core/workfile/folder.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #ifdef __GLIBC__
@@ -92,6 +93,35 @@ bool folderRefusesNewFiles(const Folder& folder)
            errno == EACCES;
 }
 
+std::optional<Folder> openOwnFolder(const Folder& folder, const std::string& name)
+{
+    const int fd = ::openat(static_cast<int>(folder.handle()), name.c_str(),
+                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    const bool own = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode) &&
+                     info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+    // The folder is opened again through this descriptor, which leads to it wherever it is.
+    std::optional<Folder> opened;
+    if (own)
+        opened.emplace("/proc/self/fd/" + std::to_string(fd));
+    ::close(fd);
+    if (opened && !opened->isOpen())
+        opened.reset();
+    return opened;
+}
+
+std::string libraryPathOf(const Folder& folder, const std::string& name)
+{
+    return "/proc/self/fd/" + std::to_string(folder.handle()) + "/" + name;
+}
+
+bool removeEmptyFolder(const Folder& folder, const std::string& name)
+{
+    return ::unlinkat(static_cast<int>(folder.handle()), name.c_str(), AT_REMOVEDIR) == 0;
+}
+
 bool syncsDirectories()
 {
     return true;
@@ -173,6 +203,22 @@ void withPlainNumbers(const std::function<void()>& run)
     run();
     ::uselocale(before);
     ::freelocale(plain);
+}
+
+void withoutErrorOutput(const std::function<void()>& run)
+{
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    const int nothing = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool quiet = saved >= 0 && nothing >= 0 && ::dup2(nothing, STDERR_FILENO) >= 0;
+    if (nothing >= 0)
+        ::close(nothing);
+    run();
+    std::fflush(stderr);
+    if (quiet)
+        ::dup2(saved, STDERR_FILENO);
+    if (saved >= 0)
+        ::close(saved);
 }
 
 } // namespace platform

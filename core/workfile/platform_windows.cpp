@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <io.h>
 #include <locale.h>
 
@@ -118,6 +119,29 @@ bool folderRefusesNewFiles(const Folder&)
     return false;
 }
 
+std::optional<Folder> openOwnFolder(const Folder& folder, const std::string& name)
+{
+    // Windows names files by path; a folder made in the user's own documents is the user's.
+    const DWORD attributes = ::GetFileAttributesW(widePathOf(folder.pathOf(name)).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ||
+        (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+        return std::nullopt;
+    std::optional<Folder> opened(std::in_place, folder.pathOf(name));
+    if (!opened->isOpen())
+        opened.reset();
+    return opened;
+}
+
+std::string libraryPathOf(const Folder& folder, const std::string& name)
+{
+    return folder.pathOf(name);
+}
+
+bool removeEmptyFolder(const Folder& folder, const std::string& name)
+{
+    return ::RemoveDirectoryW(widePathOf(folder.pathOf(name)).c_str()) != 0;
+}
+
 bool syncsDirectories()
 {
     return false;
@@ -204,6 +228,22 @@ void withPlainNumbers(const std::function<void()>& run)
     run();
     ::setlocale(LC_NUMERIC, before.c_str());
     ::_configthreadlocale(perThread);
+}
+
+void withoutErrorOutput(const std::function<void()>& run)
+{
+    std::fflush(stderr);
+    const int saved = ::_dup(2);
+    const int nothing = ::_open("NUL", _O_WRONLY);
+    const bool quiet = saved >= 0 && nothing >= 0 && ::_dup2(nothing, 2) == 0;
+    if (nothing >= 0)
+        ::_close(nothing);
+    run();
+    std::fflush(stderr);
+    if (quiet)
+        ::_dup2(saved, 2);
+    if (saved >= 0)
+        ::_close(saved);
 }
 
 } // namespace platform

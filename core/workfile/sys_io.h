@@ -30,6 +30,9 @@ struct SysIo {
     // Opens the folder's lock file, made when missing, for this process alone, without
     // following a link or waiting; fails with EWOULDBLOCK while another holds it.
     int (*openLock)(const Folder& at, const char* name);
+    // Makes the new folder `name`, which only this process's user may enter (mode 0700);
+    // fails when anything stands under the name.
+    int (*makeFolder)(const Folder& at, const char* name);
     // Whether the folder's file system puts its renames on disk in the order they were made
     // (ext4, XFS, btrfs), so that one sync of the folder after many renames keeps them all; not
     // so on FAT and exFAT, where a later rename may survive a power cut without an earlier one.

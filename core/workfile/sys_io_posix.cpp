@@ -92,6 +92,11 @@ int openLock(const Folder& at, const char* name)
     return fd;
 }
 
+int makeFolder(const Folder& at, const char* name)
+{
+    return ::mkdirat(dirOf(at), name, 0700);
+}
+
 bool keepsRenamesInOrder(const Folder& at)
 {
     // The types of file system, as fstatfs names them, that write renames in no set order: FAT
@@ -139,9 +144,9 @@ int readLockList(std::string& text)
     return 0;
 }
 
-const SysIo kReal{openFile,    readFile,  writeFile,  ::fsync,  ::close,
-                  renameFile,  renameNew, unlinkFile, openLock, keepsRenamesInOrder,
-                  readLockList};
+const SysIo kReal{openFile, readFile,   writeFile,           ::fsync,
+                  ::close,  renameFile, renameNew,           unlinkFile,
+                  openLock, makeFolder, keepsRenamesInOrder, readLockList};
 
 } // namespace
 

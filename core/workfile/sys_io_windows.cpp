@@ -167,6 +167,14 @@ int openLock(const Folder& at, const char* name)
     return descriptorOf(file, _O_RDWR);
 }
 
+int makeFolder(const Folder& at, const char* name)
+{
+    if (::CreateDirectoryW(wideIn(at, name).c_str(), nullptr))
+        return 0;
+    errno = ::GetLastError() == ERROR_ALREADY_EXISTS ? EEXIST : EACCES;
+    return -1;
+}
+
 // Each rename is written through to the disk before it returns, whatever the file system.
 bool keepsRenamesInOrder(const Folder&)
 {
@@ -180,9 +188,8 @@ int readLockList(std::string&)
     return -1;
 }
 
-const SysIo kReal{openFile,    readFile,  writeFile,  syncFile, closeFile,
-                  renameFile,  renameNew, unlinkFile, openLock, keepsRenamesInOrder,
-                  readLockList};
+const SysIo kReal{openFile,  readFile,   writeFile, syncFile,   closeFile,           renameFile,
+                  renameNew, unlinkFile, openLock,  makeFolder, keepsRenamesInOrder, readLockList};
 
 } // namespace
 

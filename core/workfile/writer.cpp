@@ -63,7 +63,8 @@ Status writeTemporary(const Folder& folder, const std::string& temporary, const 
         // A folder this user may not write is named with the file, after the program's text.
         const int err = errno;
         if (err == EACCES && platform::folderRefusesNewFiles(folder))
-            return Status::error(folderAccessDeniedMessage(folder.path(), target)).about(target);
+            return Status::error(folderAccessDeniedMessage(folder.currentPath(), target))
+                .about(target);
         return Status::fromErrno(err);
     }
     Status status = Status::ok();

@@ -1,4 +1,6 @@
 // What only POSIX systems have: links, permission bits, owners, FIFOs and processes.
+#include "core/export/export_messages.h"
+#include "core/export/workbook.h"
 #include "core/workfile/folder_lock.h"
 #include "core/workfile/platform.h"
 #include "core/workfile/reader.h"
@@ -8,6 +10,7 @@
 #include "support/as_user.h"
 #include "support/sys_io_fault.h"
 #include "support/temp_dir.h"
+#include "support/worked_example.h"
 
 #include <gtest/gtest.h>
 
@@ -366,8 +369,9 @@ TEST_F(PosixFiles, ALockFileIsFreeOnlyWhenTheListOfLocksSurelyShowsEveryHolder)
     for (const auto& c : cases) {
         const int holder = ::open(kFolderLockName, O_RDONLY);
         ASSERT_GE(holder, 0);
-        if (c.held)
+        if (c.held) {
             ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        }
         g_listed = c.list;
         sysIo().readLockList = listedForTest;
         EXPECT_EQ(FolderLock::lockFileInUse(dir.folder()), c.inUse) << c.what;
@@ -386,6 +390,123 @@ TEST_F(PosixFiles, LettingGoRemovesTheLockFileOnlyWhileItIsStillTheOneHeld)
     writeBytes(kFolderLockName, "another window's");
     lock.unlock();
     EXPECT_EQ(fileBytes(kFolderLockName), "another window's");
+}
+
+namespace {
+
+// Stands for another user of a shared folder who, as soon as the workbook's scratch entry
+// appears, moves it aside and puts a link under its name: to a private file of this user's
+// where a file appeared, to a folder of the other user's where a folder did.
+constexpr const char* kScratch = "~1234567890.xlsx.zip.part";
+
+void plantLinkAtTheScratchName()
+{
+    struct stat info {};
+    if (::lstat(kScratch, &info) != 0 || S_ISLNK(info.st_mode))
+        return;
+    std::filesystem::rename(kScratch, "~moved aside");
+    std::filesystem::create_symlink(S_ISDIR(info.st_mode) ? "../others" : "../private", kScratch);
+}
+
+int makeFolderThenPlant(const Folder& at, const char* name)
+{
+    const int made = realSysIo().makeFolder(at, name);
+    plantLinkAtTheScratchName();
+    return made;
+}
+
+int closeThenPlant(int fd)
+{
+    const int closed = realSysIo().close(fd);
+    plantLinkAtTheScratchName();
+    return closed;
+}
+
+} // namespace
+
+// The workbook's library opens its file by name; a link another user plants at that name never
+// leads it, or the reading back, anywhere else: this user's private file outside the folder
+// stays as it was, and so does the other user's folder.
+TEST_F(PosixFiles, TheWorkbookNeverWritesThroughALinkPlantedAtItsScratchName)
+{
+    std::filesystem::create_directory(dir.path() / "folder");
+    std::filesystem::create_directory(dir.path() / "others");
+    writeBytes("private", "this user's own");
+    const Folder folder((dir.path() / "folder").string());
+    std::filesystem::current_path(dir.path() / "folder");
+    example::store();
+    // Whether the private file and the other user's folder are as they were.
+    const auto untouched = [this] {
+        return fileBytes((dir.path() / "private").string()) == "this user's own" &&
+               std::filesystem::is_empty(dir.path() / "others");
+    };
+    for (const bool atTheFolder : {true, false}) {
+        std::filesystem::remove(kScratch);
+        std::filesystem::remove_all("~moved aside");
+        if (atTheFolder)
+            sysIo().makeFolder = makeFolderThenPlant;
+        else
+            sysIo().close = closeThenPlant;
+        const ExportOutcome outcome = exportWorkbook(folder, "Тарвен");
+        sysIo() = realSysIo();
+        EXPECT_TRUE(untouched()) << atTheFolder;
+        if (outcome.kind == ExportOutcome::Kind::Written)
+            EXPECT_EQ(fileBytes("1234567890.xlsx").substr(0, 4), std::string("PK\x03\x04", 4));
+        else
+            EXPECT_FALSE(fileExists("1234567890.xlsx")) << outcome.message;
+    }
+}
+
+namespace {
+
+// A folder made as asked, with a folder already where the library will put its file, so that
+// the library cannot make it.
+int makeFolderWithItsFileTaken(const Folder& at, const char* name)
+{
+    const int made = realSysIo().makeFolder(at, name);
+    std::filesystem::create_directory(std::filesystem::path(name) / "file");
+    return made;
+}
+
+} // namespace
+
+// A failure of the library that makes the workbook is told in the program's words, naming the
+// workbook, with the library's own only as a detail; the library prints nothing on the
+// terminal, and no workbook appears.
+TEST_F(PosixFiles, AFailureOfTheWorkbooksLibraryIsToldInRussian)
+{
+    example::store();
+    sysIo().makeFolder = makeFolderWithItsFileTaken;
+    testing::internal::CaptureStderr();
+    const ExportOutcome outcome = exportWorkbook(dir.folder(), "Тарвен");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    sysIo() = realSysIo();
+    EXPECT_EQ(outcome.kind, ExportOutcome::Kind::Failed);
+    EXPECT_TRUE(outcome.message.starts_with(
+        "Файл таблицы Excel \"1234567890.xlsx\" не записан: библиотека, которая составляет "
+        "таблицу, сообщила об ошибке ("))
+        << outcome.message;
+    EXPECT_EQ(printed, "");
+    EXPECT_FALSE(fileExists("1234567890.xlsx"));
+}
+
+// A folder renamed while the window works in it, another folder put under its old name: the
+// workbook is written into the folder held, whole, nothing lands in the other one, and the
+// closing note names the folder where it is now.
+TEST_F(PosixFiles, TheWorkbookLandsInTheFolderHeldWhereverItWasMoved)
+{
+    std::filesystem::create_directory(dir.path() / "folder");
+    const Folder folder((dir.path() / "folder").string());
+    std::filesystem::current_path(dir.path() / "folder");
+    example::store();
+    std::filesystem::rename(dir.path() / "folder", dir.path() / "moved");
+    std::filesystem::create_directory(dir.path() / "folder");
+    const ExportOutcome outcome = exportWorkbook(folder, "Тарвен");
+    EXPECT_EQ(outcome.kind, ExportOutcome::Kind::Written) << outcome.message;
+    EXPECT_EQ(directoryListing(), "1234567890.xlsx tmp1.1 tmp2.1 tmp3.1");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path() / "folder"));
+    EXPECT_EQ(writtenFileNote(folder, "1234567890.xlsx", ".xlsx"),
+              "\rПолный путь: " + (dir.path() / "moved" / "1234567890.xlsx").string());
 }
 
 // A folder made read-only for this user while the program works in it: a write is refused naming

@@ -989,12 +989,18 @@ TEST_F(MainWindowTest, ValuesFromADraftAreSavedOnOneLine)
 }
 
 // A draft that cannot be written is said once on the page's notice line, and typing goes on;
-// a draft write cut short leaves nothing after the next start.
+// a draft write, a report or a workbook cut short leaves nothing after the next start.
 TEST_F(MainWindowTest, ADraftThatCannotBeWrittenIsSaidOnce)
 {
     writeBytes("~~tarven-draft-tsPer.part", "tarven-draft 2\nnew\n");
+    writeBytes("~1234567890.pdf.part", "%PDF-1.4 cut short");
+    std::filesystem::create_directory("~1234567890.xlsx.zip.part");
+    std::filesystem::permissions("~1234567890.xlsx.zip.part", std::filesystem::perms::owner_all);
+    writeBytes("~1234567890.xlsx.zip.part/file", "PK cut short");
+    writeBytes("~notes.part", "not the program's");
     openPage(kConsumptionWastePage);
-    EXPECT_EQ(directoryListing(), "") << "the leftover of a draft write went";
+    EXPECT_EQ(directoryListing(), "~notes.part") << "the leftovers of writes cut short went";
+    std::filesystem::remove("~notes.part");
     click("bNewPer");
     {
         SysIoFault full(SysIoFault::Call::Write, ENOSPC);

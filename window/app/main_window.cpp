@@ -211,9 +211,12 @@ void MainWindow::loadFolder()
             [&limit](Product product) { return limit->refusal(writtenFileName(product)); });
     }
     showTitle();
-    // A draft write cut short left its temporary file; only a window that may write removes it.
-    if (!limit)
+    // A draft write, an export, a report or a workbook cut short left its temporary file; only
+    // a window that may write removes it.
+    if (!limit) {
         removeDraftLeftovers(m_work->folder());
+        removeProductLeftovers(m_work->folder());
+    }
     offerDrafts();
 }
 
