@@ -2,6 +2,7 @@
 
 #include "core/workfile/directory.h"
 #include "core/workfile/file_messages.h"
+#include "core/workfile/limits.h"
 #include "core/workfile/platform.h"
 #include "core/workfile/reader.h"
 #include "core/workfile/sys_io.h"
@@ -21,6 +22,10 @@ constexpr std::string_view kUnescapedDraftFormat = "tarven-draft 1";
 constexpr const char* kNotADraft = "это не черновик программы, или он записан не до конца.";
 constexpr std::string_view kAsideEnd = ".damaged";
 constexpr const char* kDraftStart = "~tarven-draft-";
+constexpr const char* kDraftTooLarge =
+    "ввод слишком велик для черновика (больше 16 МБ), его можно только сохранить.";
+// How many drafts of one page are kept aside at most before setting one more aside fails.
+constexpr int kMostDraftsAside = 1000;
 
 bool isControl(unsigned char c)
 {
@@ -72,7 +77,8 @@ std::optional<std::string> unescaped(std::string_view line)
         if (i + 3 < line.size() && line[i + 1] == 'x') {
             const int high = hexDigit(line[i + 2]);
             const int low = hexDigit(line[i + 3]);
-            if (high >= 0 && low >= 0) {
+            // Only a control character is ever written as an escape.
+            if (high >= 0 && low >= 0 && isControl(static_cast<unsigned char>(high * 16 + low))) {
                 value += static_cast<char>(high * 16 + low);
                 i += 3;
                 continue;
@@ -99,6 +105,9 @@ Status writeDraft(const Folder& folder, const std::string& name,
         appendEscaped(line, bytes);
         bytes += '\n';
     }
+    // A draft too large to be read back would lose the typing all the same, later.
+    if (bytes.size() > kMaxDraftBytes)
+        return Status::error(kDraftTooLarge, Failure::Refused).about(name);
     return replaceFile(folder, name, bytes);
 }
 
@@ -110,7 +119,7 @@ DraftFound readDraft(const Folder& folder, const std::string& name)
     if (!entry.regularFile)
         return damaged(notARegularFileMessage(name));
     std::string bytes;
-    if (const Status read = readFileBytes(folder, name, bytes); !read.isOk())
+    if (const Status read = readFileUpTo(folder, name, bytes, kMaxDraftBytes); !read.isOk())
         return damaged(read.text());
     std::vector<std::string> lines;
     size_t start = 0;
@@ -140,10 +149,19 @@ void removeDraft(const Folder& folder, const std::string& name)
 
 Status setDraftAside(const Folder& folder, const std::string& name, std::string& aside)
 {
-    aside = name + std::string(kAsideEnd);
-    if (sysIo().rename(folder, name.c_str(), aside.c_str()) != 0)
-        return Status::fromErrno(errno).about(name);
-    return Status::ok();
+    // Never over a draft set aside before, which is kept for whoever wants to look into it:
+    // "….damaged", then "….2.damaged", "….3.damaged" and on.
+    // The folder lock keeps other windows out between the look and the rename, which moves
+    // whatever stands under the name, a folder too.
+    for (int number = 1; number <= kMostDraftsAside; ++number) {
+        aside = name + (number == 1 ? "" : "." + std::to_string(number)) + std::string(kAsideEnd);
+        if (entryExists(folder, aside))
+            continue;
+        if (sysIo().rename(folder, name.c_str(), aside.c_str()) != 0)
+            return Status::fromErrno(errno).about(name);
+        return Status::ok();
+    }
+    return Status::fromErrno(EEXIST).about(name);
 }
 
 void removeDraftLeftovers(const Folder& folder)

@@ -126,6 +126,14 @@ Status readFileBytes(const Folder& folder, const std::string& path, std::string&
     return status;
 }
 
+Status readFileUpTo(const Folder& folder, const std::string& path, std::string& bytes, size_t limit)
+{
+    Status status = readAll(folder, path, bytes, limit);
+    if (!status.isOk())
+        return std::move(status).about(path);
+    return status;
+}
+
 Status readWrittenFile(const Folder& folder, const std::string& path, std::string& bytes)
 {
     Status status = readAll(folder, path, bytes, kMaxWrittenFileBytes);

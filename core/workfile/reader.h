@@ -10,6 +10,11 @@
 // Reads the whole of a working file into memory; the error names what failed and carries the
 // file's name. A file over the working-file limits is refused.
 Status readFileBytes(const Folder& folder, const std::string& name, std::string& bytes);
+// Reads a file of the program's own other than a working file whole, up to `limit` bytes; a
+// larger file is refused as too large, as a working file over its limits is.
+Status readFileUpTo(const Folder& folder, const std::string& name, std::string& bytes,
+                    size_t limit);
+
 // Reads back whole a file a library has just written for the program, of any length up to
 // kMaxWrittenFileBytes and in any format.
 Status readWrittenFile(const Folder& folder, const std::string& name, std::string& bytes);

@@ -395,7 +395,8 @@ TEST_F(WorkFileWrite, ADraftKeepsWhatWasTypedAndIsReadOnlyAsADraft)
         << "a draft of the first format is read as it was written";
     for (const char* other :
          {"edit\n", "tarven-draft 2\nedit", "", "tarven-draft 2\na\\b\n", "tarven-draft 2\n\\x4\n",
-          "tarven-draft 2\n\\xg0\n", "tarven-draft 2\n\\\n"}) {
+          "tarven-draft 2\n\\xg0\n", "tarven-draft 2\n\\\n", "tarven-draft 2\n\\xFF\n",
+          "tarven-draft 2\n\\x41\n"}) {
         writeBytes(name, other);
         EXPECT_EQ(readDraft(dir.folder(), name),
                   damagedDraft("это не черновик программы, или он записан не до конца."))
@@ -404,6 +405,26 @@ TEST_F(WorkFileWrite, ADraftKeepsWhatWasTypedAndIsReadOnlyAsADraft)
     removeDraft(dir.folder(), name);
     EXPECT_FALSE(fileExists(name));
     EXPECT_EQ(readDraft(dir.folder(), name), DraftFound{});
+}
+
+// A draft the program writes it can always read back: an entry of a record file's largest size
+// in Cyrillic letters takes two bytes a letter in the draft, and is read back whole; a draft
+// too large for that is refused when written, never found damaged later.
+TEST_F(WorkFileWrite, EveryDraftWrittenCanBeReadBack)
+{
+    const std::string name = "~tarven-draft-tsOthod";
+    std::string letters;
+    for (int i = 0; i < 600000; ++i)
+        letters += "Ж";
+    const std::vector<std::string> lines = {"edit", "3", letters, letters};
+    ASSERT_TRUE(writeDraft(dir.folder(), name, lines).isOk());
+    EXPECT_EQ(readDraft(dir.folder(), name), draftLines(lines));
+
+    std::string controls(4 * 1024 * 1024 + 1, '\x01');
+    const Status refused = writeDraft(dir.folder(), name, {"new", controls, ""});
+    EXPECT_EQ(refused.text(),
+              "ввод слишком велик для черновика (больше 16 МБ), его можно только сохранить.");
+    EXPECT_EQ(readDraft(dir.folder(), name), draftLines(lines)) << "the earlier draft stays";
 }
 
 // A draft that cannot be restored is moved aside, whatever it is, and a draft write cut short
@@ -434,12 +455,22 @@ TEST_F(WorkFileWrite, DraftsThatCannotBeRestoredGoAsideAndLeftoversGo)
         EXPECT_EQ(setDraftAside(dir.folder(), name, aside).text(), "I/O error 5.");
         EXPECT_TRUE(fileExists(name));
     }
+    // A second draft set aside never takes the place of the first, nor a third of either.
+    for (const char* next :
+         {"~tarven-draft-tsOthod.2.damaged", "~tarven-draft-tsOthod.3.damaged"}) {
+        ASSERT_TRUE(setDraftAside(dir.folder(), name, aside).isOk());
+        EXPECT_EQ(aside, next);
+        EXPECT_EQ(fileBytes(aside), "x");
+        writeBytes(name, "x");
+    }
+    EXPECT_TRUE(std::filesystem::is_directory("~tarven-draft-tsOthod.damaged"));
 
     writeBytes("~~tarven-draft-tsPredpr.part", "tarven-draft 2\n");
     writeBytes("~tmp1.1.part", "a working file's, left to its own rules");
     removeDraftLeftovers(dir.folder());
-    EXPECT_EQ(directoryListing(),
-              "~tarven-draft-tsOthod ~tarven-draft-tsOthod.damaged ~tmp1.1.part");
+    EXPECT_EQ(directoryListing(), "~tarven-draft-tsOthod ~tarven-draft-tsOthod.2.damaged "
+                                  "~tarven-draft-tsOthod.3.damaged ~tarven-draft-tsOthod.damaged "
+                                  "~tmp1.1.part");
 }
 
 TEST_F(WorkFileWrite, AFolderIsLockedOnceAndTheLockFileGoesWithTheLock)
