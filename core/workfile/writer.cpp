@@ -122,7 +122,7 @@ Status checkReplaceable(const Folder& folder, const std::string& name)
 }
 
 Status replaceFile(const Folder& folder, const std::string& path, const std::string& bytes,
-                   Existing existing)
+                   Existing existing, const std::function<Status()>& beforePlacing)
 {
     const SysIo& io = sysIo();
     const std::string temporary = temporaryNameFor(path);
@@ -133,6 +133,8 @@ Status replaceFile(const Folder& folder, const std::string& path, const std::str
             return replaceable;
     }
     Status status = writeTemporary(folder, temporary, bytes, kept, path);
+    if (status.isOk() && beforePlacing)
+        status = beforePlacing();
     if (status.isOk() && existing == Existing::Keep) {
         // The name is taken only while it is free; otherwise the temporary file goes.
         status = placeNewFile(folder, temporary, path);
@@ -169,12 +171,15 @@ Status writeWorkFile(const Folder& folder, const std::string& path,
         return Status::error(kUnencodableText);
     if (bytes.size() > kMaxWorkFileBytes || lines.size() > kMaxWorkFileLines)
         return Status::error(tooLargeToWriteMessage(path));
+    // The file is checked before anything is written, and again right before the new one takes
+    // its name: another program may change it while the new one is written and synced.
+    const auto unchanged = [&] { return checkUnchanged(folder, path, *known); };
     if (known) {
-        const Status unchanged = checkUnchanged(folder, path, *known);
-        if (!unchanged.isOk())
-            return unchanged;
+        if (const Status checked = unchanged(); !checked.isOk())
+            return checked;
     }
-    const Status status = replaceFile(folder, path, bytes, existing);
+    const Status status = replaceFile(folder, path, bytes, existing,
+                                      known ? std::function<Status()>(unchanged) : nullptr);
     if (status.isOk() && known)
         *known = std::move(bytes);
     return status;

@@ -4,6 +4,7 @@
 #include "core/workfile/known_content.h"
 #include "core/workfile/status.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,11 @@ bool encodeLines(const std::vector<std::string>& lines, std::string& bytes);
 // its owner; a read-only file is not replaced but reported as "File access denied.", and
 // nothing but a regular file is replaced. With Existing::Keep an existing file is never
 // replaced: that is reported as "File access denied.".
+// `beforePlacing`, when given, runs once the temporary file is whole and synced, right before
+// it takes the name: its failure stops the write there, the file under the name untouched.
 Status replaceFile(const Folder& folder, const std::string& name, const std::string& bytes,
-                   Existing existing = Existing::Replace);
+                   Existing existing = Existing::Replace,
+                   const std::function<Status()>& beforePlacing = {});
 
 // Refuses every write to a folder that was removed since it was opened, naming it.
 Status checkFolderPresent(const Folder& folder);

@@ -4,6 +4,7 @@
 #include "core/workfile/limits.h"
 #include "core/workfile/reader.h"
 #include "core/workfile/status.h"
+#include "core/workfile/sys_io.h"
 #include "core/workfile/text.h"
 #include "core/workfile/windows_file_rules.h"
 #include "core/workfile/writer.h"
@@ -315,6 +316,82 @@ TEST_F(WorkFileWrite, TellsWhetherAFileHoldsExactlyTheBytesKnown)
     }
     writeBytes("empty", "");
     EXPECT_TRUE(fileHolds(dir.folder(), "empty", ""));
+}
+
+namespace {
+
+// Another program writing the file "tmp1.1" just before the `g_step`-th call that writes the
+// new file in its temporary place (its open, each write, its sync and its close).
+int g_step = -1;
+bool g_changed = false;
+int g_temporary = -1;
+
+void step(int fd)
+{
+    if (fd == g_temporary && g_step-- == 0) {
+        writeBytes("tmp1.1", "another program's\r\n");
+        g_changed = true;
+    }
+}
+
+int stepOpen(const Folder& at, const char* name, OpenAs how)
+{
+    const bool temporary = how == OpenAs::CreateNew;
+    if (temporary)
+        step(g_temporary = -2);
+    const int fd = realSysIo().open(at, name, how);
+    if (temporary)
+        g_temporary = fd;
+    return fd;
+}
+long stepWrite(int fd, const void* buf, std::size_t count)
+{
+    step(fd);
+    return realSysIo().write(fd, buf, count);
+}
+int stepFsync(int fd)
+{
+    step(fd);
+    return realSysIo().fsync(fd);
+}
+int stepClose(int fd)
+{
+    step(fd);
+    if (fd == g_temporary)
+        g_temporary = -1; // the number may be given to the next file opened
+    return realSysIo().close(fd);
+}
+
+} // namespace
+
+// Another program changes the file at any step of writing the new one (while it is written and
+// synced, which takes a while on a loaded disk): the save is refused with the message of a
+// changed file, and the other program's file stays as it is.
+TEST_F(WorkFileWrite, AChangeWhileTheNewFileIsWrittenRefusesTheSave)
+{
+    for (int at = 0;; ++at) {
+        writeBytes("tmp1.1", "read by the window\r\n");
+        KnownContent known = std::string("read by the window\r\n");
+        g_step = at;
+        g_changed = false;
+        g_temporary = -1;
+        SysIo& io = sysIo();
+        io.open = stepOpen;
+        io.write = stepWrite;
+        io.fsync = stepFsync;
+        io.close = stepClose;
+        const Status saved =
+            writeWorkFile(dir.folder(), "tmp1.1", {"saved"}, Existing::Replace, &known);
+        io = realSysIo();
+        if (!g_changed) {
+            EXPECT_TRUE(saved.isOk());
+            EXPECT_GE(at, 4) << "the open, a write, the sync and the close";
+            break;
+        }
+        EXPECT_EQ(saved.kind(), Failure::ChangedElsewhere) << "changed at step " << at;
+        EXPECT_EQ(fileBytes("tmp1.1"), "another program's\r\n") << at;
+        EXPECT_EQ(directoryListing(), "tmp1.1") << at;
+    }
 }
 
 TEST_F(WorkFileWrite, ReportsAMissingFileOnRead)
