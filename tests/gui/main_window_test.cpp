@@ -738,41 +738,46 @@ TEST_F(MainWindowTest, ACancelledEntryCanBeBroughtBack)
 }
 
 // An edit given up after another program changed its entry shows that change, and brought back
-// never goes over it: on a page of several entries it comes back as a new entry; the producer comes
-// back saying so, and its save is refused.
+// never goes over it, whether the change came before the cancel or after it: on a page of
+// several entries it comes back as a new entry; the producer comes back saying so, and its save
+// is refused.
 TEST_F(MainWindowTest, AnEditBroughtBackNeverGoesOverAChangeMadeSince)
 {
-    for (const auto& p : kPageEntries) {
-        close();
-        example::store();
-        openPage(p.page);
-        click(p.edit);
-        type(p.field, "Пример");
-        std::vector<std::string> lines = p.storedLines();
-        lines[p.changedLine] = "Изменено другой программой";
-        const std::string changed = cp1251Lines(lines);
-        writeBytes(p.file, changed);
-        click(p.cancel);
-
-        takeMessages();
-        click(p.notice("bUndo").c_str());
-        EXPECT_EQ(value(p.field).endsWith("Пример"), true) << p.pageName;
-        click(p.save);
-        EXPECT_TRUE(fileBytes(p.file).starts_with(changed)) << p.pageName;
-        if (p.page == kProducerPage) {
-            EXPECT_EQ(takeMessages(),
-                      QStringList({"Внимание!\rФайл \"tmp1.1\" изменен другой программой после "
-                                   "того, как начался этот ввод. Ввод не будет сохранен поверх "
-                                   "этих изменений: нажмите \"Отменить\", чтобы увидеть файл "
-                                   "таким, каков он сейчас.",
-                                   QString::fromStdString(changedElsewhereMessage("tmp1.1"))}));
-            EXPECT_TRUE(pageIsHeld());
+    for (const bool afterTheCancel : {false, true})
+        for (const auto& p : kPageEntries) {
+            close();
+            example::store();
+            openPage(p.page);
+            click(p.edit);
+            type(p.field, "Пример");
+            std::vector<std::string> lines = p.storedLines();
+            lines[p.changedLine] = "Изменено другой программой";
+            const std::string changed = cp1251Lines(lines);
+            if (!afterTheCancel)
+                writeBytes(p.file, changed);
             click(p.cancel);
-        } else {
-            EXPECT_EQ(takeMessages(), QStringList()) << p.pageName;
-            EXPECT_FALSE(pageIsHeld()) << p.pageName << ": saved as a new entry";
+            if (afterTheCancel)
+                writeBytes(p.file, changed);
+
+            takeMessages();
+            click(p.notice("bUndo").c_str());
+            EXPECT_EQ(value(p.field).endsWith("Пример"), true) << p.pageName;
+            click(p.save);
+            EXPECT_TRUE(fileBytes(p.file).starts_with(changed)) << p.pageName;
+            if (p.page == kProducerPage) {
+                EXPECT_EQ(takeMessages(),
+                          QStringList({"Внимание!\rФайл \"tmp1.1\" изменен другой программой после "
+                                       "того, как начался этот ввод. Ввод не будет сохранен поверх "
+                                       "этих изменений: нажмите \"Отменить\", чтобы увидеть файл "
+                                       "таким, каков он сейчас.",
+                                       QString::fromStdString(changedElsewhereMessage("tmp1.1"))}));
+                EXPECT_TRUE(pageIsHeld());
+                click(p.cancel);
+            } else {
+                EXPECT_EQ(takeMessages(), QStringList()) << p.pageName;
+                EXPECT_FALSE(pageIsHeld()) << p.pageName << ": saved as a new entry";
+            }
         }
-    }
 }
 
 // Every deletion of the session comes back, newest first, the notice saying how many are left;
@@ -966,7 +971,7 @@ TEST_F(MainWindowTest, ValuesFromADraftAreSavedOnOneLine)
     std::vector<std::string> producer = example::producerLines();
     producer[0] = "Общество\\x0Aс ограниченной ответственностью Пример";
     producer[kShortNameLine] = "ООО\\x0DПример\\x1A\\x00";
-    std::string bytes = "tarven-draft 2\n";
+    std::string bytes = "tarven-draft 2\nbase none\n"; // made while there was no "tmp1.1"
     for (const std::string& line : producer)
         bytes += line + "\n";
     writeBytes("~tarven-draft-tsPredpr", bytes);
@@ -986,6 +991,35 @@ TEST_F(MainWindowTest, ValuesFromADraftAreSavedOnOneLine)
                                                     .hazardClass = "3",
                                                     .components = {"", "", ""}}));
     EXPECT_EQ(directoryListing(), "tmp1.1 tmp2.1");
+}
+
+// A producer draft that does not say which version of "tmp1.1" it was made over (one of an
+// earlier version of the program) is taken as made over another: it comes back saying so, and
+// its save is refused until "Отменить" shows the file as it is.
+TEST_F(MainWindowTest, AProducerDraftWithoutItsBaseIsNeverSavedOverTheFile)
+{
+    example::store();
+    std::vector<std::string> typed = example::producerLines();
+    typed[kShortNameLine] = "ООО Черновик";
+    std::string bytes = "tarven-draft 1\n";
+    for (const std::string& line : typed)
+        bytes += line + "\n";
+    writeBytes("~tarven-draft-tsPredpr", bytes);
+    answer = QStringLiteral("Восстановить");
+    form();
+    EXPECT_EQ(takeMessages(),
+              QStringList{QString::fromStdString(entryOverChangedFileMessage("tmp1.1"))});
+    EXPECT_EQ(value("eKratk"), "ООО Черновик");
+    click("bSavePredpr");
+    EXPECT_EQ(takeMessages(),
+              QStringList{QString::fromStdString(changedElsewhereMessage("tmp1.1"))});
+    EXPECT_EQ(fileBytes("tmp1.1"), cp1251Lines(example::producerLines()));
+    click("bCancelPredpr");
+    click("beditPredpr");
+    type("eKratk", " и сыновья");
+    click("bSavePredpr");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_NE(fileBytes("tmp1.1"), cp1251Lines(example::producerLines()));
 }
 
 // A draft that cannot be written is said once on the page's notice line, and typing goes on;

@@ -141,7 +141,11 @@ void ConsumptionWastePage::openDraft(const std::vector<std::string>& lines)
         return reopenEntry({lines[1], lines[2]}, true, 0);
     int row = -1;
     parseInteger(lines[1], row);
-    // An entry that is no longer the one edited comes back as a new one, never over another.
+    // An entry that is no longer the one edited comes back as a new one, never over another,
+    // judged by the file as it is now: another program may have changed it since the entry was
+    // given up.
+    if (!reloadList().isOk())
+        return;
     const bool same =
         row >= 0 && m_store.stillHolds(static_cast<size_t>(row), {lines[2], lines[3]});
     reopenEntry({lines[4], lines[5]}, !same, row);

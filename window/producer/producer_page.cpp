@@ -138,11 +138,19 @@ void ProducerPage::openDraft(const std::vector<std::string>& lines)
     ProducerRecord values;
     std::copy(lines.end() - static_cast<std::ptrdiff_t>(values.size()), lines.end(),
               values.begin());
-    reopenEntry(values);
-    // Drafts of earlier versions do not say what they were made over.
-    if (!isEditing() || lines.size() == values.size())
+    // The draft is judged by the file as it is now: another program may have changed it since
+    // the entry was given up.
+    if (!showStoredRecord().isOk())
         return;
-    if (!m_store.takeDraftOver(lines.front().substr(std::string_view("base ").size())))
+    reopenEntry(values);
+    if (!isEditing())
+        return;
+    // Drafts of earlier versions do not say what they were made over: an unknown version, which
+    // is never taken for the file's.
+    const std::string base = lines.size() == values.size()
+                                 ? std::string()
+                                 : lines.front().substr(std::string_view("base ").size());
+    if (!m_store.takeDraftOver(base))
         showMessage(this, toQ(entryOverChangedFileMessage(kProducerFileName)));
 }
 

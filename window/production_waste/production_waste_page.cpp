@@ -110,8 +110,13 @@ void ProductionWastePage::openDraft(const std::vector<std::string>& lines)
     const std::optional<RecordDraft> draft = parseRecordDraft(lines);
     if (!draft)
         return;
-    // A record changed or deleted since comes back as a new one, never over another.
-    const bool same = m_store.stillHolds(draft->number, draft->base);
+    // A record changed or deleted since comes back as a new one, never over another, judged by
+    // its file as it is now: another program may have changed it since the entry was given up.
+    WasteRecord now;
+    Status read = Status::ok();
+    const bool same = draft->number >= 1 && draft->number <= m_store.count() &&
+                      rereadRecord(draft->number, now, read) &&
+                      m_store.stillHolds(draft->number, draft->base);
     reopenRecord(draft->record, same ? Entry::Edit : Entry::New, draft->number - 1);
 }
 
@@ -207,17 +212,25 @@ void ProductionWastePage::showHead(const WasteRecord& record)
 bool ProductionWastePage::loadRecord(int number)
 {
     WasteRecord record;
-    KnownContent bytes;
+    Status read = Status::ok();
     m_recordShown = false;
-    const Status read = readRecordFile(folder(), number, FirstPropertyLine::Compared, record,
-                                       LineText::Decoded, &bytes);
-    if (!read.isOk()) {
+    if (!rereadRecord(number, record, read)) {
         showFailure(this, read);
         return false;
     }
     showRecord(record);
-    // The record shown is the file as it is now, and a save over it is checked against that:
-    // a record another program changed can be saved once it has been shown again.
+    return true;
+}
+
+bool ProductionWastePage::rereadRecord(int number, WasteRecord& record, Status& read)
+{
+    KnownContent bytes;
+    read = readRecordFile(folder(), number, FirstPropertyLine::Compared, record, LineText::Decoded,
+                          &bytes);
+    if (!read.isOk())
+        return false;
+    // A save over the record is checked against the file as it is now: a record another
+    // program changed can be saved once it has been read again.
     if (number <= m_store.count() && m_store.known(number) != bytes) {
         m_store.take(number, *bytes);
         m_records->setValue(number - 1, m_store.records()[static_cast<size_t>(number - 1)]);

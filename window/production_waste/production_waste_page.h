@@ -85,6 +85,9 @@ private:
     // Reads record `number` and shows it; false, with the failure reported, when it cannot be
     // read.
     bool loadRecord(int number);
+    // Reads record `number` into `record` and takes its file as it is now into the store and the
+    // list; false, with the failure in `read`, when it cannot be read.
+    bool rereadRecord(int number, WasteRecord& record, Status& read);
     void showRecord(const WasteRecord& record);
     // The fields of a record's first six lines, in file order, as the page shows them.
     void showHead(const WasteRecord& record);
