@@ -193,7 +193,7 @@ ExportOutcome checkSectionsAndInn(const Folder& folder, Product product)
         return {Kind::Failed, present.text()};
     // Until an interrupted deletion is finished the records are out of order.
     if (entryExists(folder, kDeleteJournal))
-        return {Kind::Refused, unfinishedDeletionRefusal(product)};
+        return {Kind::Refused, unfinishedDeletionRefusal(product, journalIsRestore(folder))};
     const std::string missing = missingSectionsMessage(savedSections(folder));
     if (!missing.empty())
         return {Kind::Refused, missing};

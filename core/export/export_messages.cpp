@@ -37,8 +37,12 @@ std::string notWritten(Product product)
                                      : writtenFileName(product) + " не записан";
 }
 
-std::string unfinishedDeletionRefusal(Product product)
+std::string unfinishedDeletionRefusal(Product product, bool restoring)
 {
+    if (restoring)
+        return "Внимание!\rВозврат удаленного отхода производства не завершен, поэтому " +
+               notWritten(product) +
+               ".\rЗапустите программу заново: при запуске она завершит возврат.";
     return "Внимание!\rУдаление отхода производства не завершено, поэтому " + notWritten(product) +
            ".\rЗапустите программу заново: при запуске она завершит удаление.";
 }

@@ -27,8 +27,9 @@ std::string writtenFileName(Product product);
 // "экспортный файл не записан", "отчет не напечатан": that `product` was not made.
 std::string notWritten(Product product);
 
-// Refuses to write `product` while an interrupted deletion waits to be finished.
-std::string unfinishedDeletionRefusal(Product product);
+// Refuses to write `product` while an interrupted deletion, or its taking back (`restoring`),
+// waits to be finished.
+std::string unfinishedDeletionRefusal(Product product, bool restoring);
 
 // The closing message that names the export file written.
 std::string exportDoneMessage(const std::string& fileName);

@@ -465,6 +465,12 @@ DeleteResult restoreRecord(const Folder& folder, int number, const std::vector<s
     return {DeleteOutcome::Unchanged, status};
 }
 
+bool journalIsRestore(const Folder& folder)
+{
+    WorkFile file;
+    return file.open(folder, kDeleteJournal).isOk() && file.readLine() == kRestoreJournalFormat;
+}
+
 Status nextStartRefusal(const Folder& folder)
 {
     Journal journal;

@@ -73,6 +73,10 @@ DeleteResult restoreRecord(const Folder& folder, int number, const std::vector<s
 // file.
 FinishResult finishDeletion(const Folder& folder);
 
+// Whether the journal waiting in `folder` records the taking back of a deletion rather than a
+// deletion, as its first line says; false when it cannot be read.
+bool journalIsRestore(const Folder& folder);
+
 // What the next start would say when it could not finish the moves that the journal waiting
 // in `folder` describes, as finishDeletion would; ok when it would finish them.
 Status nextStartRefusal(const Folder& folder);

@@ -100,6 +100,14 @@ TEST_F(ExportPageTest, NothingIsWrittenWhileADeletionWaitsToBeFinished)
     EXPECT_EQ(takeMessages(),
               (QStringList{refusal.arg("экспортный файл"), refusal.arg("отчет PDF")}));
     EXPECT_EQ(everyFile(), before);
+
+    // A taking back of a deletion is called so.
+    writeBytes(kDeleteJournal, "restore-sha256\r\n");
+    click("bXlsx");
+    EXPECT_EQ(takeMessages(),
+              QStringList{"Внимание!\rВозврат удаленного отхода производства не завершен, "
+                          "поэтому файл таблицы Excel не записан.\rЗапустите программу заново: "
+                          "при запуске она завершит возврат."});
 }
 
 TEST_F(ExportPageTest, EntersEverySectionThroughThePagesAndExports)

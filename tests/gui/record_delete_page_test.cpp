@@ -139,6 +139,44 @@ TEST_F(RecordDeletePageTest, DeletingTheFirstMovesTheOthersDown)
               (QStringList{"Наименование отхода: Отход 2", "Наименование отхода: Отход 3"}));
 }
 
+namespace {
+
+// A record file that cannot be read once the deletion's journal has come and gone, as a disk
+// failing right after the moves would leave it.
+bool g_journalSeen = false;
+
+int openFailingAfterTheMoves(const Folder& at, const char* name, OpenAs how)
+{
+    const std::string file = name;
+    if (file.find("tmp2.journal") != std::string::npos)
+        g_journalSeen = true;
+    if (g_journalSeen && how == OpenAs::Read && file.starts_with("tmp2.") &&
+        !fileExists(kDeleteJournal)) {
+        errno = EIO;
+        return -1;
+    }
+    return realSysIo().open(at, name, how);
+}
+
+} // namespace
+
+// The previews follow a deletion even when the record to be shown after it cannot be read.
+TEST_F(RecordDeletePageTest, EveryViewFollowsADeletionWhateverIsShownNext)
+{
+    store({1, 2, 3});
+    EXPECT_EQ(previewNames().size(), 3) << "the preview shown before";
+    clickTab(kProductionWastePage);
+    clickRow("sgOthod", 0);
+    g_journalSeen = false;
+    sysIo().open = openFailingAfterTheMoves;
+    click("bDelOth");
+    sysIo() = realSysIo();
+    EXPECT_EQ(takeMessages(), QStringList{"I/O error 5."});
+    EXPECT_EQ(directoryListing(), "tmp2.1 tmp2.2");
+    EXPECT_EQ(previewNames(),
+              (QStringList{"Наименование отхода: Отход 2", "Наименование отхода: Отход 3"}));
+}
+
 TEST_F(RecordDeletePageTest, AFailedRenameChangesNothing)
 {
     store({1, 2, 3});

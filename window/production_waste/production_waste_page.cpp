@@ -437,8 +437,9 @@ void ProductionWastePage::deleteSelectedRecord()
     // Only a deletion whose records were all read can be taken back whole.
     if (!held.empty())
         m_undoNotice->offer(kEntryDeleted, [this, row, held] { restoreDeletedRecord(row, held); });
-    if (entryExists(folder(), recordFileName(1)) && !loadRecord(m_recordList->row() + 1))
-        return;
+    // The section changed whether or not the record shown next can be read.
+    if (entryExists(folder(), recordFileName(1)))
+        loadRecord(m_recordList->row() + 1);
     emit sectionChanged();
 }
 
@@ -469,7 +470,7 @@ void ProductionWastePage::restoreDeletedRecord(int row, const std::vector<std::s
     m_records->setValues(m_store.records());
     updateControls();
     m_recordList->setRow(row);
-    if (!loadRecord(row + 1))
-        return;
+    // The section changed whether or not the record brought back can be shown.
+    loadRecord(row + 1);
     emit sectionChanged();
 }
