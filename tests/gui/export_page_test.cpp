@@ -6,6 +6,7 @@
 #include "support/worked_example.h"
 #include "window/app/command_line.h"
 #include "window/export/export_date.h"
+#include "window/export/findings_place.h"
 #include "window/widgets/read_only_memo.h"
 
 #include <QApplication>
@@ -293,6 +294,53 @@ TEST_F(ExportPageTest, TheRecordsPreviewMatchesAFullRebuildAfterEachChange)
 // "Проверить данные" lists every finding in a window of its own; a double-click opens the page
 // of the finding with its record shown, whatever the search field hid. A clean folder is said
 // to be so.
+// The window of findings stands beside the main window on any screen, never over it and never
+// past the screen's edge; where only moving the main window to the screen's edge makes room, it
+// moves; where the main window fills the screen, nowhere beside it is left.
+TEST(FindingsPlace, StandsBesideTheMainWindowWithinTheScreen)
+{
+    const QSize wanted(600, 360);
+    const struct {
+        const char* what;
+        QRect room;
+        QRect main;
+        std::optional<FindingsPlace> place;
+    } cases[] = {
+        {"1920x1080", {0, 0, 1920, 1040}, {100, 100, 740, 540}, {{{848, 100, 600, 540}, {}}}},
+        {"the main window at the right edge",
+         {0, 0, 1920, 1040},
+         {1180, 100, 740, 540},
+         {{{572, 100, 600, 540}, {}}}},
+        {"1280x900, narrower than wanted on either side",
+         {0, 0, 1280, 870},
+         {270, 165, 740, 540},
+         {{{1018, 165, 262, 540}, {}}}},
+        {"1024x768, room only once the main window moves to the left edge",
+         {0, 0, 1024, 738},
+         {142, 99, 740, 540},
+         {{{748, 99, 276, 540}, QRect(0, 99, 740, 540)}}},
+        {"a screen on its side: below",
+         {0, 0, 800, 1200},
+         {30, 20, 740, 540},
+         {{{30, 568, 600, 360}, {}}}},
+        {"a screen as tall as wide: room only once the main window moves to the top edge",
+         {0, 0, 800, 800},
+         {30, 141, 740, 517},
+         {{{30, 525, 600, 275}, QRect(30, 0, 740, 517)}}},
+        {"the main window fills the screen", {0, 0, 1024, 738}, {0, 0, 1024, 738}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<FindingsPlace> place = findingsPlace(c.main, c.room, wanted);
+        EXPECT_EQ(place, c.place) << c.what;
+        if (!place)
+            continue;
+        const QRect main = place->main.value_or(c.main);
+        EXPECT_FALSE(place->findings.intersects(main)) << c.what;
+        EXPECT_TRUE(c.room.contains(place->findings)) << c.what;
+        EXPECT_TRUE(c.room.contains(main)) << c.what;
+    }
+}
+
 TEST_F(ExportPageTest, TheCheckListsFindingsAndOpensTheirPlaces)
 {
     writeBytes("tmp1.1", cp1251Lines(example::producerLines()));
@@ -419,8 +467,15 @@ TEST_F(ExportPageTest, TheFindingsStandBesideTheWindowAndFollowEverySave)
     QApplication::processEvents();
     auto* dialog = form().findChild<QDialog*>("findingsDialog");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_FALSE(dialog->frameGeometry().intersects(form().frameGeometry()))
-        << "never over what the findings point to";
+    // Where it stands on any screen is told by findingsPlace; the window stands there, on the
+    // screen, the main window moved where that made the room.
+    const QRect room = form().screen()->availableGeometry();
+    EXPECT_TRUE(room.contains(dialog->frameGeometry()));
+    EXPECT_TRUE(room.contains(form().frameGeometry()));
+    if (room.width() >= form().frameGeometry().width() + kNarrowestFindings + 8) {
+        EXPECT_FALSE(dialog->frameGeometry().intersects(form().frameGeometry()))
+            << "never over what the findings point to";
+    }
     auto* list = dialog->findChild<QListWidget*>("lbFindings");
     const auto listed = [&list] {
         QStringList rows;

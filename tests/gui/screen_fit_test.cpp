@@ -2,6 +2,9 @@
 // scaled by 1.5 as the desktop may set it. Run under Xvfb on the xcb platform, once per screen.
 #include "gui/gui_test_base.h"
 #include "support/worked_example.h"
+#include "window/export/findings_place.h"
+
+#include <QDialog>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -29,6 +32,20 @@ TEST_F(ScreenFitTest, TheWindowOpensAtASizeTheScreenHasRoomFor)
     EXPECT_TRUE(free.contains(f.frameGeometry()))
         << f.frameGeometry().width() << "x" << f.frameGeometry().height() << " on " << free.width()
         << "x" << free.height();
+    // The findings stand on the screen, beside the main window wherever the screen has room.
+    openPage(kExportPage);
+    click("bCheck");
+    QApplication::processEvents();
+    auto* findings = f.findChild<QDialog*>("findingsDialog");
+    ASSERT_NE(findings, nullptr);
+    EXPECT_TRUE(free.contains(findings->frameGeometry()));
+    EXPECT_TRUE(free.contains(f.frameGeometry()));
+    if (free.width() >= f.frameGeometry().width() + kNarrowestFindings + 8) {
+        EXPECT_FALSE(findings->frameGeometry().intersects(f.frameGeometry()));
+    }
+    findings->close();
+    openPage(kProductionWastePage);
+
     auto* area = find<QScrollArea>("pageArea");
     if (free.width() >= 736 + 40 && free.height() >= 513 + 60) {
         EXPECT_EQ(f.size(), QSize(736, 513));

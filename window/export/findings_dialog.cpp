@@ -1,5 +1,7 @@
 #include "window/export/findings_dialog.h"
 
+#include "window/export/findings_place.h"
+
 #include "window/widgets/text_convert.h"
 
 #include <QHBoxLayout>
@@ -9,17 +11,28 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+namespace {
+
+// The size the window takes where the screen has room for it.
+constexpr QSize kWantedSize(600, 360);
+
+} // namespace
+
 FindingsDialog::FindingsDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("findingsDialog"));
     setWindowTitle(QStringLiteral("Тарвен — проверка данных"));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new QLabel(QStringLiteral("Замечания к данным перед экспортом. Двойной "
-                                                "щелчок открывает запись, к которой относится "
-                                                "замечание."),
-                                 this));
+    auto* intro = new QLabel(QStringLiteral("Замечания к данным перед экспортом. Двойной щелчок "
+                                            "открывает запись, к которой относится замечание."),
+                             this);
+    intro->setWordWrap(true);
+    column->addWidget(intro);
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("lbFindings"));
+    // A long finding wraps to the width the window has beside the main one.
+    m_list->setWordWrap(true);
+    m_list->setResizeMode(QListView::Adjust);
     column->addWidget(m_list);
     connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
         const int row = m_list->row(item);
@@ -39,7 +52,7 @@ FindingsDialog::FindingsDialog(QWidget* parent) : QDialog(parent)
     column->addLayout(buttons);
     connect(again, &QPushButton::clicked, this, &FindingsDialog::checkAgain);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
-    resize(600, 360);
+    resize(kWantedSize);
 }
 
 void FindingsDialog::setFindings(const std::vector<Finding>& findings)
@@ -55,23 +68,26 @@ void FindingsDialog::setFindings(const std::vector<Finding>& findings)
     m_list->setCurrentRow(0);
 }
 
-void FindingsDialog::showBeside(const QWidget* main)
+void FindingsDialog::showBeside(QWidget* main)
 {
     if (!m_placed) {
         m_placed = true;
-        // To the right of the main window where the screen has room, else to its left, else
-        // below it: never over what the findings point to.
-        const QRect beside = main->frameGeometry();
+        const QRect frame = main->frameGeometry();
         const QScreen* screen = main->screen();
-        const QRect room = screen ? screen->availableGeometry() : beside;
-        constexpr int kGap = 8;
-        QPoint at(beside.right() + 1 + kGap, beside.top());
-        if (at.x() + width() > room.right() + 1) {
-            at.setX(beside.left() - kGap - width());
-            if (at.x() < room.left())
-                at = QPoint(beside.left(), beside.bottom() + 1 + kGap);
-        }
-        move(at);
+        const QRect room = screen ? screen->availableGeometry() : frame;
+        // Where the main window leaves no room beside it (it fills the screen), the findings
+        // stand at the screen's right edge, as narrow as they may be.
+        const std::optional<FindingsPlace> place = findingsPlace(frame, room, kWantedSize);
+        if (place && place->main)
+            main->window()->move(place->main->topLeft());
+        // The window's own frame is taken to be as wide as the main window's.
+        const QRect inner = main->geometry();
+        const QMargins decoration(inner.left() - frame.left(), inner.top() - frame.top(),
+                                  frame.right() - inner.right(), frame.bottom() - inner.bottom());
+        setGeometry((place ? place->findings
+                           : QRect(room.right() + 1 - kNarrowestFindings, room.top(),
+                                   kNarrowestFindings, room.height()))
+                        .marginsRemoved(decoration));
     }
     QDialog::show();
     raise();

@@ -18,8 +18,9 @@ public:
 
     // Lists `findings` in place of what was listed; with none, says so.
     void setFindings(const std::vector<Finding>& findings);
-    // Shows the window beside `main` the first time, and brings it forward.
-    void showBeside(const QWidget* main);
+    // Shows the window beside `main` the first time, moving `main` to the screen's edge where
+    // only that makes room, and brings it forward.
+    void showBeside(QWidget* main);
 
 signals:
     void placeChosen(const Finding& finding);
