@@ -103,22 +103,23 @@ Status buildReport(const Folder& folder, const std::string& date, Report& report
         section.push_back(std::move(table));
         sections.push_back(std::move(section));
     } while (i < consumption.size());
-    // The findings, where there are any, come on a page of their own before the signature,
-    // headed as what they are; the signature closes the report.
+    // The signature closes the data; the findings, where there are any, follow on a page of
+    // their own, headed as what they are: no part of the report, and never signed.
+    ReportSection& closing = sections.back();
+    closing.push_back(line(Kind::Text, "Руководитель предприятия: " + producer[kHeadLine]));
+    closing.push_back(line(Kind::Text, "Подпись: ________________   Расшифровка: "
+                                       "______________________   Дата: ____________"));
+    closing.push_back(line(Kind::Text, "М.П."));
     const std::vector<Finding> findings = checkAllData(producer, records, consumption);
     if (!findings.empty()) {
-        ReportSection checked = {{Kind::PageBreak, {}, false, {}},
-                                 line(Kind::Heading, "Замечания проверки данных"),
-                                 line(Kind::Text, "Это не сведения об отходах, а перечень того, "
-                                                  "что стоит исправить перед сдачей.")};
+        ReportSection checked = {
+            {Kind::PageBreak, {}, false, {}},
+            line(Kind::Heading, "Замечания проверки данных"),
+            line(Kind::Text, "Этот лист не входит в отчет и не подписывается: это не сведения об "
+                             "отходах, а перечень того, что стоит исправить перед сдачей.")};
         for (const Finding& finding : findings)
             checked.push_back(line(Kind::Text, finding.text));
         sections.push_back(std::move(checked));
     }
-    ReportSection& last = sections.back();
-    last.push_back(line(Kind::Text, "Руководитель предприятия: " + producer[kHeadLine]));
-    last.push_back(line(Kind::Text, "Подпись: ________________   Расшифровка: "
-                                    "______________________   Дата: ____________"));
-    last.push_back(line(Kind::Text, "М.П."));
     return Status::ok();
 }

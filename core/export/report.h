@@ -35,9 +35,10 @@ struct Report {
 // The printable report of everything saved, read from the working files as the export reads
 // them, every page headed with the enterprise and `date`, the day it was made: the producer as a
 // two-column table, each production waste as a titled block with its properties and its
-// composition with the total of its "%", the consumption wastes as a table; then, on a page of
-// their own, the findings of the check of all data, where there are any; last, lines for the
-// head's signature, its transcript, the date and the stamp. It comes in sections: the producer,
-// each waste, the consumption table in parts of kConsumptionRowsPerSection rows, and the
-// findings, the last section with the signature. Values are plain text, as stored.
+// composition with the total of its "%", the consumption wastes as a table, closed by lines
+// for the head's signature, its transcript, the date and the stamp; then, on a page of their
+// own after the signature, the findings of the check of all data, where there are any, headed
+// as no part of the report. It comes in sections: the producer, each waste, the consumption
+// table in parts of kConsumptionRowsPerSection rows, the last with the signature, and the
+// findings. Values are plain text, as stored.
 Status buildReport(const Folder& folder, const std::string& date, Report& report);

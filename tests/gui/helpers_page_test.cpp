@@ -268,15 +268,19 @@ TEST_F(HelpersPageTest, ThePrintableReportIsAPdfWithEverythingSaved)
         EXPECT_GT(text->indexOf(QStringLiteral("Замечания проверки данных")), firstFoot);
         EXPECT_TRUE(text->contains(QStringLiteral("стр. 2 из 2")));
         // Fit to sign: the composition's total under it, the one date of the report in the
-        // head of each page, the findings before the signature, and each line to fill in once.
+        // head of each page, the signature closing the data on the first page and the findings
+        // after it, on a page that is no part of what is signed, and each line to fill in once.
         EXPECT_TRUE(text->contains(QStringLiteral("Итого: 100 %")));
         const QString today = todayForExport();
         EXPECT_EQ(text->count(QStringLiteral("ООО Пример, ИНН 1234567890, отчет от ") + today), 2);
         EXPECT_EQ(text->count(today), 2) << "no other date line";
         for (const char* once : {"Подпись", "Расшифровка", "Дата"})
             EXPECT_EQ(text->count(QString::fromUtf8(once)), 1) << once;
-        EXPECT_LT(text->indexOf(QStringLiteral("Замечания проверки данных")),
-                  text->indexOf(QStringLiteral("Подпись")));
+        EXPECT_LT(text->indexOf(QStringLiteral("М.П.")), firstFoot);
+        EXPECT_GT(text->indexOf(QStringLiteral("Замечания проверки данных")),
+                  text->indexOf(QStringLiteral("М.П.")));
+        EXPECT_TRUE(
+            text->contains(QStringLiteral("Этот лист не входит в отчет и не подписывается")));
     }
     if (const auto fonts = popplerOutput("pdffonts", "1234567890.pdf")) {
         // Every font is embedded: the column after the encoding says so.
