@@ -1,4 +1,5 @@
 #include "core/production_waste/record_delete.h"
+#include "core/workfile/platform.h"
 #include "support/sys_io_crash.h"
 #include "support/sys_io_fault.h"
 #include "support/sys_io_log.h"
@@ -451,15 +452,18 @@ TEST_F(RecordDeleteTest, TheMovesAreOnDiskBeforeTheJournalGoes)
         return std::vector<std::string>(first, last == calls.end() ? last : last + 1);
     };
     // `renames` each followed by a sync where renames are not kept in order, then the sync of
-    // all of them and the journal's removal.
+    // all of them and the journal's removal. Windows writes each rename through to the disk
+    // and has no sync of a folder.
     const auto expected = [](const std::vector<std::string>& renames, bool inOrder) {
+        const bool syncs = platform::syncsDirectories();
         std::vector<std::string> calls;
         for (const std::string& rename : renames) {
             calls.push_back(rename);
-            if (!inOrder)
+            if (!inOrder && syncs)
                 calls.push_back("sync");
         }
-        calls.push_back("sync");
+        if (syncs)
+            calls.push_back("sync");
         calls.push_back("unlink ~tmp2.journal");
         return calls;
     };

@@ -437,6 +437,19 @@ TEST_F(ExportPageTest, TheExportAndTheReportAskWhenTheCheckFindsSomething)
     click("ballsave");
     EXPECT_TRUE(questions.isEmpty()) << "nothing found, nothing asked";
     EXPECT_TRUE(fileExists("7707083893.out"));
+
+    // What the program refuses anyway is refused at once: no question without a choice.
+    close();
+    clearDirectory();
+    questions.clear();
+    takeMessages();
+    for (const char* button : {"ballsave", "bReport", "bXlsx", "bPrint"}) {
+        openPage(kExportPage);
+        click(button);
+        EXPECT_TRUE(questions.isEmpty()) << button;
+        EXPECT_EQ(takeMessages().size(), 1) << button;
+    }
+    EXPECT_EQ(directoryListing(), "");
 }
 
 // The closing message names the whole path of the file written and, when the folder holds the

@@ -5,6 +5,7 @@
 #include "support/sys_io_fault.h"
 #include "support/worked_example.h"
 #include "window/export/export_date.h"
+#include "window/export/printers.h"
 #include "window/export/report_pdf.h"
 #include "window/widgets/field_edit.h"
 
@@ -473,10 +474,13 @@ std::shared_ptr<bool> answerPrintDialog(const QString& file)
 } // namespace
 
 // "Печать…" prints through the system's print dialog what "Отчет PDF…" writes, drawn by the
-// same code; a cancelled dialog prints nothing.
+// same code; a cancelled dialog prints nothing. It asks of printing, not of writing; a report
+// printed to a file is said to be there.
 TEST_F(HelpersPageTest, ThePrintedReportIsThePdfReport)
 {
     example::store();
+    setPrintersHook([] { return true; });
+    answer = QStringLiteral("Печать");
     QTemporaryDir printerOutput;
     const QString printed = printerOutput.filePath(QStringLiteral("printed.pdf"));
     openPage(kExportPage);
@@ -484,13 +488,17 @@ TEST_F(HelpersPageTest, ThePrintedReportIsThePdfReport)
     click("mOutPredpr"); // the page in front has the focus, as after a click on it
     key("mOutPredpr", Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(*cancelled) << "Ctrl+P opens the print dialog";
+    EXPECT_EQ(questions, QStringList{"Проверка данных нашла замечания: 1. Напечатать отчет всё "
+                                     "равно?"});
     EXPECT_EQ(takeMessages(), QStringList{});
     EXPECT_FALSE(QFile::exists(printed));
 
     const auto accepted = answerPrintDialog(printed);
     click("bPrint");
     EXPECT_TRUE(*accepted);
-    EXPECT_EQ(takeMessages(), QStringList{"Отчет передан на печать."});
+    EXPECT_EQ(takeMessages(), QStringList{"Отчет записан в файл\r" + printed});
+    setPrintersHook(nullptr);
+    answer = QStringLiteral("Записать");
     click("bReport");
     takeMessages();
     const auto onPaper = popplerOutput("pdftotext", printed);
@@ -500,5 +508,34 @@ TEST_F(HelpersPageTest, ThePrintedReportIsThePdfReport)
     EXPECT_EQ(*onPaper, *inFile);
     EXPECT_EQ(directoryListing(), "1234567890.pdf tmp1.1 tmp2.1 tmp3.1")
         << "printing writes nothing into the folder";
+}
+
+// Without a printer "Печать…" says so instead of offering only a file somewhere: it writes the
+// report into the enterprise's folder, as "Отчет PDF…" does, or prints to a file the user picks
+// in the dialog, or nothing.
+TEST_F(HelpersPageTest, WithoutAPrinterPrintingOffersTheReport)
+{
+    example::store();
+    setPrintersHook([] { return false; });
+    const QString noPrinter =
+        "В системе не установлен ни один принтер, поэтому отчет напечатать нельзя.\rЗаписать "
+        "его в папку предприятия как отчет PDF, чтобы напечатать позже или на другом "
+        "компьютере?";
+    openPage(kExportPage);
+    answers = QStringList{"Печать", "Отмена"};
+    answer.clear();
+    click("bPrint");
+    EXPECT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions.value(1), noPrinter);
+    EXPECT_EQ(directoryListing(), "tmp1.1 tmp2.1 tmp3.1");
+
+    answers = QStringList{"Печать", "Отчет PDF"};
+    click("bPrint");
+    EXPECT_EQ(takeMessages(),
+              QStringList{QString::fromStdString(
+                  "Внимание!\rОтчет сохранен в файле \r1234567890.pdf\rПолный путь: " +
+                  folder().pathOf("1234567890.pdf"))});
+    EXPECT_EQ(directoryListing(), "1234567890.pdf tmp1.1 tmp2.1 tmp3.1");
+    setPrintersHook(nullptr);
 }
 #endif

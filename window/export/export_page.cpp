@@ -8,6 +8,7 @@
 #include "window/app/version.h"
 #include "window/export/export_date.h"
 #include "window/export/findings_dialog.h"
+#include "window/export/printers.h"
 #include "window/export/report_pages.h"
 #include "window/export/report_pdf.h"
 #include "window/widgets/busy_cursor.h"
@@ -154,19 +155,31 @@ std::vector<Finding> ExportPage::currentFindings() const
     return checkAllData(m_producer.record(), m_production.records(), m_consumption.entries());
 }
 
-bool ExportPage::mayLeaveDespiteFindings()
+bool ExportPage::mayWrite(Product product, const SectionLock& lock)
 {
+    if (!lock.allows(this))
+        return false;
+    // What the program refuses anyway is said at once, before any question.
+    const ExportOutcome checked = checkSectionsAndInn(m_folder, product);
+    if (checked.kind != ExportOutcome::Kind::Passed) {
+        showOutcome(this, checked);
+        return false;
+    }
     const std::vector<Finding> findings = currentFindings();
     if (findings.empty())
         return true;
+    const bool printing = product == Product::Print;
     enum { Show, Write, Cancel };
-    const int answer =
-        askChoice(this,
-                  QStringLiteral("Проверка данных нашла замечания: %1. Записать файл всё равно?")
-                      .arg(findings.size()),
-                  {QStringLiteral("Показать замечания"), QStringLiteral("Записать"),
-                   QStringLiteral("Отмена")},
-                  Cancel, Cancel);
+    const int answer = askChoice(
+        this,
+        (printing
+             ? QStringLiteral("Проверка данных нашла замечания: %1. Напечатать отчет всё равно?")
+             : QStringLiteral("Проверка данных нашла замечания: %1. Записать файл всё равно?"))
+            .arg(findings.size()),
+        {QStringLiteral("Показать замечания"),
+         printing ? QStringLiteral("Печать") : QStringLiteral("Записать"),
+         QStringLiteral("Отмена")},
+        Cancel, Cancel);
     if (answer == Show)
         showFindings(findings);
     return answer == Write;
@@ -174,7 +187,7 @@ bool ExportPage::mayLeaveDespiteFindings()
 
 void ExportPage::saveExportFile()
 {
-    if (!m_exportLock.allows(this) || !mayLeaveDespiteFindings())
+    if (!mayWrite(Product::Export, m_exportLock))
         return;
     ExportOutcome outcome = exportWorkingFiles(m_folder, fromQ(todayForExport()));
     if (outcome.kind == ExportOutcome::Kind::Written)
@@ -185,8 +198,10 @@ void ExportPage::saveExportFile()
 bool ExportPage::buildCheckedReport(Product product, const SectionLock& lock, Report& report,
                                     std::string& fileName)
 {
-    if (!lock.allows(this) || !mayLeaveDespiteFindings())
+    if (!mayWrite(product, lock))
         return false;
+    // Named as the checks before the question named it; they pass again unless the files
+    // changed meanwhile.
     const ExportOutcome checked = checkSectionsAndInn(m_folder, product);
     if (checked.kind != ExportOutcome::Kind::Passed) {
         showOutcome(this, checked);
@@ -232,8 +247,12 @@ void ExportPage::saveReport()
 {
     Report report;
     std::string fileName;
-    if (!buildCheckedReport(Product::Report, m_reportLock, report, fileName))
-        return;
+    if (buildCheckedReport(Product::Report, m_reportLock, report, fileName))
+        writeReport(report, fileName);
+}
+
+void ExportPage::writeReport(const Report& report, const std::string& fileName)
+{
     // Stopped, the report leaves no file.
     bool stopped = false;
     Status status = Status::ok();
@@ -256,6 +275,29 @@ void ExportPage::printReport()
     std::string fileName;
     if (!buildCheckedReport(Product::Print, m_printLock, report, fileName))
         return;
+    // Without a printer the dialog could only print to a file somewhere: the user is told, and
+    // offered the report in the enterprise's folder instead.
+    if (!printersAvailable()) {
+        enum { Pdf, ToFile, Cancel };
+        const int answer = askChoice(
+            this,
+            QStringLiteral("В системе не установлен ни один принтер, поэтому отчет напечатать "
+                           "нельзя.\rЗаписать его в папку предприятия как отчет PDF, чтобы "
+                           "напечатать позже или на другом компьютере?"),
+            {QStringLiteral("Отчет PDF"), QStringLiteral("Печать в файл…"),
+             QStringLiteral("Отмена")},
+            Cancel, Pdf);
+        if (answer == Cancel)
+            return;
+        if (answer == Pdf) {
+            if (!m_reportLock.allows(this))
+                return;
+            const ExportOutcome named = checkSectionsAndInn(m_folder, Product::Report);
+            if (named.kind != ExportOutcome::Kind::Passed)
+                return showOutcome(this, named);
+            return writeReport(report, named.fileName);
+        }
+    }
     QPrinter printer(QPrinter::HighResolution);
     setReportPages(printer);
     printer.setDocName(kReportTitle);
@@ -275,15 +317,18 @@ void ExportPage::printReport()
     // A print stopped midway is taken back from the printer where the system allows.
     if (stopped)
         printer.abort();
-    else if (printed)
-        showMessage(this, QStringLiteral("Отчет передан на печать."));
-    else
+    else if (!printed)
         showError(this, QStringLiteral("Отчет не напечатан: принтер недоступен."));
+    else if (printer.outputFormat() == QPrinter::PdfFormat)
+        showMessage(this, QStringLiteral("Отчет записан в файл\r%1").arg(printer.outputFileName()));
+    else
+        showMessage(this,
+                    QStringLiteral("Отчет передан на принтер «%1».").arg(printer.printerName()));
 }
 
 void ExportPage::saveWorkbook()
 {
-    if (!m_workbookLock.allows(this) || !mayLeaveDespiteFindings())
+    if (!mayWrite(Product::Workbook, m_workbookLock))
         return;
     ExportOutcome outcome;
     {

@@ -58,9 +58,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Before the export or the report leaves the folder: true when the check finds nothing, or
-    // the user, asked, writes all the same; "Показать замечания" shows them and writes nothing.
-    bool mayLeaveDespiteFindings();
+    // Before `product` is written or printed: false, with the refusal shown, while `lock` or
+    // the checks before a file named after the ИНН refuse it; then true when the check of all
+    // data finds nothing, or the user, asked, writes or prints all the same ("Показать
+    // замечания" shows the findings and writes nothing).
+    bool mayWrite(Product product, const SectionLock& lock);
+    // Writes `report` as the PDF file `fileName`, and says so.
+    void writeReport(const Report& report, const std::string& fileName);
     // What the check of all data finds in the three stores now.
     std::vector<Finding> currentFindings() const;
     // Lists `findings` in the window of findings, beside the main window.
