@@ -24,13 +24,6 @@ ReportBlock captionTable()
     return {Kind::Table, {}, false, {35, 65}};
 }
 
-std::string hazardClass(const std::string& stored)
-{
-    if (stored.size() == 1 && stored[0] >= '0' && stored[0] < '0' + kHazardClassCount)
-        return stored + " — " + kHazardClassNames[stored[0] - '0'];
-    return stored;
-}
-
 ReportSection recordSection(int number, const WasteRecord& record)
 {
     ReportSection section = {
@@ -44,7 +37,7 @@ ReportSection recordSection(int number, const WasteRecord& record)
     for (int i = WasteRecord::Code; i < WasteRecord::HeadLines; ++i)
         values.rows.push_back({kRecordHeadCaptions[i], record.head[i]});
     values.rows.push_back({"Опасные свойства", properties});
-    values.rows.push_back({"Класс опасности", hazardClass(record.hazardClass)});
+    values.rows.push_back({"Класс опасности", hazardClassText(record.hazardClass)});
     section.push_back(std::move(values));
     ReportBlock components{Kind::Table,
                            {{"Наименование вещества", "Количество", "Единица измерения"}},

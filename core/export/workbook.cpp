@@ -37,11 +37,21 @@ std::string joinedProperties(const std::vector<std::string>& properties)
     return joined;
 }
 
+// A code as its digits stand, without the blanks that pad it to its field, so that a lookup
+// by the code finds it; blanks between its digits stay, as the file holds them.
+WorkbookCell code(const std::string& value)
+{
+    return text(trimBlanks(value));
+}
+
 WorkbookSheet producerSheet(const ProducerRecord& producer)
 {
     WorkbookSheet sheet{"Предприятие", {"Поле", "Значение"}, {}};
-    for (int i = 0; i < kProducerValueCount; ++i)
-        sheet.rows.push_back({text(kProducerFields[i].caption), text(producer[i])});
+    for (int i = 0; i < kProducerValueCount; ++i) {
+        const ProducerField& field = kProducerFields[i];
+        sheet.rows.push_back(
+            {text(field.caption), field.digits > 0 ? code(producer[i]) : text(producer[i])});
+    }
     return sheet;
 }
 
@@ -64,10 +74,12 @@ Workbook buildWorkbook(const SavedData& data, const std::string& program)
     for (size_t i = 0; i < data.records.size(); ++i) {
         const WasteRecord record = parseStoredRecord(*data.records[i]);
         std::vector<WorkbookCell> row = {count(i + 1)};
-        for (const std::string& value : record.head)
-            row.push_back(text(value));
+        for (int line = 0; line < WasteRecord::HeadLines; ++line) {
+            const std::string& value = record.head[static_cast<size_t>(line)];
+            row.push_back(line == WasteRecord::Code ? code(value) : text(value));
+        }
         row.push_back(text(joinedProperties(record.properties)));
-        row.push_back(text(record.hazardClass));
+        row.push_back(text(hazardClassText(record.hazardClass)));
         const CompositionTotal total = compositionTotal(record.components);
         row.push_back(total.counted > 0
                           ? WorkbookCell::ofNumber(total.percent, formatPercent(total.percent))
@@ -83,11 +95,12 @@ Workbook buildWorkbook(const SavedData& data, const std::string& program)
     workbook.sheets.push_back(std::move(records));
     workbook.sheets.push_back(std::move(components));
 
-    WorkbookSheet consumption{"Отходы потребления", {"Код отхода", "Наименование отхода"}, {}};
+    WorkbookSheet consumption{"Отходы потребления", {"№", "Код отхода", "Наименование отхода"}, {}};
     // A blank pair is how the file says that the list is empty.
     for (const ConsumptionEntry& entry : data.consumption) {
         if (!trimBlanks(entry.code).empty() || !trimBlanks(entry.name).empty())
-            consumption.rows.push_back({text(entry.code), text(entry.name)});
+            consumption.rows.push_back(
+                {count(consumption.rows.size() + 1), code(entry.code), text(entry.name)});
     }
     workbook.sheets.push_back(std::move(consumption));
 

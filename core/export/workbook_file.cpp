@@ -16,6 +16,10 @@ namespace {
 // A column is at least this wide and at most this wide, in characters.
 constexpr double kNarrowestColumn = 6;
 constexpr double kWidestColumn = 60;
+// The paper the sheets are laid out for, as the format numbers it, and how many characters of
+// the columns' widths an upright page of it takes.
+constexpr uint8_t kA4 = 9;
+constexpr double kPortraitWidth = 90;
 
 size_t characters(const std::string& utf8)
 {
@@ -79,13 +83,23 @@ lxw_error fillWorkbook(lxw_workbook* book, const Workbook& workbook)
                     return e;
             }
         }
+        double total = 0;
         for (size_t c = 0; c < widths.size(); ++c) {
             const auto column = static_cast<lxw_col_t>(c);
-            if (lxw_error e = worksheet_set_column(
-                    page, column, column, std::clamp(widths[c], kNarrowestColumn, kWidestColumn),
-                    nullptr))
+            const double width = std::clamp(widths[c], kNarrowestColumn, kWidestColumn);
+            total += width;
+            if (lxw_error e = worksheet_set_column(page, column, column, width, nullptr))
                 return e;
         }
+        // Ready to print: A4, across the page where the columns are wider than it is, one page
+        // wide, the caption row on every page, the grid printed.
+        worksheet_set_paper(page, kA4);
+        if (total > kPortraitWidth)
+            worksheet_set_landscape(page);
+        worksheet_fit_to_pages(page, 1, 0);
+        worksheet_gridlines(page, LXW_SHOW_ALL_GRIDLINES);
+        if (lxw_error e = worksheet_repeat_rows(page, 0, 0))
+            return e;
         worksheet_freeze_panes(page, 1, 0);
         if (lxw_error e =
                 worksheet_autofilter(page, 0, 0, static_cast<lxw_row_t>(sheet.rows.size()),

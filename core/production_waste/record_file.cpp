@@ -149,3 +149,10 @@ Status countRecordFiles(const Folder& folder, int& count)
     }
     return Status::ok();
 }
+
+std::string hazardClassText(const std::string& stored)
+{
+    if (stored.size() == 1 && stored[0] >= '0' && stored[0] < '0' + kHazardClassCount)
+        return stored + " — " + kHazardClassNames[stored[0] - '0'];
+    return stored;
+}

@@ -47,6 +47,10 @@ inline constexpr const char* kHazardClassNames[kHazardClassCount] = {
     "Не определен",     "Чрезвычайно опасные", "Высокоопасные",
     "Умеренно опасные", "Малоопасные",         "Практически неопасные"};
 
+// A stored hazard class as the report and the workbook give it: "4 — Малоопасные" for a class
+// of the list, anything else as stored.
+std::string hazardClassText(const std::string& stored);
+
 // Whether line 7 is compared with the marker: the page and the preview do, the export
 // takes it as a property line without looking.
 enum class FirstPropertyLine { Compared, Taken };

@@ -45,8 +45,8 @@ TEST(Workbook, HoldsTheWorkedExampleSheetBySheet)
     EXPECT_EQ(producer.rows[0],
               (std::vector{t("Полное наименование предприятия"),
                            t("Общество с ограниченной ответственностью Пример")}));
-    EXPECT_EQ(producer.rows[2], (std::vector{t("ИНН"), t("1234567890  ")}))
-        << "a code stays text, its blanks kept";
+    EXPECT_EQ(producer.rows[2], (std::vector{t("ИНН"), t("1234567890")}))
+        << "a code stays text, without the blanks that pad it in its field";
     EXPECT_EQ(producer.rows[11][1], t(""));
 
     const WorkbookSheet& records = book.sheets[1];
@@ -60,7 +60,7 @@ TEST(Workbook, HoldsTheWorkedExampleSheetBySheet)
               (std::vector<std::vector<WorkbookCell>>{
                   {n(1, "1"), t("Пыль древесная"), t("123456789"), t("Отходы древесные"),
                    t("Твердое"), t("Пыль"), t("Распиловка древесины"),
-                   t("Пожароопасность; Взрывоопасность"), t("4"), n(100, "100")}}));
+                   t("Пожароопасность; Взрывоопасность"), t("4 — Малоопасные"), n(100, "100")}}));
 
     const WorkbookSheet& components = book.sheets[2];
     EXPECT_EQ(components.name, "Состав");
@@ -73,8 +73,11 @@ TEST(Workbook, HoldsTheWorkedExampleSheetBySheet)
 
     const WorkbookSheet& consumption = book.sheets[3];
     EXPECT_EQ(consumption.name, "Отходы потребления");
-    EXPECT_EQ(consumption.rows, (std::vector<std::vector<WorkbookCell>>{
-                                    {t("987654321"), t("Лампы люминесцентные отработанные")}}));
+    EXPECT_EQ(consumption.captions,
+              (std::vector<std::string>{"№", "Код отхода", "Наименование отхода"}));
+    EXPECT_EQ(consumption.rows,
+              (std::vector<std::vector<WorkbookCell>>{
+                  {n(1, "1"), t("987654321"), t("Лампы люминесцентные отработанные")}}));
 
     EXPECT_EQ(book.title, "Исходные данные об отходах: ООО Пример, ИНН 1234567890");
     EXPECT_EQ(book.company, "Общество с ограниченной ответственностью Пример");
@@ -93,7 +96,7 @@ TEST(Workbook, KeepsOddValuesAsTheyStand)
                             "Вода", "3",          "кг",     "",     "",  ""}));
     writeBytes("tmp3.1", cp1251Lines({"", ""}));
     const Workbook book = buildWorkbook(savedData(dir), "Тарвен");
-    EXPECT_EQ(book.sheets[1].rows[0][2], t("12 45 678 "));
+    EXPECT_EQ(book.sheets[1].rows[0][2], t("12 45 678")) << "blanks between digits stay";
     EXPECT_EQ(book.sheets[1].rows[0][7], t("Токсичность"));
     EXPECT_EQ(book.sheets[1].rows[0][9], n(12.5, "12,5")) << "only the components in %";
     EXPECT_EQ(book.sheets[2].rows, (std::vector<std::vector<WorkbookCell>>{

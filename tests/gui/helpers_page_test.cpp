@@ -416,8 +416,8 @@ TEST_F(HelpersPageTest, TheWorkbookHoldsQuantitiesAsNumbersWhateverTheDesktopsLa
                   folder().pathOf("1234567890.xlsx"))});
     EXPECT_EQ(directoryListing(), "1234567890.xlsx tmp1.1 tmp2.1 tmp3.1");
     EXPECT_EQ(workbookCell("1234567890.xlsx", "Состав", "D2"), "12.5");
-    EXPECT_EQ(workbookCell("1234567890.xlsx", "Отходы производства", "C2"), "'         '")
-        << "a code is text, its blanks kept";
+    EXPECT_EQ(workbookCell("1234567890.xlsx", "Предприятие", "B4"), "'1234567890'")
+        << "a code is text, without the blanks that pad it in its field";
 }
 
 namespace {

@@ -43,7 +43,16 @@ RECORD_CAPTIONS = [
 COMPONENT_CAPTIONS = [
     "№ отхода", "Наименование отхода", "Наименование вещества", "Количество",
     "Единица измерения"]
-CONSUMPTION_CAPTIONS = ["Код отхода", "Наименование отхода"]
+CONSUMPTION_CAPTIONS = ["№", "Код отхода", "Наименование отхода"]
+# The producer's fields that hold codes, by their place in "tmp1.1": the workbook gives them
+# as their digits stand, without the blanks that pad them in their fields.
+PRODUCER_CODES = range(2, 8)
+
+
+def producer_rows(producer):
+    return [["Поле", "Значение"]] + [
+        [caption, value.strip(" ") if i in PRODUCER_CODES else value]
+        for i, (caption, value) in enumerate(zip(PRODUCER_CAPTIONS, producer))]
 
 
 def written(folder, name):
@@ -77,6 +86,19 @@ def check_layout(book, name, expected):
             # The format keeps a width a little over what was asked, for the cell's margins.
             if not 6 <= width < 61 or width < min(longest, 60):
                 failures.append(f"{where}: column {caption} is {width} wide for {longest}")
+        # Ready to print: A4, one page wide, the caption row on every page, the grid printed,
+        # across the page where the columns are wider than an upright page.
+        setup = sheet.page_setup
+        check(f"{where}: paper", setup.paperSize, 9)
+        # A width of one page is the format's default, which a reader may leave unsaid.
+        check(f"{where}: fit to the page's width",
+              (sheet.sheet_properties.pageSetUpPr.fitToPage, setup.fitToWidth or 1,
+               setup.fitToHeight), (True, 1, 0))
+        check(f"{where}: caption row on every page", sheet.print_title_rows, "$1:$1")
+        check(f"{where}: grid printed", sheet.print_options.gridLines, True)
+    # Only the records' sheet is wider than an upright page.
+    check(f"{name}: orientations", [sheet.page_setup.orientation for sheet in book.worksheets],
+          ["portrait", "landscape", "portrait", "portrait"])
     check(f"{name}: author", book.properties.creator, f"Тарвен {version}")
 
 
@@ -92,12 +114,12 @@ def worked_example(folder):
     write_lines(folder / "tmp3.1", ["987654321", "Лампы люминесцентные отработанные"])
     book = written(folder, "1234567890.xlsx")
     check_layout(book, "worked example", [
-        [["Поле", "Значение"]] + [list(pair) for pair in zip(PRODUCER_CAPTIONS, producer)],
+        producer_rows(producer),
         [RECORD_CAPTIONS,
          [1, "Пыль древесная", "123456789", "Отходы древесные", "Твердое", "Пыль",
-          "Распиловка древесины", "Пожароопасность; Взрывоопасность", "4", 100]],
+          "Распиловка древесины", "Пожароопасность; Взрывоопасность", "4 — Малоопасные", 100]],
         [COMPONENT_CAPTIONS, [1, "Пыль древесная", "Древесина", 100, "%"]],
-        [CONSUMPTION_CAPTIONS, ["987654321", "Лампы люминесцентные отработанные"]]])
+        [CONSUMPTION_CAPTIONS, [1, "987654321", "Лампы люминесцентные отработанные"]]])
     check("worked example: title", book.properties.title,
           "Исходные данные об отходах: ООО Пример, ИНН 1234567890")
 
@@ -114,10 +136,10 @@ def edge_cases(folder):
     write_lines(folder / "tmp3.1", ["", ""])
     book = written(folder, "12 4567890.xlsx")
     check_layout(book, "edge cases", [
-        [["Поле", "Значение"]] + [list(pair) for pair in zip(PRODUCER_CAPTIONS, producer)],
+        producer_rows(producer),
         [RECORD_CAPTIONS,
-         [1, long_name[:32767], "12 456 78 ", "", "", "", "", "", "", ""],
-         [2, "Шлак «доменный»", "012345678", "", "", "", "", "", "3", 12.5]],
+         [1, long_name[:32767], "12 456 78", "", "", "", "", "", "", ""],
+         [2, "Шлак «доменный»", "012345678", "", "", "", "", "", "3 — Умеренно опасные", 12.5]],
         [COMPONENT_CAPTIONS,
          [2, "Шлак «доменный»", "Железо", 12.5, "%"],
          [2, "Шлак «доменный»", "Сера", "следы", "%"],
