@@ -475,11 +475,18 @@ TEST_F(ExportPageTest, TheClosingMessageNamesThePathAndTheExportsOfAnotherInn)
 TEST_F(ExportPageTest, TheFindingsStandBesideTheWindowAndFollowEverySave)
 {
     example::store();
-    openPage(kExportPage);
-    click("bCheck");
-    QApplication::processEvents();
-    auto* dialog = form().findChild<QDialog*>("findingsDialog");
-    ASSERT_NE(dialog, nullptr);
+    QDialog* dialog = nullptr;
+    QListWidget* list = nullptr;
+    // The findings as "Проверить данные" opens them in the window started last.
+    const auto openFindings = [&] {
+        openPage(kExportPage);
+        click("bCheck");
+        QApplication::processEvents();
+        dialog = form().findChild<QDialog*>("findingsDialog");
+        list = dialog ? dialog->findChild<QListWidget*>("lbFindings") : nullptr;
+        return list != nullptr;
+    };
+    ASSERT_TRUE(openFindings());
     // Where it stands on any screen is told by findingsPlace; the window stands there, on the
     // screen, the main window moved where that made the room.
     const QRect room = form().screen()->availableGeometry();
@@ -489,7 +496,6 @@ TEST_F(ExportPageTest, TheFindingsStandBesideTheWindowAndFollowEverySave)
         EXPECT_FALSE(dialog->frameGeometry().intersects(form().frameGeometry()))
             << "never over what the findings point to";
     }
-    auto* list = dialog->findChild<QListWidget*>("lbFindings");
     const auto listed = [&list] {
         QStringList rows;
         for (int i = 0; i < list->count(); ++i)
@@ -506,12 +512,7 @@ TEST_F(ExportPageTest, TheFindingsStandBesideTheWindowAndFollowEverySave)
 
     writeBytes("tmp3.1", cp1251Lines({"987654321", "Лампы", "987654321", "Лампы ртутные"}));
     restart();
-    openPage(kExportPage);
-    click("bCheck");
-    QApplication::processEvents();
-    dialog = form().findChild<QDialog*>("findingsDialog");
-    ASSERT_NE(dialog, nullptr);
-    list = dialog->findChild<QListWidget*>("lbFindings");
+    ASSERT_TRUE(openFindings());
     EXPECT_EQ(listed(), (QStringList{"Отход потребления 2 «987654321»: тот же код, что у отхода "
                                      "потребления 1"}));
     clickTab(kConsumptionWastePage);
@@ -524,12 +525,7 @@ TEST_F(ExportPageTest, TheFindingsStandBesideTheWindowAndFollowEverySave)
                                           .fkkoName = "ФККО",
                                           .components = {"Древесина", "100", "%"}}));
     restart();
-    openPage(kExportPage);
-    click("bCheck");
-    QApplication::processEvents();
-    dialog = form().findChild<QDialog*>("findingsDialog");
-    ASSERT_NE(dialog, nullptr);
-    list = dialog->findChild<QListWidget*>("lbFindings");
+    ASSERT_TRUE(openFindings());
     EXPECT_EQ(listed(), (QStringList{"Запись 2 «Пыль древесная»: то же наименование, что у "
                                      "записи 1"}));
     clickTab(kProductionWastePage);

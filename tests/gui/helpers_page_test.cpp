@@ -466,6 +466,18 @@ private:
     QString m_file;
 };
 
+// Stands for the system's printers, some or none, for the life of the object.
+class PrintersStandIn {
+public:
+    explicit PrintersStandIn(bool any)
+    {
+        setPrintersHook([any] { return any; });
+    }
+    ~PrintersStandIn() { setPrintersHook(nullptr); }
+    PrintersStandIn(const PrintersStandIn&) = delete;
+    PrintersStandIn& operator=(const PrintersStandIn&) = delete;
+};
+
 std::shared_ptr<bool> answerPrintDialog(const QString& file)
 {
     return (new PrintDialogAnswer(file))->answered;
@@ -479,7 +491,7 @@ std::shared_ptr<bool> answerPrintDialog(const QString& file)
 TEST_F(HelpersPageTest, ThePrintedReportIsThePdfReport)
 {
     example::store();
-    setPrintersHook([] { return true; });
+    auto printers = std::make_unique<PrintersStandIn>(true);
     answer = QStringLiteral("Печать");
     QTemporaryDir printerOutput;
     const QString printed = printerOutput.filePath(QStringLiteral("printed.pdf"));
@@ -497,7 +509,7 @@ TEST_F(HelpersPageTest, ThePrintedReportIsThePdfReport)
     click("bPrint");
     EXPECT_TRUE(*accepted);
     EXPECT_EQ(takeMessages(), QStringList{"Отчет записан в файл\r" + printed});
-    setPrintersHook(nullptr);
+    printers.reset();
     answer = QStringLiteral("Записать");
     click("bReport");
     takeMessages();
@@ -516,7 +528,7 @@ TEST_F(HelpersPageTest, ThePrintedReportIsThePdfReport)
 TEST_F(HelpersPageTest, WithoutAPrinterPrintingOffersTheReport)
 {
     example::store();
-    setPrintersHook([] { return false; });
+    const PrintersStandIn noPrinters(false);
     const QString noPrinter =
         "В системе не установлен ни один принтер, поэтому отчет напечатать нельзя.\rЗаписать "
         "его в папку предприятия как отчет PDF, чтобы напечатать позже или на другом "
@@ -536,6 +548,5 @@ TEST_F(HelpersPageTest, WithoutAPrinterPrintingOffersTheReport)
                   "Внимание!\rОтчет сохранен в файле \r1234567890.pdf\rПолный путь: " +
                   folder().pathOf("1234567890.pdf"))});
     EXPECT_EQ(directoryListing(), "1234567890.pdf tmp1.1 tmp2.1 tmp3.1");
-    setPrintersHook(nullptr);
 }
 #endif
