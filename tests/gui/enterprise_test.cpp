@@ -181,6 +181,18 @@ TEST_F(EnterpriseTest, EveryActionSaysThatTheFolderIsGone)
 }
 #endif
 
+// An enterprise that holds nothing yet, chosen or made in the list, opens on the producer's
+// page; the program started in an empty folder stays on "О программе".
+TEST_F(EnterpriseTest, AnEnterpriseWithNothingYetOpensOnTheProducersPage)
+{
+    EXPECT_EQ(currentPage(), kAboutPage);
+    EnterpriseList().remember({bytesOf(pathOf(other.path())), QString()});
+    click("bEnterprise");
+    chooseInDialog(0, "bOpenEnterprise");
+    EXPECT_EQ(form().windowTitle(), titleFor(nameOf(pathOf(other.path())), pathOf(other.path())));
+    EXPECT_EQ(currentPage(), kProducerPage);
+}
+
 TEST_F(EnterpriseTest, SwitchingLoadsTheOtherFolderAsAStartThere)
 {
     const fs::path first = fs::current_path();

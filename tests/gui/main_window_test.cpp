@@ -562,7 +562,9 @@ TEST_F(MainWindowTest, ClosingWhileAPageIsEditedAsksWhetherToSave)
             questions.clear();
             const bool closed = form().close();
             const std::string what = std::to_string(p.page) + " " + pressed;
-            EXPECT_EQ(questions, QStringList{"Сохранить изменения?"}) << what;
+            EXPECT_EQ(questions,
+                      QStringList{"Сохранить изменения?\r" + QString::fromUtf8(p.draftPlace)})
+                << what;
             EXPECT_EQ(closed, answer == "Не сохранять") << what;
             EXPECT_EQ(takeMessages().size(), answer == "Сохранить" ? 1u : 0u) << what;
             if (!closed) {
@@ -633,7 +635,8 @@ TEST_F(MainWindowTest, ClosingAsksNothingWhileBrowsingAndSavesACompleteEntryWhen
     type("eNamePer", "Шины");
     answer = QStringLiteral("Сохранить");
     EXPECT_TRUE(form().close());
-    EXPECT_EQ(questions, QStringList{"Сохранить изменения?"});
+    EXPECT_EQ(questions, QStringList{"Сохранить изменения?\rСтраница «Отходы потребления», "
+                                     "новый отход потребления «Шины»"});
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(fileBytes("tmp3.1"), std::string("12345    \r\n\xD8\xE8\xED\xFB\r\n"));
 }

@@ -59,8 +59,10 @@ int main(int argc, char* argv[])
     MainWindow window(std::move(work));
     if (!window.opened())
         return 1;
-    if (fromMenu)
+    if (fromMenu) {
         window.rememberEnterprise();
+        window.showNewEnterprise();
+    }
     window.show();
     return app.exec();
 }

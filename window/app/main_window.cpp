@@ -102,8 +102,9 @@ bool MainWindow::mayClose()
     if (editing == m_dataPages.end())
         return true;
     enum Answer { Save, DoNotSave, Cancel };
+    const QString entry = (*editing)->entryShown(m_pages->tabText(m_pages->indexOf(*editing)));
     switch (askChoice(
-        this, QStringLiteral("Сохранить изменения?"),
+        this, QStringLiteral("Сохранить изменения?\r") + entry,
         {QStringLiteral("Сохранить"), QStringLiteral("Не сохранять"), QStringLiteral("Отмена")},
         Cancel)) {
     case Save:
@@ -388,4 +389,13 @@ void MainWindow::openFolder(const QByteArray& name)
     buildPages();
     loadFolder();
     rememberEnterprise();
+    showNewEnterprise();
+}
+
+void MainWindow::showNewEnterprise()
+{
+    const SavedSections saved = savedSections(m_work->folder());
+    if (m_pages->currentIndex() == kAboutPage && !saved.producer && !saved.production &&
+        !saved.consumption)
+        m_pages->setCurrentIndex(kProducerPage);
 }

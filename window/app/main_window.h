@@ -39,6 +39,10 @@ public:
 
     // Puts the enterprise open in the window first in the list of enterprises opened before.
     void rememberEnterprise();
+    // An enterprise chosen or made in the list that holds nothing of the program's yet opens on
+    // the producer's page, where its entry begins; the program started in a folder stays on
+    // "О программе".
+    void showNewEnterprise();
 
 protected:
     // Closing while a page is being edited asks whether to save it first.

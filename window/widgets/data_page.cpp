@@ -60,6 +60,22 @@ std::string DataPage::draftName() const
     return "~tarven-draft-" + objectName().toStdString();
 }
 
+namespace {
+
+// A page and, where it has several entries, which of them: "Страница «…», отход № 3 «…»".
+QString pageAndPlace(const QString& caption, const std::string& place)
+{
+    return QStringLiteral("Страница «%1»%2")
+        .arg(caption, place.empty() ? QString() : QStringLiteral(", ") + toQ(place));
+}
+
+} // namespace
+
+QString DataPage::entryShown(const QString& caption) const
+{
+    return pageAndPlace(caption, draftPlace(draftOfEntry()));
+}
+
 bool DataPage::hasDraft() const
 {
     return entryExists(m_folder, draftName());
@@ -82,11 +98,8 @@ bool DataPage::offerDraft(const QString& enterprise, const QString& caption)
     // control characters.
     for (std::string& line : found.lines)
         line = fromQ(singleLineText(toQ(line)));
-    const std::string place = draftPlace(found.lines);
-    const QString question =
-        QStringLiteral("Восстановить несохранённый ввод?\rПредприятие: %1\rСтраница «%2»%3")
-            .arg(enterprise, caption,
-                 place.empty() ? QString() : QStringLiteral(", ") + toQ(place));
+    const QString question = QStringLiteral("Восстановить несохранённый ввод?\rПредприятие: %1\r%2")
+                                 .arg(enterprise, pageAndPlace(caption, draftPlace(found.lines)));
     if (!askQuestion(this, question, QStringLiteral("Восстановить"),
                      QStringLiteral("Не восстанавливать"))) {
         // What was typed is gone for good once the draft goes: asked once more, the draft stays

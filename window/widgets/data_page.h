@@ -57,6 +57,10 @@ public:
     };
     virtual EntryButtons entryButtons() const = 0;
 
+    // The entry being typed, as the close question names it: "Страница «Отходы производства»,
+    // отход № 3 «Пыль древесная»", `caption` naming the page.
+    QString entryShown(const QString& caption) const;
+
     // Whether a crash or the end of a desktop session left a draft of an entry on this page.
     bool hasDraft() const;
     // Offers that draft, naming the enterprise and the page (`caption`) it belongs to; true when
