@@ -334,8 +334,9 @@ TEST_F(EnterpriseTest, ANewEnterpriseNameIsRefusedWithItsReason)
     const QString control = "Внимание!\rВ названии папки не может быть управляющих знаков, "
                             "например табуляции или перевода строки.";
     const QString blank = "Внимание!\rВведите название папки нового предприятия.";
-    const QString windowsCharacters = "Внимание!\rВ названии папки не может быть знаков < > : \" "
-                                      "| ? *: такую папку не примут Windows и флешки.";
+    const QString windowsCharacters = "Внимание!\rВ названии папки не может быть знаков «<», "
+                                      "«>», «:», «\"», «|», «?» и «*»: такую папку не примут "
+                                      "Windows и флешки.";
     const QString leadingDot = "Внимание!\rНазвание папки не может начинаться с точки: такая "
                                "папка скрыта и не видна в окне выбора папки.";
     const QString trailingDot = "Внимание!\rНазвание папки не может оканчиваться точкой: такую "
@@ -649,6 +650,11 @@ TEST_F(EnterpriseTest, TheChooserHelpsToPickTheRightFolder)
     const fs::path kept = pathOf(other.path()) / "kept";
     fs::create_directory(here);
     fs::create_directory(kept);
+    {
+        const EnterpriseChooser empty(nullptr, bytesOf(pathOf(other.path())));
+        EXPECT_FALSE(empty.findChild<QPushButton*>("bForgetEnterprise")->isEnabled())
+            << "nothing to take out of an empty list";
+    }
     EnterpriseList list;
     list.remember({bytesOf(kept), QStringLiteral("ООО Третье")});
     list.remember({bytesOf(here), QStringLiteral("ООО Второе")});
@@ -660,8 +666,16 @@ TEST_F(EnterpriseTest, TheChooserHelpsToPickTheRightFolder)
     EXPECT_EQ(rows->item(1)->text(),
               QStringLiteral("ООО Второе — %1 (открыто в этом окне)").arg(shown(here)));
 
+    // Asked first; "Отмена" keeps the entry.
+    auto* forget = chooser.findChild<QPushButton*>("bForgetEnterprise");
     rows->setCurrentRow(0);
-    chooser.findChild<QPushButton*>("bForgetEnterprise")->click();
+    answer = QStringLiteral("Отмена");
+    forget->click();
+    EXPECT_EQ(questions, QStringList{"Убрать предприятие «ООО Первое» из списка? Его папка и "
+                                     "файлы останутся на месте."});
+    EXPECT_EQ(rows->count(), 3);
+    answer = QStringLiteral("Убрать");
+    forget->click();
     rows->setCurrentRow(1);
     QTest::keyClick(rows, Qt::Key_Delete);
     ASSERT_EQ(rows->count(), 1);
@@ -669,6 +683,14 @@ TEST_F(EnterpriseTest, TheChooserHelpsToPickTheRightFolder)
     ASSERT_EQ(EnterpriseList().recent().size(), 1u);
     EXPECT_EQ(EnterpriseList().recent().front().folder, bytesOf(here));
     EXPECT_TRUE(fs::is_directory(kept)) << "the folder stays";
+    // The enterprise open in this window stays in the list.
+    rows->setCurrentRow(0);
+    forget->click();
+    EXPECT_EQ(takeMessages(), QStringList{"Внимание!\rПредприятие, открытое в этом окне, "
+                                          "убрать из списка нельзя."});
+    EXPECT_EQ(rows->count(), 1);
+    EXPECT_TRUE(forget->isEnabled());
+    questions.clear();
 
     writeBytes((kept / "report.docx").string(), "");
     chooser.setFolderAsker([&](QWidget*) { return std::optional(shown(kept)); });

@@ -60,8 +60,8 @@ QString newFolderNameRefusal(const QString& typed)
     static const QString kRefusedCharacters = QStringLiteral("<>:\"|?*");
     if (std::any_of(name.begin(), name.end(),
                     [](QChar ch) { return kRefusedCharacters.contains(ch); }))
-        return QStringLiteral("Внимание!\rВ названии папки не может быть знаков < > : \" | ? *: "
-                              "такую папку не примут Windows и флешки.");
+        return QStringLiteral("Внимание!\rВ названии папки не может быть знаков «<», «>», «:», "
+                              "«\"», «|», «?» и «*»: такую папку не примут Windows и флешки.");
     if (name.startsWith(QLatin1Char('.')))
         return QStringLiteral("Внимание!\rНазвание папки не может начинаться с точки: такая "
                               "папка скрыта и не видна в окне выбора папки.");
@@ -135,6 +135,7 @@ EnterpriseChooser::EnterpriseChooser(QWidget* parent, QByteArray newFolders)
     m_openButton = open;
     QPushButton* forget =
         namedButton(this, "bForgetEnterprise", QStringLiteral("Убрать из списка"));
+    m_forgetButton = forget;
     QPushButton* folder = namedButton(this, "bOpenFolder", QStringLiteral("Открыть папку…"));
     QPushButton* create = namedButton(this, "bNewEnterprise", QStringLiteral("Новое предприятие…"));
     QPushButton* cancel = namedButton(this, "bCancelChoice", QStringLiteral("Отмена"));
@@ -175,6 +176,7 @@ void EnterpriseChooser::listEnterprises()
     }
     m_list->setCurrentRow(std::min(row, m_list->count() - 1));
     m_openButton->setEnabled(m_list->count() > 0);
+    m_forgetButton->setEnabled(m_list->count() > 0);
 }
 
 bool EnterpriseChooser::eventFilter(QObject* watched, QEvent* event)
@@ -204,7 +206,19 @@ void EnterpriseChooser::forgetSelected()
     const int row = m_list->currentRow();
     if (row < 0 || row >= static_cast<int>(m_recent.size()))
         return;
-    EnterpriseList().forget(m_recent[static_cast<size_t>(row)].folder);
+    const Enterprise& chosen = m_recent[static_cast<size_t>(row)];
+    if (!m_openHere.isEmpty() && chosen.folder == m_openHere) {
+        showMessage(this, QStringLiteral("Внимание!\rПредприятие, открытое в этом окне, убрать "
+                                         "из списка нельзя."));
+        return;
+    }
+    if (!askQuestion(this,
+                     QStringLiteral("Убрать предприятие «%1» из списка? Его папка и файлы "
+                                    "останутся на месте.")
+                         .arg(enterpriseShown(chosen)),
+                     QStringLiteral("Убрать"), QStringLiteral("Отмена")))
+        return;
+    EnterpriseList().forget(chosen.folder);
     m_recent.erase(m_recent.begin() + row);
     listEnterprises();
 }

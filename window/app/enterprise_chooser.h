@@ -56,6 +56,8 @@ private:
     QByteArray m_openHere;
     QListWidget* m_list;
     QPushButton* m_openButton;
+    // "Убрать из списка", enabled while the list has an entry.
+    QPushButton* m_forgetButton = nullptr;
     QByteArray m_newFolders;
     Asker m_askFolder;
     NameAsker m_askName;
