@@ -399,7 +399,7 @@ TEST_F(ExportPageTest, TheCheckListsFindingsAndOpensTheirPlaces)
     EXPECT_EQ(takeMessages(), QStringList{"Проверка данных закончена: замечаний нет."});
 }
 
-// When the check of all data finds something, "СОХРАНИТЬ" and "Отчет PDF…" ask first: "Отмена"
+// When the check of all data finds something, "СОХРАНИТЬ" and "Отчет PDF" ask first: "Отмена"
 // (and Escape) writes nothing, "Показать замечания" opens the findings and writes nothing,
 // "Записать" writes as before. With nothing found nothing is asked.
 TEST_F(ExportPageTest, TheExportAndTheReportAskWhenTheCheckFindsSomething)

@@ -485,7 +485,7 @@ std::shared_ptr<bool> answerPrintDialog(const QString& file)
 
 } // namespace
 
-// "Печать…" prints through the system's print dialog what "Отчет PDF…" writes, drawn by the
+// "Печать…" prints through the system's print dialog what "Отчет PDF" writes, drawn by the
 // same code; a cancelled dialog prints nothing. It asks of printing, not of writing; a report
 // printed to a file is said to be there.
 TEST_F(HelpersPageTest, ThePrintedReportIsThePdfReport)
@@ -523,7 +523,7 @@ TEST_F(HelpersPageTest, ThePrintedReportIsThePdfReport)
 }
 
 // Without a printer "Печать…" says so instead of offering only a file somewhere: it writes the
-// report into the enterprise's folder, as "Отчет PDF…" does, or prints to a file the user picks
+// report into the enterprise's folder, as "Отчет PDF" does, or prints to a file the user picks
 // in the dialog, or nothing.
 TEST_F(HelpersPageTest, WithoutAPrinterPrintingOffersTheReport)
 {

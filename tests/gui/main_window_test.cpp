@@ -854,6 +854,22 @@ TEST_F(MainWindowTest, EveryDeletionOfTheSessionComesBackNewestFirst)
     EXPECT_TRUE(messages.empty());
 }
 
+// The offer of a draft stands over the main window, which is shown first, never alone on the
+// screen.
+TEST_F(MainWindowTest, TheOfferOfADraftStandsOverTheWindow)
+{
+    writeBytes("~tarven-draft-tsPer", "tarven-draft 2\nnew\n123\nЛампы\n");
+    bool windowShown = false;
+    setQuestionHook([&](const QString&, const QStringList&, int) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            windowShown = windowShown || (qobject_cast<MainWindow*>(top) && top->isVisible());
+        return 0;
+    });
+    form();
+    EXPECT_TRUE(windowShown);
+    EXPECT_TRUE(pageIsHeld()) << "the draft was taken";
+}
+
 // While a page is being edited, what is typed is kept in a draft a few seconds after each
 // change. The start after a crash offers it, naming the enterprise, the page and the entry:
 // taken, the page opens for entry with what was typed, and the draft goes once the entry is

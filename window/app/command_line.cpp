@@ -51,7 +51,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& rawArguments)
     const QCommandLineOption workbook(
         QStringLiteral("xlsx"),
         QStringLiteral("Записать таблицу Excel <ИНН>.xlsx из рабочих файлов каталога, как "
-                       "кнопка «Таблица Excel…», без окна."));
+                       "кнопка «Таблица Excel», без окна."));
     const QCommandLineOption last(
         QStringLiteral("last"),
         QStringLiteral("Без каталога: открыть предприятие, с которым работали в прошлый раз, а "

@@ -35,6 +35,6 @@ std::unique_ptr<WorkFolder> openDirectory(const std::string& directory, std::FIL
 // another window or user, or not locked) or a failure goes to `err` and 1 is returned, with
 // nothing written.
 int exportFromCommandLine(const WorkFolder& work, std::FILE* out, std::FILE* err);
-// Writes "<ИНН>.xlsx" from the working files of `work` as the button "Таблица Excel…" does,
+// Writes "<ИНН>.xlsx" from the working files of `work` as the button "Таблица Excel" does,
 // without a window, with the checks, messages and exit codes of exportFromCommandLine.
 int workbookFromCommandLine(const WorkFolder& work, std::FILE* out, std::FILE* err);

@@ -61,11 +61,11 @@ MainWindow::MainWindow(std::unique_ptr<WorkFolder> work, QWidget* parent)
         return;
     }
     m_opened = true;
+    placeOnScreen();
     loadFolder();
 #if QT_CONFIG(sessionmanager)
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitSession);
 #endif
-    placeOnScreen();
 }
 
 void MainWindow::placeOnScreen()
@@ -234,6 +234,10 @@ bool MainWindow::offerStaleLockTakeOver(const std::string& folder)
 
 void MainWindow::offerDrafts()
 {
+    // The offer stands over the window it belongs to, never alone on the screen.
+    if (!isVisible() && std::any_of(m_dataPages.begin(), m_dataPages.end(),
+                                    [](const DataPage* page) { return page->hasDraft(); }))
+        show();
     // One entry is open at a time: a draft of another page waits for the next start.
     for (DataPage* page : m_dataPages) {
         if (!page->hasDraft())

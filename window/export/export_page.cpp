@@ -68,7 +68,7 @@ ExportPage::ExportPage(const Folder& folder, const ProducerStore& producer,
     m_exportButton =
         layout::button(this, "ballsave", QStringLiteral("СОХРАНИТЬ"), {584, 352, 121, 97});
     m_reportButton =
-        layout::button(this, "bReport", QStringLiteral("Отчет PDF…"), {584, 312, 121, 25});
+        layout::button(this, "bReport", QStringLiteral("Отчет PDF"), {584, 312, 121, 25});
     connect(m_exportButton, &QPushButton::clicked, this, &ExportPage::saveExportFile);
     m_checkButton =
         layout::button(this, "bCheck", QStringLiteral("Проверить данные"), {584, 272, 121, 25});
@@ -82,7 +82,7 @@ ExportPage::ExportPage(const Folder& folder, const ProducerStore& producer,
     connect(print, &QShortcut::activated, m_printButton, &QPushButton::click);
     connect(m_printButton, &QPushButton::clicked, this, &ExportPage::printReport);
     m_workbookButton =
-        layout::button(this, "bXlsx", QStringLiteral("Таблица Excel…"), {584, 192, 121, 25});
+        layout::button(this, "bXlsx", QStringLiteral("Таблица Excel"), {584, 192, 121, 25});
     connect(m_workbookButton, &QPushButton::clicked, this, &ExportPage::saveWorkbook);
 
     // Room to spare goes to the three previews, a third of the height each.
