@@ -54,12 +54,12 @@ std::string exportDoneMessage(const std::string& fileName)
 
 std::string reportDoneMessage(const std::string& fileName)
 {
-    return "Внимание!\rОтчет сохранен в файле \r" + fileName;
+    return "Отчет сохранен в файле \r" + fileName;
 }
 
 std::string workbookDoneMessage(const std::string& fileName)
 {
-    return "Внимание!\rТаблица Excel сохранена в файле \r" + fileName;
+    return "Таблица Excel сохранена в файле \r" + fileName;
 }
 
 std::string workbookLibraryFailureMessage(const std::string& fileName, const std::string& detail)

@@ -116,7 +116,7 @@ TEST_F(WorkbookFile, IsWrittenNamedAfterTheInn)
     example::store();
     const ExportOutcome outcome = exportWorkbook(dir.folder(), "Тарвен");
     EXPECT_EQ(outcome.kind, ExportOutcome::Kind::Written);
-    EXPECT_EQ(outcome.message, "Внимание!\rТаблица Excel сохранена в файле \r1234567890.xlsx");
+    EXPECT_EQ(outcome.message, "Таблица Excel сохранена в файле \r1234567890.xlsx");
     EXPECT_EQ(fileBytes("1234567890.xlsx").substr(0, 4), std::string("PK\x03\x04", 4))
         << "a zip container, as the format is";
     EXPECT_EQ(directoryListing(), "1234567890.xlsx tmp1.1 tmp2.1 tmp3.1")

@@ -136,7 +136,7 @@ TEST_F(CommandLineExport, WritesTheWorkbookWithTheSameWords)
 {
     example::store();
     EXPECT_EQ(run(true), 0);
-    EXPECT_EQ(out, "Внимание!\nТаблица Excel сохранена в файле \n1234567890.xlsx\n");
+    EXPECT_EQ(out, "Таблица Excel сохранена в файле \n1234567890.xlsx\n");
     EXPECT_EQ(err, "Замечание: Предприятие: контрольное число ИНН «1234567890» не сходится\n");
     EXPECT_EQ(fileBytes("1234567890.xlsx").substr(0, 2), "PK");
     EXPECT_EQ(directoryListing(), "1234567890.xlsx tmp1.1 tmp2.1 tmp3.1");

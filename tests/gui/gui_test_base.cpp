@@ -28,6 +28,8 @@ GuiTest::GuiTest()
     });
     setQuestionHook([this](const QString& text, const QStringList& buttons, int escape) {
         questions << text;
+        lastButtons = buttons;
+        lastEscape = escape;
         int pressed = static_cast<int>(buttons.indexOf(answer));
         for (const QString& given : answers) {
             if (pressed < 0)

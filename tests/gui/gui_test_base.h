@@ -103,6 +103,9 @@ protected:
     QStringList questions;
     QString answer;
     QStringList answers;
+    // The buttons of the last question, and which of them Escape presses.
+    QStringList lastButtons;
+    int lastEscape = -1;
 
 private:
     MainWindow& show();

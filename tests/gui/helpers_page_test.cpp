@@ -70,6 +70,10 @@ protected:
     // The report's own checks and messages come after the question of the check of all data.
     HelpersPageTest() { answer = QStringLiteral("Записать"); }
 
+    // The closing message of a file written, which offers to open it; the box is closed as
+    // Escape closes it.
+    QString closingQuestion() { return questions.isEmpty() ? QString() : questions.last(); }
+
     // The texts offered under a field, as a person sees them: none while the list is closed.
     QStringList offeredUnder(const char* field)
     {
@@ -247,10 +251,12 @@ TEST_F(HelpersPageTest, ThePrintableReportIsAPdfWithEverythingSaved)
     example::store();
     openPage(kExportPage);
     click("bReport");
-    EXPECT_EQ(takeMessages(),
-              QStringList{QString::fromStdString(
-                  "Внимание!\rОтчет сохранен в файле \r1234567890.pdf\rПолный путь: " +
-                  folder().pathOf("1234567890.pdf"))});
+    EXPECT_TRUE(takeMessages().isEmpty());
+    EXPECT_EQ(closingQuestion(),
+              QString::fromStdString("Отчет сохранен в файле \r1234567890.pdf\rПолный путь: " +
+                                     folder().pathOf("1234567890.pdf")));
+    EXPECT_EQ(lastButtons, (QStringList{"Открыть", "Показать в папке", "Закрыть"}));
+    EXPECT_EQ(lastEscape, 2) << "nothing opens by itself: Escape closes";
     EXPECT_EQ(fileBytes("1234567890.pdf").substr(0, 5), "%PDF-");
     EXPECT_EQ(directoryListing(), "1234567890.pdf tmp1.1 tmp2.1 tmp3.1");
     if (const auto text = popplerOutput("pdftotext", "1234567890.pdf")) {
@@ -302,7 +308,7 @@ TEST_F(HelpersPageTest, TheReportPrintsMarkupAsText)
     writeBytes("tmp3.1", cp1251Lines(example::consumptionLines()));
     openPage(kExportPage);
     click("bReport");
-    EXPECT_EQ(takeMessages().size(), 1);
+    EXPECT_TRUE(closingQuestion().startsWith("Отчет сохранен"));
     if (const auto text = popplerOutput("pdftotext", "1234567890.pdf")) {
         for (const char* expected :
              {"ООО <Пример> & сыновья", "1. Отход \"<b>жирный</b>\" &amp; прочее"})
@@ -352,7 +358,7 @@ TEST_F(HelpersPageTest, TheReportCoversAHundredRecordsAndFailsLikeTheExport)
     EXPECT_EQ(takeErrors(), QStringList{"Disk full."});
     EXPECT_FALSE(fileExists("1234567890.pdf"));
     click("bReport");
-    EXPECT_EQ(takeMessages().size(), 1);
+    EXPECT_TRUE(closingQuestion().startsWith("Отчет сохранен"));
     if (const auto text = popplerOutput("pdftotext", "1234567890.pdf")) {
         EXPECT_TRUE(text->contains(QStringLiteral("1. Отход 1")));
         EXPECT_TRUE(text->contains(QStringLiteral("100. Отход 100")));
@@ -410,10 +416,10 @@ TEST_F(HelpersPageTest, TheWorkbookHoldsQuantitiesAsNumbersWhateverTheDesktopsLa
         const RussianNumbers russian;
         click("bXlsx");
     }
-    EXPECT_EQ(takeMessages(),
-              QStringList{QString::fromStdString(
-                  "Внимание!\rТаблица Excel сохранена в файле \r1234567890.xlsx\rПолный путь: " +
-                  folder().pathOf("1234567890.xlsx"))});
+    EXPECT_EQ(
+        closingQuestion(),
+        QString::fromStdString("Таблица Excel сохранена в файле \r1234567890.xlsx\rПолный путь: " +
+                               folder().pathOf("1234567890.xlsx")));
     EXPECT_EQ(directoryListing(), "1234567890.xlsx tmp1.1 tmp2.1 tmp3.1");
     EXPECT_EQ(workbookCell("1234567890.xlsx", "Состав", "D2"), "12.5");
     EXPECT_EQ(workbookCell("1234567890.xlsx", "Предприятие", "B4"), "'1234567890'")
@@ -543,10 +549,9 @@ TEST_F(HelpersPageTest, WithoutAPrinterPrintingOffersTheReport)
 
     answers = QStringList{"Печать", "Отчет PDF"};
     click("bPrint");
-    EXPECT_EQ(takeMessages(),
-              QStringList{QString::fromStdString(
-                  "Внимание!\rОтчет сохранен в файле \r1234567890.pdf\rПолный путь: " +
-                  folder().pathOf("1234567890.pdf"))});
+    EXPECT_EQ(questions.value(questions.size() - 1),
+              QString::fromStdString("Отчет сохранен в файле \r1234567890.pdf\rПолный путь: " +
+                                     folder().pathOf("1234567890.pdf")));
     EXPECT_EQ(directoryListing(), "1234567890.pdf tmp1.1 tmp2.1 tmp3.1");
 }
 #endif

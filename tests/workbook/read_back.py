@@ -65,7 +65,7 @@ def written(folder, name):
     run = subprocess.run(program + ["--xlsx", path], capture_output=True)
     check(f"{folder.name}: exit code", run.returncode, 0)
     check(f"{folder.name}: message", run.stdout.decode("utf-8").replace("\r", ""),
-          f"Внимание!\nТаблица Excel сохранена в файле \n{name}\n")
+          f"Таблица Excel сохранена в файле \n{name}\n")
     return load_workbook(folder / name)
 
 

@@ -1,10 +1,13 @@
 #include "window/export/export_page.h"
 
+#include "core/workfile/platform.h"
+
 #include "core/export/export_file.h"
 #include "core/export/export_messages.h"
 #include "core/export/previews.h"
 #include "core/export/report.h"
 #include "core/export/workbook.h"
+#include "core/workfile/platform.h"
 #include "window/app/version.h"
 #include "window/export/export_date.h"
 #include "window/export/findings_dialog.h"
@@ -19,11 +22,14 @@
 #include "window/widgets/stretch.h"
 #include "window/widgets/text_convert.h"
 
+#include <QDesktopServices>
+#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QShortcut>
+#include <QUrl>
 
 namespace {
 
@@ -263,10 +269,28 @@ void ExportPage::writeReport(const Report& report, const std::string& fileName)
     if (stopped)
         return;
     if (status.isOk())
-        showMessage(this,
-                    toQ(reportDoneMessage(fileName) + writtenFileNote(m_folder, fileName, ".pdf")));
+        offerWrittenFile(reportDoneMessage(fileName) + writtenFileNote(m_folder, fileName, ".pdf"),
+                         fileName);
     else
         showFailure(this, status);
+}
+
+void ExportPage::offerWrittenFile(const std::string& message, const std::string& fileName)
+{
+    enum { Open, ShowFolder, Close };
+    const int answer = askChoice(
+        this, toQ(message),
+        {QStringLiteral("Открыть"), QStringLiteral("Показать в папке"), QStringLiteral("Закрыть")},
+        Close, Close);
+    if (answer == Close)
+        return;
+    // Names of the file layer are UTF-8 on Windows and the file system's own bytes elsewhere.
+    const std::string name =
+        answer == Open ? m_folder.currentPathOf(fileName) : m_folder.currentPath();
+    const QString path = platform::namesAreUtf8()
+                             ? QString::fromStdString(name)
+                             : QFile::decodeName(QByteArray::fromStdString(name));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void ExportPage::printReport()
@@ -335,9 +359,10 @@ void ExportPage::saveWorkbook()
         const BusyCursor busy;
         outcome = exportWorkbook(m_folder, kProgramAndVersion);
     }
-    if (outcome.kind == ExportOutcome::Kind::Written)
-        outcome.message += writtenFileNote(m_folder, outcome.fileName, ".xlsx");
-    showOutcome(this, outcome);
+    if (outcome.kind != ExportOutcome::Kind::Written)
+        return showOutcome(this, outcome);
+    offerWrittenFile(outcome.message + writtenFileNote(m_folder, outcome.fileName, ".xlsx"),
+                     outcome.fileName);
 }
 
 void ExportPage::checkData()

@@ -65,6 +65,9 @@ private:
     bool mayWrite(Product product, const SectionLock& lock);
     // Writes `report` as the PDF file `fileName`, and says so.
     void writeReport(const Report& report, const std::string& fileName);
+    // Says with `message` that `fileName` was written, offering to open it or its folder with
+    // the desktop's own programs; nothing opens by itself.
+    void offerWrittenFile(const std::string& message, const std::string& fileName);
     // What the check of all data finds in the three stores now.
     std::vector<Finding> currentFindings() const;
     // Lists `findings` in the window of findings, beside the main window.
