@@ -100,6 +100,41 @@ TEST_F(ConsumptionPageTest, TheListShowsWholeCodesUnderCaptionsWhereverClicked)
     EXPECT_EQ(list->visualRect(list->model()->index(2, 0)).left(), 0);
 }
 
+// A click on a caption sorts the list by that column, a second click the other way, a third
+// gives back the file's order; the entry chosen in a sorted list is the one acted on, and the
+// file never changes by sorting.
+TEST_F(ConsumptionPageTest, ACaptionSortsTheListWithoutChangingTheFile)
+{
+    writeBytes("tmp3.1", cp1251Lines(kThreeEntries));
+    openPage(kConsumptionWastePage);
+    const std::string before = everyFile();
+    QHeaderView* header = find<QTableView>("sgPer")->horizontalHeader();
+    const auto clickCaption = [header](int column) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+        QApplication::processEvents();
+    };
+    const QStringList fileOrder = gridRows("sgPer");
+    const QStringList byCode = {"111111111|Аккумуляторы", "12345    |Шины", "987654321|Лампы"};
+    clickCaption(0);
+    EXPECT_EQ(gridRows("sgPer"), byCode);
+    clickCaption(0);
+    EXPECT_EQ(gridRows("sgPer"), (QStringList{byCode[2], byCode[1], byCode[0]}));
+    clickCaption(0);
+    EXPECT_EQ(gridRows("sgPer"), fileOrder);
+    clickCaption(1);
+    EXPECT_EQ(gridRows("sgPer"),
+              (QStringList{"111111111|Аккумуляторы", "987654321|Лампы", "12345    |Шины"}));
+    EXPECT_EQ(everyFile(), before) << "sorting writes nothing";
+
+    clickRow("sgPer", 1);
+    EXPECT_EQ(fields(), "987654321|Лампы");
+    click("bDelPer");
+    EXPECT_EQ(fileBytes("tmp3.1"), cp1251Lines({"12345    ", "Шины", "111111111", "Аккумуляторы"}));
+    EXPECT_EQ(gridRows("sgPer"), (QStringList{"111111111|Аккумуляторы", "12345    |Шины"}));
+}
+
 TEST_F(ConsumptionPageTest, NewShowsABlankRowThatCancelTakesAway)
 {
     writeBytes("tmp3.1", cp1251Lines(kThreeEntries));

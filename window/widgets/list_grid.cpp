@@ -67,10 +67,33 @@ void ListGrid::keyPressEvent(QKeyEvent* event)
 
 void ListGrid::showCaptions()
 {
-    horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    horizontalHeader()->show();
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setSortIndicatorShown(true);
+    header->show();
+    m_filter->setSortLocaleAware(true);
+    connect(header, &QHeaderView::sectionClicked, this, &ListGrid::sortBy);
+}
+
+void ListGrid::sortBy(int column)
+{
+    // The first click sorts by the column, the second the other way, the third gives the list
+    // its own order again. The header turns its own indicator before it tells of the click, so
+    // the list keeps the order it sorts by itself.
+    const bool same = m_sortColumn == column;
+    const int by = same && m_sortOrder == Qt::DescendingOrder ? -1 : column;
+    const Qt::SortOrder order =
+        same && m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_sortColumn = by;
+    m_sortOrder = order;
+    const int current = row();
+    m_filter->sort(by, order);
+    horizontalHeader()->setSortIndicator(by, order);
+    if (current >= 0)
+        scrollTo(shownIndex(current));
 }
 
 void ListGrid::widenColumnFor(int column, const QString& widest)

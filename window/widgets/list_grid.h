@@ -34,7 +34,9 @@ public:
     // Whether the filter shows no row at all: then no record is the user's to act on.
     bool showsNoRow() const;
 
-    // Shows the captions the model gives its columns above them.
+    // Shows the captions the model gives its columns above them. A click on a caption sorts the
+    // rows shown by that column, a second the other way, a third back to the list's own order;
+    // the rows stay what they are (row() and setRow() speak of the list's own numbers).
     void showCaptions();
 
     // Sets the widths of the columns for `room`, the width the rows have, each time it changes.
@@ -65,6 +67,7 @@ protected:
     bool viewportEvent(QEvent* event) override;
 
 private:
+    void sortBy(int column);
     // The row of the whole list a row shown stands for, and back; -1 for none.
     int wholeRow(const QModelIndex& shown) const;
     QModelIndex shownIndex(int row) const;
@@ -74,6 +77,9 @@ private:
     FitColumns m_fitColumns;
     class RowFilter;
     RowFilter* m_filter = nullptr;
+    // What the rows are sorted by: a column and its order, or -1 for the list's own order.
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     // The current row, kept over a replacement of the whole list.
     int m_row = 0;
     // Said in the list while the filter shows no row.
