@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -90,8 +91,10 @@ QString GuiTest::value(const char* name)
         return field->value();
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         return combo->currentText();
+    // A caption as it reads, its mnemonic's marker aside.
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        return button->text();
+        return QString(button->text())
+            .replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
     if (auto* label = qobject_cast<QLabel*>(widget))
         return label->text();
     if (auto* edit = qobject_cast<QLineEdit*>(widget))

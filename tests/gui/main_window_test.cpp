@@ -679,6 +679,30 @@ TEST_F(MainWindowTest, EachDataPageIsHeldOnlyWhileItIsEdited)
     EXPECT_TRUE(messages.empty());
 }
 
+// Every button of a page has an Alt+letter of its own there, and the letter does what a click
+// does; the captions read as they always did.
+TEST_F(MainWindowTest, EveryButtonHasAnAltLetterOfItsOwnOnItsPage)
+{
+    auto* pages = find<QTabWidget>("PageControl1");
+    for (int page = 0; page < pages->count(); ++page) {
+        QStringList keys;
+        for (const QPushButton* button : pages->widget(page)->findChildren<QPushButton*>()) {
+            const QKeySequence key = QKeySequence::mnemonic(button->text());
+            EXPECT_FALSE(key.isEmpty()) << button->objectName().toStdString();
+            EXPECT_FALSE(keys.contains(key.toString()))
+                << button->objectName().toStdString() << " " << key.toString().toStdString();
+            keys << key.toString();
+        }
+    }
+    EXPECT_EQ(value("beditPredpr"), "Ввод");
+    clickTab(kProducerPage);
+    // Alt and the letter as the keyboard sends it, a Cyrillic letter's key being its code.
+    const QKeyCombination alt = QKeySequence::mnemonic(find<QPushButton>("beditPredpr")->text())[0];
+    const QString letter = QString(QChar(static_cast<char16_t>(alt.key()))).toLower();
+    QTest::sendKeyEvent(QTest::Click, find("beditPredpr"), alt.key(), letter, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return pageIsHeld(); }, 2000)) << "as a click on it";
+}
+
 TEST_F(MainWindowTest, PagesWithoutDataCanAlwaysBeLeft)
 {
     form();

@@ -8,6 +8,7 @@
 #include "core/workfile/platform.h"
 #include "window/app/folder_dialog.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/mnemonics.h"
 #include "window/widgets/text_convert.h"
 
 #include <QDir>
@@ -154,6 +155,7 @@ EnterpriseChooser::EnterpriseChooser(QWidget* parent, QByteArray newFolders)
     connect(folder, &QPushButton::clicked, this, &EnterpriseChooser::openOtherFolder);
     connect(create, &QPushButton::clicked, this, &EnterpriseChooser::createEnterprise);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    giveMnemonics(this);
     resize(640, 320);
 }
 

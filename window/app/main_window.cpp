@@ -16,6 +16,7 @@
 #include "window/widgets/guarded_tab_widget.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/mnemonics.h"
 #include "window/widgets/page_area.h"
 #include "window/widgets/page_messages.h"
 #include "window/widgets/text_convert.h"
@@ -163,6 +164,8 @@ void MainWindow::buildPages()
     m_pages->insertTab(kExportPage, m_export, QStringLiteral("Экспортный файл"));
     m_pages->insertTab(kHelpPage, help, QStringLiteral("Помощь"));
     m_pages->insertTab(kAboutPage, about, QStringLiteral("О программе"));
+    for (int page = 0; page < m_pages->count(); ++page)
+        giveMnemonics(m_pages->widget(page));
     m_pages->setCurrentIndex(kAboutPage);
     m_pages->setChangeGuard([this](int from, int /*to*/) { return mayLeavePage(from); });
     connect(m_pages, &GuardedTabWidget::pageShown, this, &MainWindow::pageShown);

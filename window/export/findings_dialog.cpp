@@ -1,6 +1,7 @@
 #include "window/export/findings_dialog.h"
 
 #include "window/export/findings_place.h"
+#include "window/widgets/mnemonics.h"
 
 #include "window/widgets/text_convert.h"
 
@@ -52,6 +53,7 @@ FindingsDialog::FindingsDialog(QWidget* parent) : QDialog(parent)
     column->addLayout(buttons);
     connect(again, &QPushButton::clicked, this, &FindingsDialog::checkAgain);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    giveMnemonics(this);
     resize(kWantedSize);
 }
 

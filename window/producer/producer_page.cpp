@@ -10,6 +10,7 @@
 #include "window/widgets/field_edit.h"
 #include "window/widgets/layout.h"
 #include "window/widgets/message_box.h"
+#include "window/widgets/mnemonics.h"
 #include "window/widgets/save_check.h"
 #include "window/widgets/stretch.h"
 #include "window/widgets/text_convert.h"
@@ -196,6 +197,7 @@ Status ProducerPage::load()
 void ProducerPage::finishStartUp()
 {
     m_editButton->setText(m_store.hasFile() ? QStringLiteral("Редактир.") : QStringLiteral("Ввод"));
+    giveMnemonics(this);
 }
 
 void ProducerPage::startEditing()
@@ -220,6 +222,7 @@ void ProducerPage::saveRecord()
         check, [&] { return m_store.save(values); },
         [this] {
             m_editButton->setText(QStringLiteral("Редактир."));
+            giveMnemonics(this);
             setState(State::Browsing);
         });
 }
