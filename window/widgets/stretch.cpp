@@ -9,7 +9,10 @@ Stretch::Stretch(QWidget* page) : QObject(page), m_page(page) {}
 void Stretch::give(const char* name, Share share)
 {
     auto* widget = m_page->findChild<QWidget*>(QString::fromLatin1(name));
-    Q_ASSERT(widget);
+    // A name no control of the page has is a mistake in the page's table: it stops the program
+    // at its first start in every build, never later in a user's hands.
+    if (!widget)
+        qFatal("Stretch: the page has no control named %s", name);
     give(widget, share);
 }
 
