@@ -1,7 +1,6 @@
 #include "core/workfile/folder_lock.h"
 
 #include <cerrno>
-#include <utility>
 
 FolderLock::Result FolderLock::lockFailure(int err)
 {
@@ -17,11 +16,4 @@ FolderLock::Result FolderLock::lockFailure(int err)
 FolderLock::~FolderLock()
 {
     unlock();
-}
-
-void FolderLock::take(FolderLock& other)
-{
-    unlock();
-    std::swap(m_lock, other.m_lock);
-    std::swap(m_folder, other.m_folder);
 }

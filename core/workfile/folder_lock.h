@@ -35,8 +35,6 @@ public:
     // Locks `folder`, letting go of any folder held before.
     Result lock(const Folder& folder);
     void unlock();
-    // Holds what `other` held; `other` then holds nothing.
-    void take(FolderLock& other);
 
     // After HeldByOtherUser: the name of the user whose lock file it is, or the user's number
     // where the system knows no name.

@@ -246,9 +246,7 @@ void ConsumptionWastePage::saveEntry()
     const ConsumptionEntry entry = entryOnPage();
     const std::string missing = missingConsumptionValues(entry);
     const SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing),
-                          m_codeEdit,
-                          firstUnencodable({{"Наименование отхода", entry.name}}),
-                          {}};
+                          m_codeEdit, firstUnencodable({{"Наименование отхода", entry.name}})};
     const std::size_t count = m_store.entries().size();
     const std::size_t index = m_state == State::Editing
                                   ? std::min(static_cast<std::size_t>(m_list->row()), count)

@@ -214,9 +214,7 @@ void ProducerPage::saveRecord()
     const ProducerRecord values = record();
     const std::string missing = missingProducerValues(values);
     const SaveCheck check{missing.empty() ? std::string() : producerRefusal(missing),
-                          m_fields.front(),
-                          unencodableProducerValue(values),
-                          {}};
+                          m_fields.front(), unencodableProducerValue(values)};
     // The caption says a record is on disk, so it changes only once the file is written.
     checkAndSave(
         check, [&] { return m_store.save(values); },

@@ -168,7 +168,7 @@ void CompositionEditor::saveComponent()
     const Controls& c = m_controls;
     const Component component{fromQ(c.substanceEdit->value()), fromQ(c.quantityEdit->value()),
                               fromQ(c.unitEdit->value())};
-    const SaveCheck check{componentRefusal(component), c.substanceEdit, {}, {}};
+    const SaveCheck check{componentRefusal(component), c.substanceEdit, {}};
     if (check.refuses())
         return showSaveRefusal(this, check);
     const int row = m_entry == Entry::New ? c.grid->rows() - 1 : c.grid->row();

@@ -369,9 +369,7 @@ void ProductionWastePage::saveRecord()
     const WasteRecord record = recordOnPage();
     const std::string missing = missingWasteValues(record);
     const SaveCheck check{missing.empty() ? std::string() : missingFieldsWarning(missing),
-                          m_nameEdit,
-                          unencodableWasteValue(record),
-                          {}};
+                          m_nameEdit, unencodableWasteValue(record)};
     checkAndSave(
         check, [&] { return m_store.save(number, record); },
         [&] {

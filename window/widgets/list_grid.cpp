@@ -215,11 +215,6 @@ void ListGrid::takeCurrent(const QModelIndex& current)
     emit selectCell(m_row);
 }
 
-bool ListGrid::isFiltered() const
-{
-    return m_filter->active();
-}
-
 int ListGrid::wholeRow(const QModelIndex& shown) const
 {
     return shown.isValid() ? m_filter->mapToSource(shown).row() : -1;

@@ -30,7 +30,6 @@ public:
     using Keep = std::function<bool(int row)>;
     using Label = std::function<QString(int row)>;
     void filter(Keep keep, Label label = {});
-    bool isFiltered() const;
     // Whether the filter shows no row at all: then no record is the user's to act on.
     bool showsNoRow() const;
 

@@ -9,8 +9,9 @@
 #include <vector>
 
 // A list of values shown as the rows of a ListGrid, `columns` texts each, given by `cell` once
-// for each value the first time it is shown. The list is the data: a page changes it here and
-// the view follows. An empty list shows one empty row, which the list itself never holds.
+// for each value the first time it is shown. The list shows what the section's store holds:
+// the page hands it the store's values after each change, and the view follows. An empty list
+// shows one empty row, which the list itself never holds.
 template <typename T> class ListModel : public QAbstractTableModel {
 public:
     using Cell = std::function<QString(const T& value, int column)>;

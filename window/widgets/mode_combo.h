@@ -14,7 +14,6 @@ public:
     // shows a text that is no item, and the user can still pick one.
     void setTypingAllowed(bool allowed) { m_typingAllowed = allowed; }
 
-    bool isEditableStyle() const { return isEditable(); }
     void setListStyle();
     void setEditableStyle();
     // No item selected and an empty text, in either style.

@@ -14,7 +14,5 @@ void showSaveRefusal(QWidget* from, const SaveCheck& check)
             check.focusOnMissing->setFocus();
         return;
     }
-    showMessage(from,
-                toQ(check.unencodableValue.empty() ? check.lastRefusal
-                                                   : unencodableMessage(check.unencodableValue)));
+    showMessage(from, toQ(unencodableMessage(check.unencodableValue)));
 }

@@ -5,7 +5,7 @@
 class QWidget;
 
 // What a save checks before anything is written, in the order it is checked: the mandatory
-// values, then whether Windows-1251 can hold every value, then what the page itself refuses.
+// values, then whether Windows-1251 can hold every value.
 struct SaveCheck {
     // The message listing the missing mandatory values; empty when none is missing.
     std::string missingRefusal;
@@ -13,13 +13,7 @@ struct SaveCheck {
     QWidget* focusOnMissing = nullptr;
     // The name of the first value Windows-1251 cannot hold; empty when all fit.
     std::string unencodableValue;
-    // The page's own refusal once the values pass, such as no record number left; or empty.
-    std::string lastRefusal;
-
-    bool refuses() const
-    {
-        return !missingRefusal.empty() || !unencodableValue.empty() || !lastRefusal.empty();
-    }
+    bool refuses() const { return !missingRefusal.empty() || !unencodableValue.empty(); }
 };
 
 // Shows why `check` refuses the save, over the window of `from`.
