@@ -150,9 +150,8 @@ void removeDraft(const Folder& folder, const std::string& name)
 Status setDraftAside(const Folder& folder, const std::string& name, std::string& aside)
 {
     // Never over a draft set aside before, which is kept for whoever wants to look into it:
-    // "….damaged", then "….2.damaged", "….3.damaged" and on.
-    // The folder lock keeps other windows out between the look and the rename, which moves
-    // whatever stands under the name, a folder too.
+    // "….damaged", then "….2.damaged", "….3.damaged" and on. The folder lock keeps other
+    // windows out between the look and the rename, which moves a folder too.
     for (int number = 1; number <= kMostDraftsAside; ++number) {
         aside = name + (number == 1 ? "" : "." + std::to_string(number)) + std::string(kAsideEnd);
         if (entryExists(folder, aside))

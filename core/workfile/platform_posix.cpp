@@ -93,6 +93,16 @@ bool folderRefusesNewFiles(const Folder& folder)
            errno == EACCES;
 }
 
+namespace {
+
+// The system's own name of the open file or folder `fd`, which leads to it wherever it is.
+std::string descriptorPath(std::intptr_t fd)
+{
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+} // namespace
+
 std::optional<Folder> openOwnFolder(const Folder& folder, const std::string& name)
 {
     const int fd = ::openat(static_cast<int>(folder.handle()), name.c_str(),
@@ -105,7 +115,7 @@ std::optional<Folder> openOwnFolder(const Folder& folder, const std::string& nam
     // The folder is opened again through this descriptor, which leads to it wherever it is.
     std::optional<Folder> opened;
     if (own)
-        opened.emplace("/proc/self/fd/" + std::to_string(fd));
+        opened.emplace(descriptorPath(fd));
     ::close(fd);
     if (opened && !opened->isOpen())
         opened.reset();
@@ -114,7 +124,7 @@ std::optional<Folder> openOwnFolder(const Folder& folder, const std::string& nam
 
 std::string libraryPathOf(const Folder& folder, const std::string& name)
 {
-    return "/proc/self/fd/" + std::to_string(folder.handle()) + "/" + name;
+    return descriptorPath(folder.handle()) + "/" + name;
 }
 
 bool removeEmptyFolder(const Folder& folder, const std::string& name)

@@ -136,10 +136,7 @@ Status readFileUpTo(const Folder& folder, const std::string& path, std::string& 
 
 Status readWrittenFile(const Folder& folder, const std::string& path, std::string& bytes)
 {
-    Status status = readAll(folder, path, bytes, kMaxWrittenFileBytes);
-    if (!status.isOk())
-        return std::move(status).about(path);
-    return status;
+    return readFileUpTo(folder, path, bytes, kMaxWrittenFileBytes);
 }
 
 namespace {

@@ -1,13 +1,11 @@
 #include "window/export/export_page.h"
 
-#include "core/workfile/platform.h"
-
 #include "core/export/export_file.h"
 #include "core/export/export_messages.h"
 #include "core/export/previews.h"
 #include "core/export/report.h"
 #include "core/export/workbook.h"
-#include "core/workfile/platform.h"
+#include "window/app/enterprises.h"
 #include "window/app/version.h"
 #include "window/export/export_date.h"
 #include "window/export/findings_dialog.h"
@@ -23,7 +21,6 @@
 #include "window/widgets/text_convert.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -161,19 +158,19 @@ std::vector<Finding> ExportPage::currentFindings() const
     return checkAllData(m_producer.record(), m_production.records(), m_consumption.entries());
 }
 
-bool ExportPage::mayWrite(Product product, const SectionLock& lock)
+std::optional<std::string> ExportPage::mayWrite(Product product, const SectionLock& lock)
 {
     if (!lock.allows(this))
-        return false;
+        return std::nullopt;
     // What the program refuses anyway is said at once, before any question.
     const ExportOutcome checked = checkSectionsAndInn(m_folder, product);
     if (checked.kind != ExportOutcome::Kind::Passed) {
         showOutcome(this, checked);
-        return false;
+        return std::nullopt;
     }
     const std::vector<Finding> findings = currentFindings();
     if (findings.empty())
-        return true;
+        return checked.fileName;
     const bool printing = product == Product::Print;
     enum { Show, Write, Cancel };
     const int answer = askChoice(
@@ -188,7 +185,7 @@ bool ExportPage::mayWrite(Product product, const SectionLock& lock)
         Cancel, Cancel);
     if (answer == Show)
         showFindings(findings);
-    return answer == Write;
+    return answer == Write ? std::optional(checked.fileName) : std::nullopt;
 }
 
 void ExportPage::saveExportFile()
@@ -204,16 +201,10 @@ void ExportPage::saveExportFile()
 bool ExportPage::buildCheckedReport(Product product, const SectionLock& lock, Report& report,
                                     std::string& fileName)
 {
-    if (!mayWrite(product, lock))
+    const std::optional<std::string> named = mayWrite(product, lock);
+    if (!named)
         return false;
-    // Named as the checks before the question named it; they pass again unless the files
-    // changed meanwhile.
-    const ExportOutcome checked = checkSectionsAndInn(m_folder, product);
-    if (checked.kind != ExportOutcome::Kind::Passed) {
-        showOutcome(this, checked);
-        return false;
-    }
-    fileName = checked.fileName;
+    fileName = *named;
     const Status status = buildReport(m_folder, fromQ(todayForExport()), report);
     if (!status.isOk())
         showFailure(this, status);
@@ -284,13 +275,9 @@ void ExportPage::offerWrittenFile(const std::string& message, const std::string&
         Close, Close);
     if (answer == Close)
         return;
-    // Names of the file layer are UTF-8 on Windows and the file system's own bytes elsewhere.
     const std::string name =
         answer == Open ? m_folder.currentPathOf(fileName) : m_folder.currentPath();
-    const QString path = platform::namesAreUtf8()
-                             ? QString::fromStdString(name)
-                             : QFile::decodeName(QByteArray::fromStdString(name));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folderShown(QByteArray::fromStdString(name))));
 }
 
 void ExportPage::printReport()
@@ -313,13 +300,12 @@ void ExportPage::printReport()
             Cancel, Pdf);
         if (answer == Cancel)
             return;
+        // The printed report and the PDF are named alike; only writing into the folder may be
+        // refused where printing is not.
         if (answer == Pdf) {
-            if (!m_reportLock.allows(this))
-                return;
-            const ExportOutcome named = checkSectionsAndInn(m_folder, Product::Report);
-            if (named.kind != ExportOutcome::Kind::Passed)
-                return showOutcome(this, named);
-            return writeReport(report, named.fileName);
+            if (m_reportLock.allows(this))
+                writeReport(report, fileName);
+            return;
         }
     }
     QPrinter printer(QPrinter::HighResolution);

@@ -11,6 +11,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 class FindingsDialog;
@@ -58,11 +60,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Before `product` is written or printed: false, with the refusal shown, while `lock` or
-    // the checks before a file named after the ИНН refuse it; then true when the check of all
-    // data finds nothing, or the user, asked, writes or prints all the same ("Показать
-    // замечания" shows the findings and writes nothing).
-    bool mayWrite(Product product, const SectionLock& lock);
+    // Before `product` is written or printed: nothing, with the refusal shown, while `lock` or
+    // the checks before a file named after the ИНН refuse it; then the file's name when the
+    // check of all data finds nothing, or the user, asked, writes or prints all the same
+    // ("Показать замечания" shows the findings and writes nothing).
+    std::optional<std::string> mayWrite(Product product, const SectionLock& lock);
     // Writes `report` as the PDF file `fileName`, and says so.
     void writeReport(const Report& report, const std::string& fileName);
     // Says with `message` that `fileName` was written, offering to open it or its folder with

@@ -2,7 +2,6 @@
 
 #include "window/export/findings_place.h"
 #include "window/widgets/mnemonics.h"
-
 #include "window/widgets/text_convert.h"
 
 #include <QHBoxLayout>

@@ -113,9 +113,8 @@ void ProductionWastePage::openDraft(const std::vector<std::string>& lines)
     // A record changed or deleted since comes back as a new one, never over another, judged by
     // its file as it is now: another program may have changed it since the entry was given up.
     WasteRecord now;
-    Status read = Status::ok();
     const bool same = draft->number >= 1 && draft->number <= m_store.count() &&
-                      rereadRecord(draft->number, now, read) &&
+                      rereadRecord(draft->number, now).isOk() &&
                       m_store.stillHolds(draft->number, draft->base);
     reopenRecord(draft->record, same ? Entry::Edit : Entry::New, draft->number - 1);
 }
@@ -212,9 +211,8 @@ void ProductionWastePage::showHead(const WasteRecord& record)
 bool ProductionWastePage::loadRecord(int number)
 {
     WasteRecord record;
-    Status read = Status::ok();
     m_recordShown = false;
-    if (!rereadRecord(number, record, read)) {
+    if (const Status read = rereadRecord(number, record); !read.isOk()) {
         showFailure(this, read);
         return false;
     }
@@ -222,13 +220,13 @@ bool ProductionWastePage::loadRecord(int number)
     return true;
 }
 
-bool ProductionWastePage::rereadRecord(int number, WasteRecord& record, Status& read)
+Status ProductionWastePage::rereadRecord(int number, WasteRecord& record)
 {
     KnownContent bytes;
-    read = readRecordFile(folder(), number, FirstPropertyLine::Compared, record, LineText::Decoded,
-                          &bytes);
+    const Status read = readRecordFile(folder(), number, FirstPropertyLine::Compared, record,
+                                       LineText::Decoded, &bytes);
     if (!read.isOk())
-        return false;
+        return read;
     // A save over the record is checked against the file as it is now: a record another
     // program changed can be saved once it has been read again.
     if (number <= m_store.count() && m_store.known(number) != bytes) {
@@ -236,7 +234,7 @@ bool ProductionWastePage::rereadRecord(int number, WasteRecord& record, Status& 
         m_records->setValue(number - 1, m_store.records()[static_cast<size_t>(number - 1)]);
         emit sectionChanged();
     }
-    return true;
+    return read;
 }
 
 void ProductionWastePage::showRecord(const WasteRecord& record)

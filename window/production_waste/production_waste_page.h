@@ -86,8 +86,8 @@ private:
     // read.
     bool loadRecord(int number);
     // Reads record `number` into `record` and takes its file as it is now into the store and the
-    // list; false, with the failure in `read`, when it cannot be read.
-    bool rereadRecord(int number, WasteRecord& record, Status& read);
+    // list; the failure when it cannot be read.
+    Status rereadRecord(int number, WasteRecord& record);
     void showRecord(const WasteRecord& record);
     // The fields of a record's first six lines, in file order, as the page shows them.
     void showHead(const WasteRecord& record);
